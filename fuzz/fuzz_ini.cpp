@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     VirtualButtons_Create();
     VirtualButtons_LoadOptions(ini);
     // Past the slots the read stops: never more buttons than slots, each inside the table.
-    for (const VirtualButton& button : g_Input.virtualButtons.slots)
+    for (const VirtualButton& button : g_Input.devices.virtualButtons.slots)
         if (button.flags & ~(VIRTUAL_BUTTON_IN_USE | VIRTUAL_BUTTON_VISIBLE)) std::abort();
     VirtualButtons_Free();
     Runner_ReadOptionsIni(ini);

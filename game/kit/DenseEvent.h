@@ -266,6 +266,8 @@ template <class Body, class... B> [[gnu::always_inline]] inline size_t DenseLoop
 #define KIT_DENSE_SYMBOL_OF(object, kind, subtype) rux_Object_##object##_##kind##_##subtype
 #define KIT_DENSE_NAME(object, ...) KIT_EVENT_APPLY(KIT_DENSE_NAME_OF, object, __VA_ARGS__)
 #define KIT_DENSE_NAME_OF(object, kind, subtype) ::kit::EventName(#object, #kind, (subtype))
+// The loop's lambda takes the GNU attribute: the standard form after its parameters would belong to its
+// type, and both compilers drop it there.
 #define KIT_DENSE_EVENT_AS(symbol, name, ...)                                                                  \
     KIT_IN_FILE(struct kit_dense_##symbol : ::kit::detail::RunnerNamesHidden, FileNamesHidden {                 \
         [[gnu::always_inline]] static inline void Body(int KIT_FOR_EACH(KIT_DENSE_PARAM, __VA_ARGS__));         \
@@ -275,7 +277,7 @@ template <class Body, class... B> [[gnu::always_inline]] inline size_t DenseLoop
     })                                                                                                          \
     KIT_IN_FILE(size_t kit_dense_run_##symbol(::DenseRun& run) {                                                \
         return ::kit::dense::DenseLoop(                                                                             \
-            run, [](auto&&... fields) [[gnu::always_inline]] { kit_dense_##symbol::Body(0, fields...); }       \
+            run, [](auto&&... fields) __attribute__((always_inline)) { kit_dense_##symbol::Body(0, fields...); } \
                      KIT_FOR_EACH(KIT_DENSE_BIND, __VA_ARGS__));                                                \
     })                                                                                                          \
     KIT_IN_FILE(int32_t kit_dense_cells_##symbol(int32_t* slots) {                                              \

@@ -9,7 +9,8 @@
 DeviceState g_Device;
 
 namespace {
-// The context and what it has bound, fresh; the parts beside it are put back by their own files.
+// The context and what it has bound, fresh, for a device being made; the parts beside it are put back as it
+// is made, and all of the record by the device's end.
 void FreshContext() { static_cast<DeviceContext&>(g_Device) = DeviceContext{}; }
 } // namespace
 
@@ -78,17 +79,15 @@ bool Device_Create(SDL_Window* window, int backWidth, int backHeight, bool vsync
 void Device_Destroy()
 {
     if (!g_Device.gl) return;
-    for (DevTexture* texture : g_Device.textures) {
+    // The context's objects go while it stands; the records holding them go with the fresh record below.
+    for (const auto& texture : g_Device.textures) {
         glDeleteTextures(1, &texture->name);
         glDeleteFramebuffers(1, &texture->framebuffer);
         glDeleteRenderbuffers(1, &texture->depthStencil);
-        delete texture;
     }
     DeviceProgram_DestroyAll();
     DeviceShader_Destroy();
     DeviceCopy_Destroy();
-    DeviceWindow_Forget();
-    DeviceHeld_Reset();
     DeviceBack_Destroy();
     glDeleteSamplers(DevMaxStages, g_Device.samplers);
     glDeleteBuffers(1, &g_Device.streamBuffer);
@@ -96,7 +95,7 @@ void Device_Destroy()
     glDeleteBuffers(1, &g_Device.quadIndices);
     glDeleteVertexArrays(1, &g_Device.vao);
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(g_Device.gl));
-    FreshContext();
+    g_Device = DeviceState{};
 }
 
 bool Device_Exists() { return g_Device.gl != nullptr; }
@@ -133,7 +132,8 @@ void Device_SimulateLost()
 {
     if (!g_Device.gl) return;
     DeviceWindow_Run();
-    for (DevTexture* texture : g_Device.textures) {
+    for (const auto& owned : g_Device.textures) {
+        DevTexture* texture = owned.get();
         if (texture->pool != DevPool::Default) continue;
         for (DevTexture*& bound : g_Device.stageTexture)
             if (bound == texture) bound = nullptr;

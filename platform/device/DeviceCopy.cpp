@@ -222,5 +222,4 @@ void DeviceCopy_Destroy()
 {
     if (g_Device.copy.program) glDeleteProgram(g_Device.copy.program);
     if (g_Device.copy.vao) glDeleteVertexArrays(1, &g_Device.copy.vao);
-    g_Device.copy = DevCopyProgram{};
 }

@@ -30,10 +30,11 @@ inline void Device_CountDraw()
 // run (DeviceOffView.cpp).
 bool DeviceOffView_Beyond(const uint8_t* vertices, int count, int stride);
 
-// Shader program of the fixed-function pipeline.
+// Shader program of the fixed-function pipeline (its record assigned fresh); the destroy deletes the GL
+// programs of the device's end, whose fresh record puts their slots back.
 bool DeviceShader_Create();
 void DeviceShader_Destroy();
-// The copy program (made on first use) goes with its context.
+// The copy program's GL objects (made on first use) go with its context.
 void DeviceCopy_Destroy();
 // Uploads matrices, the pixel-centre and flip adjustment and the fragment states before a draw of the
 // primitive type.
@@ -102,7 +103,7 @@ void DeviceWindow_Run();
 void DeviceWindow_RunDepthClear();
 void DeviceWindow_SourceChanging(DevTexture* texture);
 bool DeviceWindow_Present();
-// A new or destroyed context: nothing recorded, nothing shown.
+// A new context: nothing recorded, nothing shown.
 void DeviceWindow_Forget();
 // Nothing recorded for the window or drawn on it since the last present.
 bool DeviceWindow_Untouched();
@@ -137,7 +138,8 @@ void DeviceStates_SendSampler(int stage, int kind, int value);
 // User programs (DeviceProgram.cpp): makes the bound user program or `fixedProgram` current and sends the
 // register copies; false when drawing goes through the fixed-function program.
 bool DeviceProgram_Prepare(GLuint fixedProgram, int type);
-// Every user program's GL object and the register blocks go with the context.
+// Every user program's GL object and the register blocks go with the context (the device's end then assigns
+// the list fresh; the runner's records stay, with no GL object).
 void DeviceProgram_DestroyAll();
 // Start values of every render state (a new context).
 void DeviceStates_SetDefaults();

@@ -186,9 +186,5 @@ void DeviceProgram_DestroyAll()
         if (g_Device.gl && program->name) glDeleteProgram(program->name);
         program->name = 0;   // the runner still owns the record and releases it later
     }
-    g_Device.programs.live.clear();
     if (g_Device.gl && g_Device.programs.blocks[0]) glDeleteBuffers(2, g_Device.programs.blocks);
-    g_Device.programs.blocks[0] = g_Device.programs.blocks[1] = 0;
-    g_Device.programs.current = nullptr;
-    g_Device.programs.inUse = 0;
 }

@@ -226,7 +226,6 @@ void DeviceShader_Destroy()
                 for (auto& byPosition : byFog)
                     for (Variant& v : byPosition)
                         if (v.program) glDeleteProgram(v.program);
-    g_Device.shader = DevShaderPrograms{};
 }
 
 void DeviceGL_PositionAdjust(int type, float adjust[3])

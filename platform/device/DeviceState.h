@@ -1,11 +1,14 @@
-// The device layer's state in one record, `g_Device`: the context with what it has bound (assigned fresh when
-// the device is made and ended), and the parts each file keeps beside it, each put back by its own file:
-// - the fixed-function programs (`shader`) and the copy's program (`copy`): made with the device, destroyed
-//   with it (DeviceShader_Destroy, DeviceCopy_Destroy);
-// - the user programs (`programs`) and the selected declaration (`declarations`): released with the device;
-// - the window's frame (`frame`): forgotten with the window (DeviceWindow_Forget);
-// - the target drawn in the window (`held`): forgotten with its texture; its picture's buffer is a cache kept
-//   between presents.
+// The device layer's state in one record, `g_Device`, put back by one assignment when the device ends
+// (Device_Destroy deletes the context's objects first, while the context stands, then assigns the record
+// fresh, which frees the texture records it owns). Beside the context and what it has bound:
+// - the fixed-function programs (`shader`, assigned fresh again when the device is made) and the copy's
+//   program (`copy`, made on first use);
+// - the user programs the device has compiled (`programs`: the runner owns each record, the device only lists
+//   them) and the selected declaration (`declarations`, the runner's too);
+// - the window's frame (`frame`, forgotten again when the device is made);
+// - the target drawn in the window (`held`, put back again when the device is made); its picture's buffer is
+//   a cache kept between presents.
+// Device_Create assigns the context part fresh, as a device made after calls without one expects.
 #pragma once
 #include "platform/device/Device.h"
 
@@ -13,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct DevDeclaration;
@@ -88,7 +92,7 @@ struct DeviceContext {
     DevTexture* target = nullptr;
     bool        targetInWindow = false;  // the bound target is drawn in the window (DeviceWindowTarget.cpp)
     bool        canHoldTargets = false;  // the context can draw a target in the window
-    std::vector<DevTexture*> textures;  // every live texture, for lost-device handling
+    std::vector<std::unique_ptr<DevTexture>> textures;  // every live texture, owned; for lost-device handling
     int         viewport[4] = {};
     float       viewportZ[2] = {0.0f, 1.0f};
     float       transforms[3][16] = {};
@@ -253,7 +257,7 @@ struct DevHeldTarget {
     bool        upperLeft = false;  // the window's origin is at its top (drawing a held target there)
 };
 
-// The context is the base the device's start and end assign fresh; the parts are put back by their files.
+// The context is the base the device's start assigns fresh; the device's end assigns the whole record fresh.
 struct DeviceState : DeviceContext {
     DevShaderPrograms   shader;
     DevCopyProgram      copy;

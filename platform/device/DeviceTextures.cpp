@@ -2,6 +2,7 @@
 #include "platform/device/DeviceInternal.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -68,7 +69,8 @@ DevTexture* Device_CreateTexture(int width, int height, int levels, DevFormat fo
         height > caps.maxTextureHeight)
         return nullptr;
     while (glGetError() != GL_NO_ERROR) {}
-    auto* t = new DevTexture;
+    auto owned = std::make_unique<DevTexture>();
+    DevTexture* t = owned.get();
     t->width = width;
     t->height = height;
     t->levels = std::max(1, levels);
@@ -77,10 +79,9 @@ DevTexture* Device_CreateTexture(int width, int height, int levels, DevFormat fo
     t->renderTarget = renderTarget;
     if (!MakeObjects(t)) {
         DropObjects(t);
-        delete t;
         return nullptr;
     }
-    g_Device.textures.push_back(t);
+    g_Device.textures.push_back(std::move(owned));
     return t;
 }
 
@@ -93,9 +94,10 @@ void Device_ReleaseTexture(DevTexture* texture)
     if (g_Device.target == texture) Device_SetRenderTarget(nullptr);
     if (g_Device.gl) DropObjects(texture);
     DeviceHeld_Forget(texture);
+    // The record goes with its entry; one the device's end has freed already is in no list.
     auto& list = g_Device.textures;
-    list.erase(std::remove(list.begin(), list.end(), texture), list.end());
-    delete texture;
+    list.erase(std::remove_if(list.begin(), list.end(), [texture](const auto& t) { return t.get() == texture; }),
+               list.end());
 }
 
 bool Device_UpdateTexture(DevTexture* texture, int level, int x, int y, int width, int height,

@@ -45,14 +45,13 @@ int32_t FindRecorder(const std::string& name)
     return -1;
 }
 
-void Close(std::unique_ptr<AudioRecorder>& r)
-{
-    if (r->device) {
-        g_Ops->stop(r->device);
-        g_Ops->close(r->device);
-    }
-    r.reset();
 }
+
+AudioRecorder::~AudioRecorder()
+{
+    if (!device) return;
+    g_Ops->stop(device);
+    g_Ops->close(device);
 }
 
 void AudioRecorder_SetCaptureTestSeam(const AudioCaptureOps* ops) { g_Ops = ops ? ops : &kOpenAl; }
@@ -128,7 +127,7 @@ int32_t Audio_StopRecording(int32_t recorder)
         Console_Output("audio_stop_recording : recorder %d is not currently recording\n", recorder);
         return -1;
     }
-    Close(g_Audio.recorders[size_t(recorder)]);
+    g_Audio.recorders[size_t(recorder)].reset();
     return 0;
 }
 
@@ -154,8 +153,6 @@ void Audio_DeliverRecordings()
 
 void Audio_CloseRecorders()
 {
-    for (auto& r : g_Audio.recorders)
-        if (r) Close(r);
     g_Audio.recorders.clear();
     g_Audio.recorderNames.clear();
 }

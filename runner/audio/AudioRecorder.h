@@ -5,7 +5,13 @@
 
 constexpr int32_t kAudioRecordingSubtype = 73;
 
+// A recorder stops and closes its capture device as it goes.
 struct AudioRecorder {
+    AudioRecorder() = default;
+    AudioRecorder(const AudioRecorder&) = delete;
+    AudioRecorder& operator=(const AudioRecorder&) = delete;
+    ~AudioRecorder();
+
     int32_t sampleRate = 16000;
     int32_t format = 0x1101; // AL_FORMAT_MONO16
     std::string deviceName;

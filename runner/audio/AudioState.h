@@ -1,11 +1,10 @@
-// The audio library's state in one record: the engine's settings, the four sound tables, the name table, the
-// source pool and the voices, with the streams (`g_Audio.ogg`), the older layer's table (`g_Audio.legacy`),
-// the music (`g_Audio.music`) and the device (`g_Audio.hardware`). Audio_ResetTables empties the engine's
-// tables.
+// The audio library's state in one record: the device (`g_Audio.hardware`), the engine's tables, the streams
+// (`g_Audio.ogg`), the older layer's table (`g_Audio.legacy`), the music (`g_Audio.music`), the engine's
+// settings and the source pool. Audio_ResetTables empties the engine's tables.
 //
-// Sound_ResetPass (the library table's "audio" row) stops the device, empties the tables, assigns `g_Audio`
-// fresh and puts the media control strings' devices and log back (Mci_ResetPass, platform/mci). The library's
-// other state, and why it stays outside:
+// Sound_ResetPass (the library table's "audio" row) assigns `g_Audio` fresh, which stops the device, empties
+// the tables and joins the streams' threads in the order below, then puts the media control strings' devices
+// and log back (Mci_ResetPass, platform/mci). The library's other state, and why it stays outside:
 // - Kept by the process: the next voice id (`g_AudioNextVoiceId`: ids rise across restarts).
 // - Test seams: the group-prepared hook (`g_PreparedHook`, AudioGroup.cpp), the capture operations (`g_Ops`,
 //   AudioRecorder.cpp) and the sound context a test provides (`g_SeamInstalled`, `g_SeamContext`,
@@ -29,7 +28,25 @@
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/audio/legacy/Mp3Music.h"
 
+// The fields stand in the order the pass reset lets their old values go, since the fresh record's assignment
+// takes them in turn: the device first (its stop runs the engine's shut-down on the tables as they are), the
+// engine's tables as Audio_ResetTables empties them (the groups join their loaders before the sounds they
+// prepare go, the recorders close their devices), the streams (their threads joined), the older layer's table
+// and the music, and last the settings and the source pool, which the tables' ends may still read.
 struct AudioState {
+    SoundDevice hardware;   // the device: opened by each start-up, closed by the pass's finish
+    std::vector<std::unique_ptr<AudioGroup>> groups;     // from AGRP; index = group number
+    std::vector<std::unique_ptr<AudioRecorder>> recorders;
+    std::vector<std::string> recorderNames;              // the last enumeration of capture devices
+    std::vector<std::unique_ptr<AudioEmitter>> emitters; // never shrinks while the game runs
+    std::unique_ptr<AudioListener> listener;             // made by Audio_Init
+    std::vector<std::unique_ptr<AudioVoice>> voices;
+    std::vector<std::unique_ptr<AudioSoundAsset>> sounds;
+    std::vector<std::unique_ptr<std::string>> names; // parallel to `sounds`
+    std::vector<std::unique_ptr<AudioSoundAsset>> bufferSounds, queues, streams;
+    COggAudioState ogg;                        // the streams' threads and sync groups
+    LegacySoundState legacy;                   // the older sound layer's table
+    MusicState music;                          // the music file playing
     void* backEnd = nullptr;   // the back end Audio_Init was given, until the engine's end
     bool engineFlag = false;   // the options' audio-engine bit, cleared under "-noaudio"
     bool disabled = false;     // "-noaudio"
@@ -39,19 +56,7 @@ struct AudioState {
     int32_t maxVoices = 127;
     float defaultMaxDistance = 100000.0f;
     int32_t listenerMask = 1;
-    std::vector<std::unique_ptr<AudioSoundAsset>> sounds, bufferSounds, queues, streams;
-    std::vector<std::unique_ptr<std::string>> names; // parallel to `sounds`
     std::vector<ALuint> sources;                     // the pool: voice i plays on sources[i]
-    std::vector<std::unique_ptr<AudioVoice>> voices;
-    std::vector<std::unique_ptr<AudioEmitter>> emitters; // never shrinks while the game runs
-    std::unique_ptr<AudioListener> listener;             // made by Audio_Init
-    std::vector<std::unique_ptr<AudioGroup>> groups;     // from AGRP; index = group number
-    std::vector<std::string> recorderNames;              // the last enumeration of capture devices
-    std::vector<std::unique_ptr<AudioRecorder>> recorders;
-    COggAudioState ogg;                        // the streams' threads and sync groups
-    LegacySoundState legacy;                   // the older sound layer's table
-    MusicState music;                          // the music file playing
-    std::unique_ptr<SoundHardware> hardware;   // the device: opened by each start-up, closed by the pass's finish
 };
 extern AudioState g_Audio;
 

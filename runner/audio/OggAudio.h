@@ -11,11 +11,12 @@ class COggThread;
 class COggSyncThread;
 struct SOggChannel;
 
+// The sync groups go before the threads (each thread is joined as it goes), as COggAudio_Shutdown has them.
 struct COggAudioState {
+    std::vector<std::unique_ptr<COggSyncThread>> syncGroups;
     std::vector<std::unique_ptr<COggThread>> threads;
     int32_t threadCount = 0;
     int32_t channelTotal = 0;
-    std::vector<std::unique_ptr<COggSyncThread>> syncGroups;
     int32_t debugGroup = -1;
 };
 

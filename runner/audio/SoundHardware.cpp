@@ -101,18 +101,29 @@ void Sound_StartHardware(bool noAudio, bool engineFlag)
     g_Audio.disabled = noAudio;
     g_Audio.noDevice = false;
     g_Audio.engineFlag = engineFlag;
-    g_Audio.hardware = std::make_unique<SoundHardware>();
+    g_Audio.hardware.owned = std::make_unique<SoundHardware>();
     g_Audio.hardware->Init();
     Sound_FreeHardware();
     Audio_Init(g_Audio.hardware.get());
 }
 
-void Sound_StopHardware()
+SoundDevice& SoundDevice::operator=(SoundDevice&& other) noexcept
 {
-    if (!g_Audio.hardware) return;
-    g_Audio.hardware->Quit();
-    g_Audio.hardware.reset();
+    if (this != &other) {
+        Stop();
+        owned = std::move(other.owned);
+    }
+    return *this;
 }
+
+void SoundDevice::Stop()
+{
+    if (!owned) return;
+    owned->Quit();
+    owned.reset();
+}
+
+void Sound_StopHardware() { g_Audio.hardware.Stop(); }
 
 void SoundTick()
 {
@@ -125,11 +136,9 @@ SoundHardware* Sound_Hardware() { return g_Audio.hardware.get(); }
 
 void Sound_ResetPass()
 {
-    Sound_StopHardware();
-    Audio_ResetTables();
-    COggAudio_Shutdown(); // the streams' threads joined even when no device started them
-    Sound_FreeAll();
-    // Fresh states: a channel count or a debug group a game set does not reach the next pass.
+    // The device stopped, the tables emptied and the streams' threads joined (even when no device started
+    // them) as the fields are taken in turn; a channel count or a debug group a game set does not reach the
+    // next pass.
     g_Audio = AudioState{};
     Mci_ResetPass(); // the CD device and the music's aliases a game opened are closed with it
 }

@@ -3,6 +3,8 @@
 #pragma once
 #include <AL/alc.h>
 
+#include <memory>
+
 struct SoundHardware {
     float masterVolume = 1.0f;
     bool started = false;
@@ -11,6 +13,23 @@ struct SoundHardware {
     void Init();
     void Quit();
     void Tick();
+};
+
+// The device's owner (`g_Audio.hardware`): letting a device go, by Sound_StopHardware or by the record
+// assigned fresh, quits it first while the record still names it, so that the engine's shut-down the quit
+// runs finds the device and the tables as they were. The process's end frees it without the quit: the exit
+// handler Sound_StartHardware installs has stopped it by then.
+struct SoundDevice {
+    std::unique_ptr<SoundHardware> owned;
+
+    SoundDevice() = default;
+    SoundDevice(SoundDevice&&) noexcept = default;
+    SoundDevice& operator=(SoundDevice&& other) noexcept;
+    ~SoundDevice() = default;
+    void Stop();
+    SoundHardware* get() const { return owned.get(); }
+    SoundHardware* operator->() const { return owned.get(); }
+    explicit operator bool() const { return owned != nullptr; }
 };
 
 // The sounds prepare step: the back end, then the engine. `noAudio` is "-noaudio"; `engineFlag` the
@@ -30,6 +49,6 @@ void SoundHardware_TestSeam_ProvideContext(bool use, ALCcontext* context);
 // user gave (ALSOFT_DRIVERS) wins. True when it was told.
 bool SoundHardware_SkipMissingCards(const char* cards);
 
-// Per-pass reset: stops the back end, empties the sound tables and assigns the library's states fresh
-// (`g_Audio`, `g_Audio.ogg`, `g_Audio.legacy`, `g_Audio.music`); the next voice id is kept.
+// Per-pass reset: `g_Audio` assigned fresh, which stops the back end and empties the sound tables, the
+// streams' threads joined (AudioState.h), then the media control strings' state; the next voice id is kept.
 void Sound_ResetPass();

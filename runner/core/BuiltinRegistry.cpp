@@ -58,7 +58,7 @@ inline ScriptValue& CallEntry(const BuiltinFunctionEntry* entry, CInstance* self
     const BuiltinFunctionEntry* previous = g_RunningBuiltin;
     g_RunningBuiltin = entry;
     if (g_Process.profilerFrameSampling) [[unlikely]] {
-        ProfileScope sample(PROFILE_BUILTIN, uint32_t(entry - g_Core.functions.entries));
+        ProfileScope sample(PROFILE_BUILTIN, uint32_t(entry - g_Core.functions.entries.get()));
         entry->function(result, self, other, argc, copied);
     } else {
         entry->function(result, self, other, argc, copied);
@@ -122,7 +122,7 @@ void CallThroughWholeGate(ScriptValue& result, CInstance* self, CInstance* other
                    : g_RunningBuiltin;
     ScriptValue* given[Given > 0 ? Given : 1];
     for (int32_t i = 0; i < Given; ++i) given[i] = &args[i];
-    Code_CallBuiltinGate(self, other, result, Given, static_cast<int32_t>(entry - g_Core.functions.entries), given);
+    Code_CallBuiltinGate(self, other, result, Given, static_cast<int32_t>(entry - g_Core.functions.entries.get()), given);
 }
 
 constexpr BuiltinFunction kThroughWholeGate[BUILTIN_INLINE_ARGUMENTS + 1] = {
@@ -150,13 +150,14 @@ int32_t Code_Function_Add(const char* name, BuiltinFunction function, int32_t ar
     }
     if (g_Core.functions.count >= g_Core.functions.capacity) {
         int32_t capacity = g_Core.functions.capacity + BUILTIN_TABLE_GROWTH;
-        void* block = MemoryManager_Realloc(g_Core.functions.entries, sizeof(BuiltinFunctionEntry) * capacity, kRegistrySource,
+        void* block = MemoryManager_Realloc(g_Core.functions.entries.get(), sizeof(BuiltinFunctionEntry) * capacity, kRegistrySource,
                                             kRegistryLine);
         if (!block) {
             Console_Output("Built-in function not registered (out of memory): %s\n", name);
             return g_Core.functions.count;
         }
-        g_Core.functions.entries = static_cast<BuiltinFunctionEntry*>(block);
+        g_Core.functions.entries.release(); // moved into the new block
+        g_Core.functions.entries.reset(static_cast<BuiltinFunctionEntry*>(block));
         g_Core.functions.capacity = capacity;
     }
     BuiltinFunctionEntry& entry = g_Core.functions.entries[g_Core.functions.count];
@@ -271,9 +272,10 @@ void Code_Function_SetMemoryLogging(bool logging)
 }
 int32_t Code_Function_Capacity() { return g_Core.functions.capacity; }
 
+void BuiltinEntriesFree::operator()(BuiltinFunctionEntry* entries) const { MemoryManager_Free(entries); }
+
 void Code_Function_Free()
 {
-    MemoryManager_Free(g_Core.functions.entries);
     g_Core.functions = BuiltinTable{};
     g_RunningBuiltin = nullptr;
 }

@@ -96,8 +96,8 @@ void Code_Function_ResolveNames(BuiltinNameRecord* records, size_t count);
 // a replaced function).
 extern const BuiltinFunctionEntry* g_RunningBuiltin;
 
-// The table the gate reads is `g_Core.functions` (CoreState.h); Code_Function_Free assigns it fresh (the core's
-// reset calls it).
+// The table the gate reads is `g_Core.functions` (CoreState.h); Code_Function_Free assigns it fresh (the
+// shut-down's step), as the core's reset does with the whole record.
 // The profiler tells the gate when its sampling starts and stops.
 void Code_Function_SetSampling(bool sampling);
 // The memory log tells the gate when it opens and closes (it names the running built-in of every block).

@@ -14,8 +14,7 @@ void Variable_RegisterBuiltin(const char* name, BuiltinGetter getter, BuiltinSet
         return;
     }
     BuiltinVariableEntry& entry = g_Core.variables.entries[g_Core.variables.count];
-    Code_Free(entry.name);
-    entry.name = String_Duplicate(name ? name : "");
+    entry.name = OwnedText_Copy(name);
     entry.getter = getter;
     entry.setter = setter;
     entry.canSet = setter != nullptr;
@@ -31,7 +30,7 @@ int32_t Variable_FindBuiltin(const char* name)
 {
     if (!name) return -1;
     for (int32_t i = 0; i < g_Core.variables.count; ++i)
-        if (g_Core.variables.entries[i].name && strcmp(g_Core.variables.entries[i].name, name) == 0) return i;
+        if (g_Core.variables.entries[i].name && strcmp(g_Core.variables.entries[i].name.get(), name) == 0) return i;
     return -1;
 }
 
@@ -43,7 +42,7 @@ const BuiltinVariableEntry* Variable_BuiltinEntry(int32_t id)
 const char* Variable_BuiltinName(int32_t id)
 {
     const BuiltinVariableEntry* entry = Variable_BuiltinEntry(id);
-    return entry && entry->name ? entry->name : "<unknown built-in variable>";
+    return entry && entry->name ? entry->name.get() : "<unknown built-in variable>";
 }
 
 int32_t Variable_BuiltinCount() { return g_Core.variables.count; }
@@ -69,15 +68,8 @@ bool Variable_SetBuiltin(CInstance* self, int32_t id, int32_t index, const Scrip
 
 void Variable_ClearBuiltinEntries()
 {
-    // Names still held (a fill without a free in between) go first, so nothing leaks.
-    for (BuiltinVariableEntry& entry : g_Core.variables.entries) {
-        Code_Free(entry.name);
-        entry = BuiltinVariableEntry{};
-    }
+    // Names still held (a fill without a free in between) go with their entries, so nothing leaks.
+    for (BuiltinVariableEntry& entry : g_Core.variables.entries) entry = BuiltinVariableEntry{};
 }
 
-void Variable_FreeBuiltinTable()
-{
-    Variable_ClearBuiltinEntries();
-    g_Core.variables.count = 0;
-}
+void Variable_FreeBuiltinTable() { g_Core.variables = BuiltinVariableTable{}; }

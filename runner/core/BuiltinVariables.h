@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 
+#include "runner/core/OwnedText.h"
 #include "runner/core/ScriptValue.h"
 
 class CInstance;
@@ -15,10 +16,10 @@ using BuiltinGetter = bool (*)(CInstance* self, int32_t index, ScriptValue* out)
 using BuiltinSetter = bool (*)(CInstance* self, int32_t index, const ScriptValue* value);
 
 struct BuiltinVariableEntry {
-    char* name;           // owned copy
-    BuiltinGetter getter; // always present
-    BuiltinSetter setter; // null for a read-only variable
-    bool canSet;          // exactly when a setter was registered
+    OwnedText name;
+    BuiltinGetter getter = nullptr; // always present
+    BuiltinSetter setter = nullptr; // null for a read-only variable
+    bool canSet = false;            // exactly when a setter was registered
 };
 
 constexpr int32_t BUILTIN_VARIABLE_CAPACITY = 500;

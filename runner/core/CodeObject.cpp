@@ -12,6 +12,14 @@
 
 namespace {
 
+// Every live code object, the table's and the events' own: each joins when it is made and leaves when it is
+// deleted, whoever owns it, so the list outlives every reset of the record.
+struct CodeObjectList {
+    CCode* head = nullptr;
+    int32_t count = 0;
+};
+CodeObjectList g_CodeList; // kept: its entries are the live code objects, which each join and leave it themselves
+
 void BindBytecode(CCode* code, const BytecodeEntry& entry)
 {
     code->codeBuffer = entry.buffer;
@@ -33,7 +41,7 @@ bool Code_HasBytecode(int32_t index)
 void Code_SetBytecodeEntries(const BytecodeEntry* entries, int32_t count)
 {
     g_Core.code.bytecode.assign(entries, entries + (count > 0 ? count : 0));
-    for (CCode* code = g_Core.code.listHead; code; code = code->next)
+    for (CCode* code = g_CodeList.head; code; code = code->next)
         if (Code_HasBytecode(code->index)) BindBytecode(code, g_Core.code.bytecode[code->index]);
 }
 
@@ -57,10 +65,10 @@ CCode::CCode(int32_t index_, int32_t flag) : index(index_)
     if (Code_HasBytecode(index_)) BindBytecode(this, g_Core.code.bytecode[index_]);
     kind = flag == 1 ? CODE_KIND_CODE_FLAGGED : CODE_KIND_CODE;
     if (index_ >= 0) {
-        next = g_Core.code.listHead;
+        next = g_CodeList.head;
         if (next) next->previous_ = this;
-        g_Core.code.listHead = this;
-        ++g_Core.code.listCount;
+        g_CodeList.head = this;
+        ++g_CodeList.count;
         listed_ = true;
     }
 }
@@ -68,9 +76,9 @@ CCode::CCode(int32_t index_, int32_t flag) : index(index_)
 CCode::~CCode()
 {
     if (listed_) {
-        (previous_ ? previous_->next : g_Core.code.listHead) = next;
+        (previous_ ? previous_->next : g_CodeList.head) = next;
         if (next) next->previous_ = previous_;
-        --g_Core.code.listCount;
+        --g_CodeList.count;
     }
     Value_Release(&constant);
 }
@@ -79,19 +87,19 @@ int32_t Code_AddCodeObject(int32_t index, int32_t flag)
 {
     CCode* code = nullptr;
     if ((g_Core.code.game.hasCodeChunk || g_Core.code.game.compiled) && index != -1) code = new CCode(index, flag);
-    g_Core.code.table.push_back(code);
+    g_Core.code.table.emplace_back(code);
     return static_cast<int32_t>(g_Core.code.table.size()) - 1;
 }
 
 CCode* Code_GetCodeObject(int32_t position)
 {
     if (position < 0 || position >= static_cast<int32_t>(g_Core.code.table.size())) return nullptr;
-    return g_Core.code.table[position];
+    return g_Core.code.table[position].get();
 }
 
 int32_t Code_CodeObjectCount() { return static_cast<int32_t>(g_Core.code.table.size()); }
-CCode* Code_FirstListed() { return g_Core.code.listHead; }
-int32_t Code_ListedCount() { return g_Core.code.listCount; }
+CCode* Code_FirstListed() { return g_CodeList.head; }
+int32_t Code_ListedCount() { return g_CodeList.count; }
 
 bool Code_Execute(CInstance* self, CInstance* other, CCode* code, ScriptValue* result, void*)
 {
@@ -125,11 +133,7 @@ bool Code_ExecuteOrError(CInstance* self, CInstance* other, CCode* code, ScriptV
     return Code_Execute(self, other, code, result, thisObject);
 }
 
-void Code_ResetCodeObjects()
-{
-    for (CCode* code : g_Core.code.table) delete code;
-    g_Core.code.table.clear();
-    // Objects made outside the table (events' own codes) stay listed until their owners delete them.
-    g_Core.code.game = {};
-    g_Core.code.bytecode.clear();
-}
+void CodeObjectDelete::operator()(CCode* code) const { delete code; }
+
+// Objects made outside the table (events' own codes) stay listed until their owners delete them.
+void Code_ResetCodeObjects() { g_Core.code = CodeState{}; }

@@ -33,14 +33,8 @@ void Code_Constant_Init()
 
 void Code_Constant_Add(const char* name, const ScriptValue* value)
 {
-    int32_t n = g_Core.constants.count + 1;
-    g_Core.constants.names = static_cast<char**>(Code_Realloc(g_Core.constants.names, sizeof(char*) * n, __LINE__));
-    g_Core.constants.values = static_cast<ScriptValue*>(Code_Realloc(g_Core.constants.values, sizeof(ScriptValue) * n, __LINE__));
-    g_Core.constants.count = n;
-    g_Core.constants.names[n - 1] = String_Duplicate(name ? name : "");
-    ScriptValue* slot = &g_Core.constants.values[n - 1];
-    *slot = Value_MakeUndefined();
-    Value_CopyInto(slot, value);
+    g_Core.constants.names.push_back(OwnedText_Copy(name));
+    Value_CopyInto(&g_Core.constants.values.emplace_back().value, value);
 }
 
 void Code_Constant_AddValue(const char* name, double value)
@@ -84,26 +78,20 @@ bool Code_Constant_Prepare()
 const ScriptValue* Code_Constant_Find(const char* name)
 {
     if (!name) return nullptr;
-    for (int32_t i = g_Core.constants.count - 1; i >= 0; --i)
-        if (strcasecmp(g_Core.constants.names[i], name) == 0) return &g_Core.constants.values[i];
+    for (int32_t i = Code_Constant_Count() - 1; i >= 0; --i)
+        if (strcasecmp(g_Core.constants.names[i].get(), name) == 0) return &g_Core.constants.values[i].value;
     return nullptr;
 }
 
-int32_t Code_Constant_Count() { return g_Core.constants.count; }
+int32_t Code_Constant_Count() { return static_cast<int32_t>(g_Core.constants.names.size()); }
 
 const char* Code_Constant_Name(int32_t index)
 {
-    return index >= 0 && index < g_Core.constants.count ? g_Core.constants.names[index] : nullptr;
+    return index >= 0 && index < Code_Constant_Count() ? g_Core.constants.names[index].get() : nullptr;
 }
 
 void Code_Constant_Free()
 {
-    for (int32_t i = 0; i < g_Core.constants.count; ++i) {
-        Code_Free(g_Core.constants.names[i]);
-        Value_Release(&g_Core.constants.values[i]);
-    }
-    Code_Free(g_Core.constants.names);
-    Code_Free(g_Core.constants.values);
     g_Core.constants = ConstantTableState{};
 }
 
@@ -121,10 +109,10 @@ bool Code_ResolveResourceName(const char* name, ScriptValue* out)
             return true;
         }
     }
-    for (int32_t i = g_Core.constants.count - 1; i >= 0; --i) {
-        if (strcmp(g_Core.constants.names[i], name) == 0) {
+    for (int32_t i = Code_Constant_Count() - 1; i >= 0; --i) {
+        if (strcmp(g_Core.constants.names[i].get(), name) == 0) {
             Value_Release(out);
-            Value_CopyInto(out, &g_Core.constants.values[i]);
+            Value_CopyInto(out, &g_Core.constants.values[i].value);
             return true;
         }
     }

@@ -17,15 +17,6 @@ CoreUpCalls g_CoreUpCalls; // kept: the up-call table, constant in practice: the
 
 void Core_Reset()
 {
-    Code_ResetCodeObjects();
-    Code_Constant_Free();
-    Variable_FreeBuiltinTable();
-    Code_Function_Free();
-    g_Core.execution = ExecutionContext{};
-    g_Core.runtimeErrors = RuntimeErrorState{};
-    g_Core.argumentRelative = false;
-    g_Core.errorDisplay.ending = false; // its settings stay: the command line's and the walk's
-    g_Core.errorDisplay.lastError.clear();
-    Random_Reset();
-    g_Core.game = RunningGame{};
+    g_Core = CoreState{};
+    g_RunningBuiltin = nullptr; // held only while a built-in runs, and the built-ins are gone
 }

@@ -1,24 +1,28 @@
 // The script core's state in one record, and its one reset.
 //
-// Core_Reset (the library table's "core" row) puts back, in `g_Core`: the built-in functions and the names
-// nothing had (`functions`, BuiltinRegistry.cpp), the built-in variable table (`variables`,
-// BuiltinVariables.cpp), the constant table (`constants`, Constants.cpp), the code objects and the game's
-// code information (`code`, CodeObject.cpp), where the running code is (`execution`, ErrorReport.h), the
-// error flags (`runtimeErrors`, RuntimeError.h), the actions' relative flag (`argumentRelative`), the error
-// display's pass part (`errorDisplay.ending` and `lastError`: an error that ended the last game neither
-// silences nor names this game's errors) and the random generator (`random`, Random.cpp: seed 0).
+// Core_Reset (the library table's "core" row) assigns `g_Core` fresh, which frees all the old record owned
+// (the table's code objects, the constants' names and values, the built-in variables' names and the
+// built-in functions' block are held by owning types): the code objects and the game's code information
+// (`code`, CodeObject.cpp), the constant table (`constants`, Constants.cpp), the built-in variable table
+// (`variables`, BuiltinVariables.cpp), the built-in functions and the names nothing had (`functions`,
+// BuiltinRegistry.cpp), where the running code is (`execution`, ErrorReport.h), the error flags
+// (`runtimeErrors`, RuntimeError.h), the actions' relative flag (`argumentRelative`), the error display
+// (`errorDisplay`: an error that ended the last game neither silences nor names this game's errors), the
+// random generator (`random`, Random.cpp: seed 0) and the running game's facts with the game clock (`game`).
 //
-// The record's fields set by others, and what puts them back:
-// - The shell's general-information loader: the running game's facts (`game`, RunningGame.h), which the
-//   shell's reset puts back with the general information and Core_Reset again with the game clock.
-// - The shell for every pass: `pendingRoom` and `codeExecutionEnabled` (the shell's row puts them back,
-//   then the command line, "-oldexec"), `constantsNoDllCalls` and the message boxes' game name (`gameName`,
-//   every start-up), `optionConstants` (the options chunk's defaults, run by the load column) and the error
-//   display's abort-on-every-error setting (every walk); the error form (`errorForm`) is made afresh by every
-//   start-up.
+// The record's fields set by others, each set again after the reset in every pass:
+// - The data file's general-information loader (gamefile/GeneralInfo.cpp): the running game's facts (`game`,
+//   RunningGame.h), which the data file's row also publishes from the fresh general information.
+// - The shell and the data file for every pass: `pendingRoom` and `codeExecutionEnabled` (the shell's row puts them back as
+//   well, then the command line, "-oldexec"), `constantsNoDllCalls` and the message boxes' game name
+//   (`gameName`, every start-up), `optionConstants` (the options chunk's defaults) and the error display's
+//   abort-on-every-error setting (both put back by the load column and set by every walk); the error form
+//   (`errorForm`) is made afresh by every start-up.
 //
 // What stays outside the record, and why:
 // - The up-call table (`g_CoreUpCalls`, CoreUpCalls.h): the wiring step fills it after the reset.
+// - The list of every live code object (CodeObject.cpp), the events' own among them: each object joins it
+//   when made and leaves it when deleted, whoever owns it, so it outlives the record's reset.
 // - Kept by the process across passes: the process's record (`g_Process`, ProcessState.h: "-headless",
 //   "-noerrors" and whether the running game returns to the game that started it, which the restart loop
 //   decides from the way the last game ended; the consoles with their files, head-less mode and the debugger
@@ -44,6 +48,9 @@
 #include "runner/core/CodeEntries.h"
 #include "runner/core/Constants.h"
 #include "runner/core/EventEpoch.h"
+#include "runner/core/HeldValue.h"
+#include "runner/core/OwnedPtr.h"
+#include "runner/core/OwnedText.h"
 #include "runner/core/Random.h"
 #include "runner/core/RunningGame.h"
 #include "runner/core/ScriptValue.h"
@@ -54,8 +61,13 @@ struct BuiltinFunctionEntry;
 // The built-in function table the call gate reads (the registry's own; nothing else writes it). inlineCount
 // is the number of entries the inline gate calls: the count, or 0 while the profiler samples or the memory
 // log is open (every call then takes the whole gate), so the inline gate tests one number.
+// Frees the table's block (BuiltinRegistry.cpp: the memory manager made it).
+struct BuiltinEntriesFree {
+    void operator()(BuiltinFunctionEntry* entries) const;
+};
+
 struct BuiltinTable {
-    BuiltinFunctionEntry* entries = nullptr;
+    OwnedPtr<BuiltinFunctionEntry, BuiltinEntriesFree> entries;
     int32_t count = 0;
     int32_t capacity = 0;
     int32_t inlineCount = 0;
@@ -69,20 +81,25 @@ struct BuiltinVariableTable {
     int32_t count = 0;
 };
 
-// The script constants: two parallel arrays (names and values) that grow by one per constant.
+// The script constants: two parallel arrays (names and values) that grow by one per constant. The names
+// are the allocator's own texts, so a name read stays where it is while later constants are added.
 struct ConstantTableState {
-    char** names = nullptr;
-    ScriptValue* values = nullptr;
-    int32_t count = 0;
+    std::vector<OwnedText> names;
+    std::vector<HeldValue> values;
 };
 
-// The code objects: the game's code information, the list of live objects, the table by code index and the
-// code chunk's entries.
+// Deletes a code object of the table (CodeObject.cpp).
+struct CodeObjectDelete {
+    void operator()(CCode* code) const;
+};
+
+// The code objects: the table by code index (its objects first, so a fresh record deletes them before the
+// rest goes), the game's code information and the code chunk's entries. The list of every live code object,
+// the events' own among them, is not here: each object joins it when made and leaves it when deleted,
+// whoever owns it (CodeObject.cpp).
 struct CodeState {
+    std::vector<OwnedPtr<CCode, CodeObjectDelete>> table;
     CodeGameInfo game;
-    CCode* listHead = nullptr;
-    int32_t listCount = 0;
-    std::vector<CCode*> table;
     std::vector<BytecodeEntry> bytecode;
 };
 
@@ -120,13 +137,15 @@ struct RuntimeErrorState {
     bool operator==(const RuntimeErrorState&) const = default;
 };
 
+// The tables come in the order their reset has always freed them: the code objects (the rooms' creation
+// codes among them), the constants, the built-in variables, the built-in functions.
 struct CoreState {
-    BuiltinTable functions;
-    BuiltinVariableTable variables;
+    CodeState code;
     ConstantTableState constants;
+    BuiltinVariableTable variables;
+    BuiltinTable functions;
     bool constantsNoDllCalls = false;            // set by every start-up
     std::vector<OptionConstant> optionConstants; // the options chunk's defaults
-    CodeState code;
     bool codeExecutionEnabled = true;            // cleared by "-oldexec"
     ExecutionContext execution;
     // argument_relative: set by the actions "relative" and the game's relative blocks, clear while any
@@ -144,7 +163,7 @@ struct CoreState {
 };
 extern CoreState g_Core;
 
-// Empties the registries, the constants and the code objects (the rooms, whose creation codes live there,
-// are reset first), clears the execution context, the error flags and the error display's pass part, and
-// seeds the random generator with 0 in its current form.
+// Assigns the record fresh: the registries, the constants and the code objects emptied (the rooms, whose
+// creation codes live there, are reset first), the execution context, the error flags and the error display
+// cleared, the random generator seeded with 0, and the fields others set every pass at their start values.
 void Core_Reset();

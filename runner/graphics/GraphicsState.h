@@ -1,10 +1,10 @@
-// The graphics library's state in one record, `g_Graphics`: the settings a game sets, assigned fresh by the
-// library's reset, and beside them the device, its caches and the library's tables, each put back as noted
-// at its field.
+// The graphics library's state in one record, `g_Graphics`: the pass's part (`GraphicsPass`: the settings a
+// game sets, the texture-page entries of the last file, the primitives left half built, the vertex-buffer
+// method and the next surface id), assigned fresh in one assignment by the library's reset, and beside it the
+// device, its caches and the library's tables, each put back as noted at its field.
 //
-// Graphics_Reset empties the texture-page entries of the last file, then assigns the settings fresh (it keeps
-// the view's data-format flag, which the graphics start-up takes from each file), drops the primitives left
-// half built, puts back the vertex-buffer method and numbers the surfaces from 0 again.
+// Graphics_Reset assigns the pass's part fresh; its fields are taken in turn, and the vertex-buffer method
+// flushes the batch as it takes its fresh value.
 //
 // Code names most parts by constant references (`g_Batch`, `g_GraphicsDevice`, ...), defined after the
 // record: the compiler folds each to the record's own address, so a part costs what a global does. A part's
@@ -109,7 +109,7 @@ struct VectorSpriteAA {
     bool operator==(const VectorSpriteAA&) const = default;
 };
 
-// The settings a game sets: Graphics_Reset assigns them fresh (but the data-format flag).
+// The settings a game sets (Graphics_Reset assigns them fresh with the rest of the pass's part).
 struct GraphicsSettings {
     DrawState draw;
     // The view state (the data format it follows is core's running-game fact, `g_Core.game.frameClockOn`).
@@ -134,10 +134,24 @@ struct GraphicsSettings {
     bool operator==(const GraphicsSettings&) const = default;
 };
 
+// What the pass reset puts back, in one assignment: the settings, then the rest in their order here.
+struct GraphicsPass : GraphicsSettings {
+    // The texture-page entries of the last file (TexturePage_Reset empties them too).
+    PageTable pages;
+    // A 2D primitive being built (dropped by GR_ResetDrawState, at the game's end too) and a 3D one, whose
+    // texture-page entries may be the last file's (the 3D one's recorder is set only while a model draws).
+    UserPrimitive    primitive;
+    Primitive3DState primitive3D;
+    // vertex_buffer_method: a fresh one flushes the batch and forgets its buffer (VertexBatch.h).
+    VertexBufferMethod vertexBufferMethod;
+    // The id the next surface tries first: a new game's first surface is 0 again.
+    int nextSurfaceId = 0;
+};
+
 // The record compares as its settings: the parts beside them hold devices' objects.
-struct GraphicsState : GraphicsSettings {
+struct GraphicsState : GraphicsPass {
     // Made by the graphics start-up and put back by its shut-down: the device, the state cache (also reset at
-    // the game's end, with its flags but the 3D mode) and the batch (its method put back by Graphics_Reset).
+    // the game's end, with its flags but the 3D mode) and the batch.
     GraphicsDevice   device;
     CGPUStateManager states;
     BatchState       batch;
@@ -149,12 +163,6 @@ struct GraphicsState : GraphicsSettings {
     DeviceTextureSettings textureSettings;
     DeviceTexture*        deviceTextures = nullptr;
     std::vector<std::unique_ptr<Texture>> textures;
-    // The texture-page entries: Graphics_Reset empties those of the last file (TexturePage_Reset).
-    PageTable pages;
-    // A 2D primitive being built (dropped by GR_ResetDrawState, at the game's end too) and a 3D one (assigned
-    // fresh by Graphics_Reset; its recorder is set only while a model draws).
-    UserPrimitive    primitive;
-    Primitive3DState primitive3D;
     // Freed by the graphics shut-down: the models, the game's vertex buffers and the vertex formats with the
     // format being built (assigned fresh).
     std::vector<Model3D*>      models;  // capacity grows by 16
@@ -163,7 +171,7 @@ struct GraphicsState : GraphicsSettings {
     // The load reset (Shader_FreeAll): the shaders with the shader state, assigned fresh.
     ShaderStateData shaders;
     // The surfaces: the application surface (made by the graphics start-up, freed by its shut-down), the
-    // table (the surfaces' shut-down step; Graphics_Reset numbers them from 0), the levels saved by target
+    // table (the surfaces' shut-down step), the levels saved by target
     // switches and the device's target stack (both emptied with the surfaces by the graphics shut-down).
     ApplicationSurface appSurface;
     SurfaceTable       surfaces;

@@ -16,6 +16,9 @@ static_assert(BatchVertexXY_Format == int(DevFVF_XY | DevFVF_Diffuse | DevFVF_Te
 
 namespace {
 
+// The pass's vertex_buffer_method.
+int Method() { return g_Graphics.vertexBufferMethod.value; }
+
 // A layout code, or the declaration of a vertex format (an id from 0x1000000).
 void SelectLayout(uint32_t fvf)
 {
@@ -50,7 +53,7 @@ void DrawBatch(int vertices)
     int primitives = PrimitiveCount(g_Batch.type, vertices);
     if (g_Batch.type >= PR_TRIANGLELIST) g_Batch.stats.trianglesThisFrame += std::max(0, primitives);
     if (primitives <= 0) return;
-    if (g_Batch.method == 2) {
+    if (Method() == 2) {
         SelectLayout(g_Batch.fvf);
         Device_DrawPrimitiveUP(g_Batch.type, primitives, g_Batch.array, g_Batch.vertexSize);
     } else {
@@ -105,7 +108,7 @@ void* AllocRun(int type, DeviceTexture* texture, int format, int count)
     if (count <= 0 || count > GR_MaxBatchVertices()) return nullptr;
     if (texture == b.texture && type == b.type && format == b.format && g_States.DirtyMask() == 0 &&
         !b.cannotContinue) {
-        if (b.method == 2) {
+        if (Method() == 2) {
             if ((b.arrayCount + count) * b.vertexSize <= b.arrayCapacity) {
                 uint8_t* at = b.array + size_t(b.arrayCount) * b.vertexSize;
                 b.arrayCount += count;
@@ -134,7 +137,7 @@ void* AllocRun(int type, DeviceTexture* texture, int format, int count)
     }
     int need = count * b.vertexSize;
 
-    if (b.method == 2) {
+    if (Method() == 2) {
         if (b.arrayCapacity < need || !b.array) {
             std::free(b.array);
             while (b.arrayCapacity < need) b.arrayCapacity *= 2;
@@ -147,7 +150,7 @@ void* AllocRun(int type, DeviceTexture* texture, int format, int count)
     }
 
     VertexBufferD3D* r = nullptr;
-    if (b.method == 0) {
+    if (Method() == 0) {
         if (b.single && b.singleSize < need) {
             VertexBuffer_Destroy(b.single);
             b.single = nullptr;
@@ -211,7 +214,7 @@ void GR_UnallocVerts(int count)
 {
     BatchState& b = g_Batch;
     if (count <= 0 || b.type < 0) return;
-    if (b.method == 2) {
+    if (Method() == 2) {
         b.arrayCount = std::max(0, b.arrayCount - count);
     } else if (VertexBufferD3D* r = b.record) {
         int remove = (r->flags & VB_CountsBytes) ? count * b.vertexSize : count;
@@ -224,7 +227,7 @@ void GraphicsFlush()
     BatchState& b = g_Batch;
     if (b.type >= 0) {
         int vertices = 0;
-        if (b.method == 2) {
+        if (Method() == 2) {
             vertices = b.arrayCount;
         } else if (VertexBufferD3D* r = b.record) {
             vertices = (r->flags & VB_CountsBytes) ? (r->used - r->lockStart) / b.vertexSize : r->used - r->lockStart;
@@ -232,7 +235,7 @@ void GraphicsFlush()
         b.stats.largestBatch = std::max(b.stats.largestBatch, vertices);
         GR_D3D_SetTexture(g_ShaderState.baseTextureStage, b.texture);
         DrawBatch(vertices);
-        if (b.method != 2 && b.record && !(b.record->flags & VB_CountsBytes) && b.freshRegions)
+        if (Method() != 2 && b.record && !(b.record->flags & VB_CountsBytes) && b.freshRegions)
             b.record->used = b.record->capacity;
         EmptyBatch();
     }
@@ -274,17 +277,22 @@ void GR_FreeBatchBuffers()
 {
     while (VertexBufferD3D* r = VertexBuffer_ListHead()) VertexBuffer_Destroy(r);
     std::free(g_Batch.array);
-    BatchState fresh;
-    fresh.method = g_Batch.method;
-    g_Batch = fresh;
+    g_Batch = BatchState{}; // the method is the pass's and stays
+}
+
+VertexBufferMethod& VertexBufferMethod::operator=(const VertexBufferMethod& fresh)
+{
+    if (this == &fresh) return *this;
+    GraphicsFlush();
+    value = fresh.value;
+    g_Batch.record = nullptr;
+    return *this;
 }
 
 void GR_SetVertexBufferMethod(int method)
 {
-    GraphicsFlush();
     if (method < 0 || method > 2) method = 0;
-    g_Batch.method = method;
-    g_Batch.record = nullptr;
+    g_Graphics.vertexBufferMethod = VertexBufferMethod(method);
 }
 
 void GR_Batch_ForgetTexture(DeviceTexture* texture)

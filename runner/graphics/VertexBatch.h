@@ -54,9 +54,20 @@ struct BatchState {
     int              singleSize = 294912;
     // method 1
     int              smallestCapacity = 16384;
-    int              method = 0;
     bool             freshRegions = false;  // the fresh-vertex-region workaround
     BatchStats       stats;
+};
+
+// vertex_buffer_method (`g_Graphics.vertexBufferMethod`, put back by the pass reset): 0 one ring buffer, 1 a
+// pool of buffers, 2 system memory. Taking a new value flushes the batch first and forgets the batch's buffer,
+// which belongs to the method.
+struct VertexBufferMethod {
+    int value = 0;
+
+    VertexBufferMethod() = default;
+    explicit VertexBufferMethod(int method) : value(method) {}
+    VertexBufferMethod(const VertexBufferMethod&) = default;
+    VertexBufferMethod& operator=(const VertexBufferMethod& fresh);
 };
 
 // Room for `count` vertices of a primitive type 1 to 6; a type outside them draws nothing.

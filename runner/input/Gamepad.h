@@ -2,6 +2,7 @@
 // threshold and axis dead zone. Slots 0..3 are controllers, 4..11 other joysticks (none with -nodirectinput).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,11 +72,7 @@ struct JoystickEntry {
 // The pad table: 4 controller slots, then 8 joystick slots unless -nodirectinput.
 struct GamepadTable {
     // The pads are the table's own, also when the process ends without a shut-down (a fatal error).
-    ~GamepadTable()
-    {
-        for (CGamepad* pad : pads) delete pad;
-    }
-    std::vector<CGamepad*> pads;
+    std::vector<std::unique_ptr<CGamepad>> pads;
     bool controllersSupported = false; // the controller library answered
     bool warned = false;               // the missing-library warning was printed
     int32_t controllerDevice[GAMEPAD_CONTROLLER_SLOTS] = {-1, -1, -1, -1}; // the device of each controller slot
@@ -85,7 +82,6 @@ struct GamepadTable {
 
 // Creates the pads and looks for attached devices (window creation).
 void Gamepad_Init();
-void Gamepad_Shutdown();
 // Reads every pad with a device (input update).
 void Gamepad_PollAll();
 // Looks for controllers that arrived or left; and for other joysticks (not with -nodirectinput).

@@ -15,18 +15,18 @@ CGamepad* PadArg(ScriptValue* args) { return Gamepad_Get(Arg_GetInt32(args, 0));
 // The value built-ins say once per run when the controller library is missing, then carry on.
 void WarnWithoutControllers()
 {
-    if (g_Input.gamepads.controllersSupported || g_Input.gamepads.warned) return;
-    g_Input.gamepads.warned = true;
+    if (g_Input.devices.gamepads.controllersSupported || g_Input.devices.gamepads.warned) return;
+    g_Input.devices.gamepads.warned = true;
     Console_Output("!!!!! xinput1_3.dll not found. Gamepad support disabled\n");
 }
 
 void IsSupported(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*)
 {
-    SetReal(r, g_Input.gamepads.controllersSupported);
+    SetReal(r, g_Input.devices.gamepads.controllersSupported);
 }
 void DeviceCount(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*)
 {
-    SetReal(r, double(g_Input.gamepads.pads.size()));
+    SetReal(r, double(g_Input.devices.gamepads.pads.size()));
 }
 
 void IsConnected(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* args)
@@ -184,6 +184,6 @@ void InitGamepadFunctions()
 {
     Code_Function_AddTable(kGamepadBuiltins);
     // The controller library is started here, as the built-ins are registered; nothing is said when it fails.
-    g_Input.gamepads.controllersSupported = PadDevices_Init();
-    g_Input.gamepads.warned = false;
+    g_Input.devices.gamepads.controllersSupported = PadDevices_Init();
+    g_Input.devices.gamepads.warned = false;
 }

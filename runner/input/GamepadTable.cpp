@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kControllerDescription = "Xbox 360 Controller (XInput STANDARD GAMEPAD)";
 
-GamepadTable& Pads() { return g_Input.gamepads; }
+GamepadTable& Pads() { return g_Input.devices.gamepads; }
 
 bool ControllersOn()
 {
@@ -104,7 +104,7 @@ void PollControllers()
 {
     float buttons[GAMEPAD_CONTROLLER_BUTTONS], axes[GAMEPAD_CONTROLLER_AXES];
     for (int32_t slot = 0; slot < GAMEPAD_CONTROLLER_SLOTS && slot < int32_t(Pads().pads.size()); ++slot) {
-        CGamepad* pad = Pads().pads[size_t(slot)];
+        CGamepad* pad = Pads().pads[size_t(slot)].get();
         if (!pad->Connected()) continue;
         ControllerReading reading;
         if (Pads().controllerDevice[slot] >= 0 && PadDevices_ReadController(Pads().controllerDevice[slot], &reading)) {
@@ -136,23 +136,14 @@ void Gamepad_Init()
         Pads().freeJoystickPads.assign(joystickPads.rbegin(), joystickPads.rend());
     }
     for (int32_t i = 0; i < GAMEPAD_CONTROLLER_SLOTS; ++i)
-        Pads().pads.push_back(NewPad(GAMEPAD_CONTROLLER_BUTTONS, GAMEPAD_CONTROLLER_AXES, &made));
+        Pads().pads.emplace_back(NewPad(GAMEPAD_CONTROLLER_BUTTONS, GAMEPAD_CONTROLLER_AXES, &made));
     for (JoystickEntry& entry : Pads().joysticks) {
         entry.pad = TakeFreePad();
         if (entry.pad) entry.pad->SetDescription(entry.name); // connected at its first good poll
     }
-    Pads().pads.insert(Pads().pads.end(), joystickPads.begin(), joystickPads.end());
+    for (CGamepad* pad : joystickPads) Pads().pads.emplace_back(pad);
     std::fill(std::begin(Pads().controllerDevice), std::end(Pads().controllerDevice), -1);
     Gamepad_ScanXInput();
-}
-
-void Gamepad_Shutdown()
-{
-    for (CGamepad* pad : Pads().pads) delete pad;
-    Pads().pads.clear();
-    Pads().joysticks.clear();
-    Pads().freeJoystickPads.clear();
-    std::fill(std::begin(Pads().controllerDevice), std::end(Pads().controllerDevice), -1);
 }
 
 void Gamepad_ScanXInput()
@@ -171,7 +162,7 @@ void Gamepad_ScanXInput()
         if (free != std::end(slots)) *free = device.id;
     }
     for (int32_t slot = 0; slot < GAMEPAD_CONTROLLER_SLOTS; ++slot) {
-        CGamepad* pad = Pads().pads[size_t(slot)];
+        CGamepad* pad = Pads().pads[size_t(slot)].get();
         bool present = Pads().controllerDevice[slot] >= 0;
         if (present && !pad->Connected()) {
             pad->SetConnected(true);
@@ -237,12 +228,12 @@ void Gamepad_AnnounceAll()
 
 CGamepad* Gamepad_Get(int32_t slot)
 {
-    return slot >= 0 && size_t(slot) < Pads().pads.size() ? Pads().pads[size_t(slot)] : nullptr;
+    return slot >= 0 && size_t(slot) < Pads().pads.size() ? Pads().pads[size_t(slot)].get() : nullptr;
 }
 
 int32_t Gamepad_SlotOf(const CGamepad* pad)
 {
-    auto it = std::find(Pads().pads.begin(), Pads().pads.end(), pad);
+    auto it = std::find_if(Pads().pads.begin(), Pads().pads.end(), [pad](const auto& p) { return p.get() == pad; });
     return it == Pads().pads.end() ? -1 : int32_t(it - Pads().pads.begin());
 }
 

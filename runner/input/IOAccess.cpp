@@ -35,7 +35,7 @@ void IO_SetKeyMap(int32_t key, int32_t value)
 
 void IO_ResetKeyMap()
 {
-    for (int32_t k = 0; k < IO_KEY_COUNT; ++k) g_Input.io.keyMap[k] = k;
+    g_Input.io.keyMap = IO_IdentityKeyMap();
 }
 
 bool IO_ButtonDown(int32_t button, int32_t device)

@@ -39,11 +39,8 @@ void IO_Init()
 
 void IO_End()
 {
-    Gamepad_Shutdown();
+    g_Input.devices = InputDevices{}; // the pads, then the file closed, then the buttons
     PadDevices_Shutdown();
-    g_Input.gamepads.controllersSupported = false;
-    IO_CloseRecording();
-    VirtualButtons_Free();
 }
 
 void IO_Update()

@@ -242,9 +242,3 @@ void IO_Clear()
     }
 }
 
-void IO_Reset()
-{
-    g_Input.io = IOState{}; // every pass starts from the same state (positions and pointer records included)
-    IO_Clear();
-    IO_ResetKeyMap();
-}

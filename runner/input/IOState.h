@@ -1,6 +1,7 @@
 // The one keyboard and mouse state: live tables written by the window's messages, frame tables read during a
 // step by the event passes, the built-in variables and the input built-ins alike.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -16,7 +17,16 @@ struct PointerRecord {
     uint32_t state = 0; // top bit set while down
     int32_t x = 0, y = 0;
     int32_t spare = 0, spare2 = 0;
+    bool operator==(const PointerRecord&) const = default;
 };
+
+// The key map's start: every key maps to itself.
+constexpr std::array<int32_t, IO_KEY_COUNT> IO_IdentityKeyMap()
+{
+    std::array<int32_t, IO_KEY_COUNT> map{};
+    for (int32_t k = 0; k < IO_KEY_COUNT; ++k) map[size_t(k)] = k;
+    return map;
+}
 
 // The keys, text and buttons as the built-in variables show them (one copy per frame, one live).
 struct IOKeys {
@@ -26,6 +36,7 @@ struct IOKeys {
     int32_t lastKey = 0;                           // keyboard_lastkey
     uint16_t lastChar = 0;                         // keyboard_lastchar
     std::u16string typed;                          // keyboard_string, at most IO_TEXT_LIMIT units
+    bool operator==(const IOKeys&) const = default;
 };
 
 struct IOState {
@@ -33,7 +44,7 @@ struct IOState {
     uint8_t liveDown[IO_KEY_COUNT] = {}, livePressed[IO_KEY_COUNT] = {}, liveReleased[IO_KEY_COUNT] = {};
     uint8_t keyHeld[IO_KEY_COUNT] = {}, keyPressed[IO_KEY_COUNT] = {}, keyReleased[IO_KEY_COUNT] = {};
     int32_t previousKey = 0; // the current key before the latest key-down
-    int32_t keyMap[IO_KEY_COUNT] = {};
+    std::array<int32_t, IO_KEY_COUNT> keyMap = IO_IdentityKeyMap(); // keyboard_set_map
     IOKeys frame, live;
     // Mouse: device 0's live flags; frame flags of devices 0..9 (button b at [b - 1]).
     bool liveButtonDown[IO_BUTTON_COUNT] = {}, liveButtonPressed[IO_BUTTON_COUNT] = {},
@@ -60,10 +71,10 @@ struct IOState {
     bool pointerDownUnseen = false, pointerUpLater = false;
     PointerRecord pointerUp;
     std::string stringBuffer; // keyboard_string's UTF-8 form, valid until the next read
+    bool doubleClick = false; // device_mouse_dbclick_enable's setting; nothing reads it
+    bool operator==(const IOState&) const = default;
 };
 
-// Every field back to its start value, the key map the identity (first thing of every start-up).
-void IO_Reset();
 // Forgets all keyboard and mouse input (both copies).
 void IO_Clear();
 

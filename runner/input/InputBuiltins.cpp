@@ -126,7 +126,7 @@ void MouseWheelDown(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) {
 // Registered with no arguments: the setting changes only when one is passed.
 void DeviceMouseDbclickEnable(ScriptValue&, CInstance*, CInstance*, int argc, ScriptValue* args)
 {
-    if (argc > 0) g_Input.doubleClick = Arg_GetBool(args, 0);
+    if (argc > 0) g_Input.io.doubleClick = Arg_GetBool(args, 0);
 }
 
 // Browser capture and GPIO pins do not exist here; gpio_get leaves its result undefined.

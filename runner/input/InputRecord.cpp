@@ -109,7 +109,7 @@ void DecodeFrame(uint8_t* bytes)
     g_Input.io.mouseY = g_Input.io.deviceY[0] = c.Get<int32_t>();
 }
 
-InputRecording& Recording() { return g_Input.recording; }
+InputRecording& Recording() { return g_Input.devices.recording; }
 
 } // namespace
 
@@ -125,25 +125,23 @@ void IO_OpenRecording()
         // Only a plain file is played back: a pipe or a device would hold the start (or every step) waiting.
         PlainFileRefusal why = PlainFileRefusal::None;
         int fd = PlainFile_Open(line.playbackFile, true, &why);
-        if (fd >= 0) r.file = fdopen(fd, "rb");
+        if (fd >= 0) r.file.reset(fdopen(fd, "rb"));
         if (fd >= 0 && !r.file) close(fd);
         if (why == PlainFileRefusal::NotPlain)
             Console_Output("Playback file %s is not a plain file; there is no playback\n", line.playbackFile.c_str());
     } else {
-        r.file = std::fopen(line.recordFile.c_str(), "w+b");
+        r.file.reset(std::fopen(line.recordFile.c_str(), "w+b"));
     }
     if (!r.file) {
         r.record = r.playback = false;
         return;
     }
-    std::setvbuf(r.file, nullptr, _IONBF, 0);
+    std::setvbuf(r.file.get(), nullptr, _IONBF, 0);
 }
 
 void IO_CloseRecording()
 {
-    if (Recording().file) std::fclose(Recording().file);
-    Recording().file = nullptr;
-    Recording().record = Recording().playback = false;
+    Recording() = InputRecording{};
 }
 
 bool IO_Recording() { return Recording().record; }
@@ -154,8 +152,8 @@ void IO_RecordFrame()
     if (!Recording().record || !Recording().file) return;
     uint8_t bytes[IO_RECORD_FRAME_BYTES];
     EncodeFrame(bytes);
-    std::fwrite(bytes, 1, sizeof bytes, Recording().file);
-    std::fflush(Recording().file);
+    std::fwrite(bytes, 1, sizeof bytes, Recording().file.get());
+    std::fflush(Recording().file.get());
 }
 
 void IO_PlaybackFrame()
@@ -163,7 +161,7 @@ void IO_PlaybackFrame()
     if (!Recording().playback || !Recording().file) return;
     uint8_t bytes[IO_RECORD_FRAME_BYTES];
     // Past the end every frame is empty: keys held in the last recorded frame do not stay down.
-    if (std::fread(bytes, 1, sizeof bytes, Recording().file) != sizeof bytes) {
+    if (std::fread(bytes, 1, sizeof bytes, Recording().file.get()) != sizeof bytes) {
         IO_Clear();
         return;
     }

@@ -2,12 +2,18 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 constexpr int32_t IO_RECORD_FRAME_BYTES = 3034;
 
+// Closes the recording or playback file.
+struct RecordingFileClose {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+
 // The open file: written every step while recording, read every step while playing back.
 struct InputRecording {
-    FILE* file = nullptr;
+    std::unique_ptr<FILE, RecordingFileClose> file;
     bool record = false, playback = false;
 };
 

@@ -3,11 +3,8 @@
 
 #include "runner/input/InputUpCalls.h"
 
-InputState g_Input; // state: the pads, the file and the buttons by IO_Init and IO_End, the rest by Input_Reset
+InputState g_Input; // state: the devices by IO_Init and IO_End, the keyboard and mouse state by Input_Reset
 InputUpCalls g_InputUpCalls; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
-void Input_Reset()
-{
-    IO_Reset();
-    g_Input.doubleClick = false;
-}
+// Every pass starts from the same state, positions and pointer records included.
+void Input_Reset() { g_Input.io = IOState{}; }

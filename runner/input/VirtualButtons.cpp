@@ -94,19 +94,19 @@ void WriteInt(IBuffer* buffer, int32_t dataType, int32_t v)
 
 void VirtualButtons_Create()
 {
-    g_Input.virtualButtons = VirtualButtonTable{};
-    g_Input.virtualButtons.slots.resize(VIRTUAL_BUTTON_SLOTS);
-    g_Input.virtualButtons.capacity = VIRTUAL_BUTTON_SLOTS;
-    for (int32_t i = 0; i < VIRTUAL_BUTTON_SLOTS; ++i) g_Input.virtualButtons.slots[i].index = uint16_t(i);
+    g_Input.devices.virtualButtons = VirtualButtonTable{};
+    g_Input.devices.virtualButtons.slots.resize(VIRTUAL_BUTTON_SLOTS);
+    g_Input.devices.virtualButtons.capacity = VIRTUAL_BUTTON_SLOTS;
+    for (int32_t i = 0; i < VIRTUAL_BUTTON_SLOTS; ++i) g_Input.devices.virtualButtons.slots[i].index = uint16_t(i);
 }
 
-void VirtualButtons_Free() { g_Input.virtualButtons = VirtualButtonTable{}; }
+void VirtualButtons_Free() { g_Input.devices.virtualButtons = VirtualButtonTable{}; }
 
 void VirtualButtons_LoadOptions(IniFile& ini)
 {
     int32_t count = ReadInt(ini, "IO_VIRTUAL_BUTTONS", "NUM_BUTTONS");
     if (const char* texture = ini.ReadString("IO_VIRTUAL_BUTTONS", "TEXTURE", nullptr))
-        g_Input.virtualButtons.texture = texture;
+        g_Input.devices.virtualButtons.texture = texture;
     for (int32_t i = 0; i < count; ++i) {
         int32_t free = VirtualButton_FindFree();
         // Every later section would be refused too: a count far above the slots must not stall the start.
@@ -116,7 +116,7 @@ void VirtualButtons_LoadOptions(IniFile& ini)
         }
         char section[32];
         std::snprintf(section, sizeof section, "IO_BUTTON_%d", i);
-        VirtualButton& b = g_Input.virtualButtons.slots[free];
+        VirtualButton& b = g_Input.devices.virtualButtons.slots[free];
         b.left = ReadInt(ini, section, "X");
         b.top = ReadInt(ini, section, "Y");
         b.width = ReadInt(ini, section, "W");
@@ -133,26 +133,26 @@ void VirtualButtons_LoadOptions(IniFile& ini)
 
 int32_t VirtualButton_FindFree()
 {
-    int32_t n = std::min<int32_t>(g_Input.virtualButtons.capacity, int32_t(g_Input.virtualButtons.slots.size()));
+    int32_t n = std::min<int32_t>(g_Input.devices.virtualButtons.capacity, int32_t(g_Input.devices.virtualButtons.slots.size()));
     for (int32_t i = 0; i < n; ++i)
-        if (g_Input.virtualButtons.slots[i].flags == 0) return i;
+        if (g_Input.devices.virtualButtons.slots[i].flags == 0) return i;
     return -1;
 }
 
 void VirtualButton_Delete(int32_t slot)
 {
-    if (slot >= 0 && slot < g_Input.virtualButtons.capacity && slot < int32_t(g_Input.virtualButtons.slots.size()))
-        g_Input.virtualButtons.slots[slot].flags = 0;
+    if (slot >= 0 && slot < g_Input.devices.virtualButtons.capacity && slot < int32_t(g_Input.devices.virtualButtons.slots.size()))
+        g_Input.devices.virtualButtons.slots[slot].flags = 0;
 }
 
 void VirtualButtons_ReleaseAll()
 {
-    for (VirtualButton& b : g_Input.virtualButtons.slots) b.flags = 0;
+    for (VirtualButton& b : g_Input.devices.virtualButtons.slots) b.flags = 0;
 }
 
 void VirtualButtons_Update()
 {
-    VirtualButtonTable& table = g_Input.virtualButtons;
+    VirtualButtonTable& table = g_Input.devices.virtualButtons;
     if (table.slots.empty()) return;
     float m[16];
     IO_WindowToGui(m);
@@ -192,7 +192,7 @@ void VirtualButtons_SetDrawTestSeam(void (*draw)(const OverlayVertex* vertices, 
 
 void VirtualButtons_Draw()
 {
-    const VirtualButtonTable& table = g_Input.virtualButtons;
+    const VirtualButtonTable& table = g_Input.devices.virtualButtons;
     bool anyVisible = false;
     for (const VirtualButton& b : table.slots) anyVisible |= (b.flags & VIRTUAL_BUTTON_VISIBLE) != 0;
     if (!anyVisible) return;
@@ -222,7 +222,7 @@ namespace {
 template <class PutShort, class PutInt>
 void WriteBlock(PutShort putShort, PutInt putInt)
 {
-    const VirtualButtonTable& table = g_Input.virtualButtons;
+    const VirtualButtonTable& table = g_Input.devices.virtualButtons;
     putInt(VIRTUAL_BUTTON_SAVE_MARKER);
     putInt(table.capacity);
     for (int32_t i = 0; i < table.capacity && i < int32_t(table.slots.size()); ++i) {
@@ -239,7 +239,7 @@ bool ReadBlock(GetShort getShort, GetInt getInt)
     int32_t marker = 0, count = 0;
     if (!getInt(&marker) || marker != VIRTUAL_BUTTON_SAVE_MARKER) return false;
     if (!getInt(&count)) return false;
-    if (g_Input.virtualButtons.slots.empty()) VirtualButtons_Create();
+    if (g_Input.devices.virtualButtons.slots.empty()) VirtualButtons_Create();
     // A count above the table's size keeps the table's size; the extra slots are read past and dropped.
     const int32_t kept = std::clamp(count, 0, VIRTUAL_BUTTON_SLOTS);
     for (int32_t i = 0; i < std::max(count, 0); ++i) {
@@ -249,10 +249,10 @@ bool ReadBlock(GetShort getShort, GetInt getInt)
         if (!getShort(&slot.flags) || !getShort(&slot.index)) return false;
         for (int32_t* field : fields)
             if (!getInt(field)) return false;
-        if (i < kept) g_Input.virtualButtons.slots[i] = slot;
+        if (i < kept) g_Input.devices.virtualButtons.slots[i] = slot;
     }
-    for (int32_t i = kept; i < VIRTUAL_BUTTON_SLOTS; ++i) g_Input.virtualButtons.slots[i].flags = 0;
-    g_Input.virtualButtons.capacity = kept;
+    for (int32_t i = kept; i < VIRTUAL_BUTTON_SLOTS; ++i) g_Input.devices.virtualButtons.slots[i].flags = 0;
+    g_Input.devices.virtualButtons.capacity = kept;
     return true;
 }
 } // namespace

@@ -13,12 +13,12 @@ namespace {
 VirtualButton* Slot(ScriptValue* args)
 {
     int32_t slot = Arg_GetInt32(args, 0) - 1;
-    int32_t count = std::min<int32_t>(g_Input.virtualButtons.capacity, int32_t(g_Input.virtualButtons.slots.size()));
+    int32_t count = std::min<int32_t>(g_Input.devices.virtualButtons.capacity, int32_t(g_Input.devices.virtualButtons.slots.size()));
     if (slot < 0 || slot >= count) {
         Error_ReportRuntime("Illegal virtual key handle", false);
         return nullptr;
     }
-    return &g_Input.virtualButtons.slots[slot];
+    return &g_Input.devices.virtualButtons.slots[slot];
 }
 
 // A new key, in use and hidden; a full table leaves the result undefined.
@@ -26,7 +26,7 @@ KEY_BUILTIN(F_AddVirtualKey)
 {
     int32_t slot = VirtualButton_FindFree();
     if (slot < 0) return;
-    VirtualButton& b = g_Input.virtualButtons.slots[slot];
+    VirtualButton& b = g_Input.devices.virtualButtons.slots[slot];
     b.left = Arg_GetInt32(args, 0);
     b.top = Arg_GetInt32(args, 1);
     b.width = Arg_GetInt32(args, 2);

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <string>
 
+void RoomDelete::operator()(CRoom* room) const { delete room; }
+
 namespace {
 RoomTableState& Rooms() { return g_Rooms.table; }
 
@@ -19,7 +21,6 @@ bool InTable(int32_t index) { return index >= 0 && index < static_cast<int32_t>(
 
 void FreeTemplates()
 {
-    for (CRoom* room : Rooms().rooms) delete room;
     Rooms().rooms.clear();
     Rooms().names.clear();
 }
@@ -31,7 +32,7 @@ int32_t Append(CRoom* room)
     char name[32];
     std::snprintf(name, sizeof name, "__newroom%d", index);
     room->name = name;
-    Rooms().rooms.push_back(room);
+    Rooms().rooms.emplace_back(room);
     Rooms().names.push_back(name);
     return index;
 }
@@ -46,14 +47,14 @@ bool Room_Load(const DataChunk& chunk)
         return false;
     }
     ChunkWords words(chunk);
-    Rooms().rooms.assign(count, nullptr);
+    Rooms().rooms.resize(count);
     Rooms().names.assign(count, std::string());
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t record = 0;
         words.U32(chunk.bodyOffset + 4 + 4 * size_t(i), &record);
         if (record == 0) continue;
         auto* room = new CRoom();
-        Rooms().rooms[i] = room;
+        Rooms().rooms[i].reset(room);
         if (!room->LoadFromChunk(chunk, record)) {
             Console_Output("ROOM chunk: room %u lies outside the file\n", i);
             return false;
@@ -73,7 +74,7 @@ int32_t Room_Find(const char* name)
     return -1;
 }
 
-CRoom* Room_Data(int32_t index) { return InTable(index) ? Rooms().rooms[index] : nullptr; }
+CRoom* Room_Data(int32_t index) { return InTable(index) ? Rooms().rooms[index].get() : nullptr; }
 bool Room_Exists(int32_t index) { return Room_Data(index) != nullptr; }
 const char* Room_GetName(int32_t index) { return Room_Exists(index) ? Rooms().names[index].c_str() : "<undefined>"; }
 
@@ -132,8 +133,7 @@ bool Room_Assign(int32_t index, int32_t sourceIndex)
     room->madeAtRunTime = true;
     room->CopyFrom(source, false);
     room->name = Rooms().names[index];
-    delete Rooms().rooms[index];
-    Rooms().rooms[index] = room;
+    Rooms().rooms[index].reset(room);
     return true;
 }
 
@@ -145,31 +145,27 @@ int32_t Room_RunningCount() { return static_cast<int32_t>(Rooms().running.size()
 
 CRoom* Room_Running(int32_t index)
 {
-    return index >= 0 && index < Room_RunningCount() ? Rooms().running[index] : nullptr;
+    return index >= 0 && index < Room_RunningCount() ? Rooms().running[index].get() : nullptr;
 }
 
 void Room_SetRunningCount(int32_t count)
 {
     if (count < 0) count = 0;
     for (int32_t i = count; i < Room_RunningCount(); ++i) Room_DeleteRunning(i);
-    Rooms().running.resize(static_cast<size_t>(count), nullptr);
+    Rooms().running.resize(static_cast<size_t>(count));
 }
 
 void Room_SetRunning(int32_t index, CRoom* room)
 {
     if (index < 0) return;
-    if (index >= Room_RunningCount()) Rooms().running.resize(static_cast<size_t>(index) + 1, nullptr);
-    CRoom* old = Rooms().running[index];
-    Rooms().running[index] = room;
-    if (old != room) delete old;
+    if (index >= Room_RunningCount()) Rooms().running.resize(static_cast<size_t>(index) + 1);
+    if (Rooms().running[index].get() != room) Rooms().running[index].reset(room);
 }
 
 void Room_DeleteRunning(int32_t index)
 {
     if (index < 0 || index >= Room_RunningCount()) return;
-    CRoom* room = Rooms().running[index];
-    Rooms().running[index] = nullptr;
-    delete room;
+    Rooms().running[index].reset(); // the slot is empty before the room goes
 }
 
 void Room_FreeRunning()
@@ -198,9 +194,7 @@ void Room_SetCurrent(int32_t index, CRoom* room)
 
 void Room_FreeAll()
 {
-    Room_FreeRunning();
-    FreeTemplates();
-    Rooms().order.clear();
-    Rooms().lastTileId = 0;
+    Room_SetCurrent(-1, nullptr);
+    Rooms() = RoomTableState{}; // the running rooms, then the templates
     g_Instance.builtins.roomFirst = g_Instance.builtins.roomLast = -1;
 }

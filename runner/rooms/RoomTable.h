@@ -62,6 +62,7 @@ CRoom* Room_Current();
 int32_t Room_CurrentIndex();
 void Room_SetCurrent(int32_t index, CRoom* room);
 
-// Shut-down: no current room, every room deleted, the order and the names freed.
+// The shut-down and the load column: no current room, then the table assigned fresh (the running rooms, then
+// the templates, their names and the order).
 void Room_FreeAll();
 

@@ -38,9 +38,3 @@ void JS_InitBuiltinObjects()
     JS_SetObjectPrototype(objectPrototype);
     JS_SetFunctionPrototype(MakeFunctionPrototype(objectPrototype));
 }
-
-void JS_ResetBuiltinObjects()
-{
-    JS_SetObjectPrototype(nullptr);
-    JS_SetFunctionPrototype(nullptr);
-}

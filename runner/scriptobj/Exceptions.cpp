@@ -5,19 +5,12 @@
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/Functions.h"
 
-void JS_ResetExceptions()
-{
-    Value_Release(&g_ScriptObj.exception.pending);
-    g_ScriptObj.exception = JSExceptionState{};
-    for (int t = 0; t < JS_ERROR_TYPES; ++t) JS_SetErrorPrototype(static_cast<JSErrorType>(t), nullptr);
-}
-
 void JS_Throw(const ScriptValue* value)
 {
     ScriptValue held;
     Value_CopyInto(&held, value);
-    Value_Release(&g_ScriptObj.exception.pending);
-    g_ScriptObj.exception.pending = held;
+    Value_Release(&g_ScriptObj.exception.pending.value);
+    g_ScriptObj.exception.pending.value = held;
     g_ScriptObj.exception.isPending = true;
     JS_FindExceptionHandler();
 }
@@ -34,12 +27,12 @@ void JS_FindExceptionHandler()
     if (reporting) return;
     reporting = true;
     ScriptValue exception;
-    Value_CopyInto(&exception, &g_ScriptObj.exception.pending);
+    Value_CopyInto(&exception, &g_ScriptObj.exception.pending.value);
     ScriptValue text = Value_MakeUndefined();
     JS_ToString(&text, &exception);
     g_ScriptObj.exception.unwinding = false;
-    Value_Release(&g_ScriptObj.exception.pending); // what the text's own throw left there
-    Value_CopyInto(&g_ScriptObj.exception.pending, &exception);
+    Value_Release(&g_ScriptObj.exception.pending.value); // what the text's own throw left there
+    Value_CopyInto(&g_ScriptObj.exception.pending.value, &exception);
     const char* t = text.Kind() == VALUE_STRING ? Value_GetStringText(&text) : nullptr;
     Code_RuntimeError("Unable to find a handler for exception %s", t ? t : "");
     Value_Free(&text);

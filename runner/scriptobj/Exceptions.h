@@ -7,7 +7,6 @@
 // The interpreter tests `unwinding` after every instruction it dispatches.
 inline JSExceptionState& JS_Exception() { return g_ScriptObj.exception; }
 inline bool JS_Unwinding() { return g_ScriptObj.exception.unwinding; }
-void JS_ResetExceptions();
 
 // The pending exception becomes a copy of the value (the previous one released); then the handler is found.
 void JS_Throw(const ScriptValue* value);

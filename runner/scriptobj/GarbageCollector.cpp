@@ -104,7 +104,7 @@ void MarkRoots(Marker& m, QZObjectBase* const* extra, int32_t extraCount)
     m.Root(JS_ObjectPrototype());
     m.Root(JS_FunctionPrototype());
     for (int t = 0; t < JS_ERROR_TYPES; ++t) m.Root(JS_ErrorPrototype(static_cast<JSErrorType>(t)));
-    m.Push(&JS_Exception().pending);
+    m.Push(&JS_Exception().pending.value);
     m.Drain();
 }
 } // namespace

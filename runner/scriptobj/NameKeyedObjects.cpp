@@ -16,8 +16,8 @@ void JS_NameKeyedObject(QZObjectBase* object)
     if (object->objectKind != OBJECT_KIND_INSTANCE) return;
     for (int32_t id = 0; id < Variable_BuiltinCount(); ++id) {
         const BuiltinVariableEntry* entry = Variable_BuiltinEntry(id);
-        if (!entry || !entry->name || JS_IsGlobalBuiltinVariableName(entry->name)) continue;
-        JS_AddObject(object, entry->name, JS_MakeAccessorPair(entry->getter, entry->setter), VALUE_FLAG_ENUMERABLE);
+        if (!entry || !entry->name || JS_IsGlobalBuiltinVariableName(entry->name.get())) continue;
+        JS_AddObject(object, entry->name.get(), JS_MakeAccessorPair(entry->getter, entry->setter), VALUE_FLAG_ENUMERABLE);
     }
 }
 

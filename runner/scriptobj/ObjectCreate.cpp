@@ -7,7 +7,7 @@ QZObjectBase* JS_ObjectPrototype() { return g_ScriptObj.objectPrototype; }
 void JS_SetObjectPrototype(QZObjectBase* prototype)
 {
     g_ScriptObj.objectPrototype = prototype;
-    if (!prototype) Value_Free(&g_ScriptObj.objectClass);
+    if (!prototype) g_ScriptObj.objectClass = HeldValue{};
 }
 
 void JS_CreateObject(ScriptValue* out)
@@ -16,8 +16,9 @@ void JS_CreateObject(ScriptValue* out)
     Value_SetObject(out, object);
     if (g_ScriptObj.objectPrototype) JS_AddObject(object, "[[Prototype]]", g_ScriptObj.objectPrototype, 0);
     else JS_AddNull(object, "[[Prototype]]", 0);
-    if (g_ScriptObj.objectClass.Kind() != VALUE_STRING) Value_InitString(&g_ScriptObj.objectClass, "Object");
-    JS_AddValue(object, "[[Class]]", &g_ScriptObj.objectClass, 0);
+    ScriptValue& objectClass = g_ScriptObj.objectClass.value;
+    if (objectClass.Kind() != VALUE_STRING) Value_InitString(&objectClass, "Object");
+    JS_AddValue(object, "[[Class]]", &objectClass, 0);
     JS_AddBool(object, "[[Extensible]]", true, 0);
     JS_AddPointer(object, "[[GetOwnProperty]]", reinterpret_cast<void*>(&JS_DefaultGetOwnProperty), 0);
     JS_AddPointer(object, "[[Delete]]", reinterpret_cast<void*>(&JS_DefaultDelete), 0);

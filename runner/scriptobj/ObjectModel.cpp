@@ -8,20 +8,19 @@
 #include "runner/scriptobj/ScriptObjState.h"
 #include "runner/scriptobj/ScriptObject.h"
 
-ScriptObjState g_ScriptObj; // state: ObjectModel_Reset and JS_ResetBuiltinObjectSet assign it fresh
+ScriptObjState g_ScriptObj; // state: ScriptObj_Reset assigns it fresh
 
-namespace {
 // Script objects and accessor pairs still registered; instances belong to the rooms, the global object to
-// the variable store.
-void FreeScriptObjects()
+// the variable store. The hooks make objects in every game, so they go whether or not the mode was on.
+void ObjectModel_FreeObjects()
 {
     QZObjectBase* global = Variable_GlobalObject();
     for (int32_t i = 0; i < ObjectTable_Capacity(); ++i) {
         QZObjectBase* object = ObjectTable_Get(i);
         if (object && object != global && object->objectKind != OBJECT_KIND_INSTANCE) QZObjectBase_Free(object);
     }
+    JS_FreeSpareLists();
 }
-} // namespace
 
 bool ObjectModel_Active() { return g_ScriptObj.active; }
 
@@ -33,12 +32,8 @@ void ObjectModel_Start()
 
 void ObjectModel_Reset()
 {
-    // The hooks make objects in every game, so they go whether or not the mode was on.
-    FreeScriptObjects();
-    JS_FreeSpareLists();
-    JS_ResetBuiltinObjects(); // the class text goes with the prototype
-    JS_ResetExceptions();
-    JSBuiltinObjects builtins = g_ScriptObj.builtins; // the built-in objects' own row puts them back
-    g_ScriptObj = ScriptObjState{};                 // mode off, no shared objects
+    ObjectModel_FreeObjects();
+    JSBuiltinObjects builtins = g_ScriptObj.builtins;
+    g_ScriptObj = ScriptObjState{}; // the class text and the pending exception released
     g_ScriptObj.builtins = builtins;
 }

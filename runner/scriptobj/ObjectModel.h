@@ -8,10 +8,12 @@ bool ObjectModel_Active();
 // Mode on (the global object gets its list). The shared prototypes come next: the whole built-in set
 // (JS_InitBuiltinObjectSet) where a game selects the mode, or only the two bare ones (JS_InitBuiltinObjects).
 void ObjectModel_Start();
-// Restart loop: every registered script object freed (instances are the rooms'), mode off, no shared
-// objects, no pending exception.
+// Every registered script object freed (instances are the rooms'), and the spare variable lists.
+void ObjectModel_FreeObjects();
+// The model without the built-in set: the objects freed, then the record assigned fresh but for the built-in
+// constructors and prototypes (mode off, no shared objects, no pending exception); tests that keep a set.
 void ObjectModel_Reset();
-// The library's pass reset: ObjectModel_Reset, then the built-in set's (JS_ResetBuiltinObjectSet).
+// The library's pass reset: the objects freed, then the record assigned fresh, the built-in set with it.
 void ScriptObj_Reset();
 
 // The built-in script objects of name-keyed mode, made once while the general information is read: the
@@ -19,5 +21,3 @@ void ScriptObj_Reset();
 void JS_InitBuiltinObjects();
 // A new Object.prototype without methods: no prototype, class "Object", extensible, the default internal methods.
 QZObjectBase* JS_MakeObjectPrototype();
-// Forgets the shared references JS_InitBuiltinObjects set (the objects go with the object table).
-void JS_ResetBuiltinObjects();

@@ -1,10 +1,10 @@
-// The script-object library's one pass reset: the objects and the model's state, then the built-in set.
+// The script-object library's one pass reset: the objects freed, then the record assigned fresh.
 #include "runner/scriptobj/ObjectModel.h"
 
-#include "runner/scriptobj/builtins/BuiltinSupport.h"
+#include "runner/scriptobj/ScriptObjState.h"
 
 void ScriptObj_Reset()
 {
-    ObjectModel_Reset();        // the objects, the shared prototypes and the exception state
-    JS_ResetBuiltinObjectSet(); // the built-in constructors and prototypes
+    ObjectModel_FreeObjects();
+    g_ScriptObj = ScriptObjState{}; // mode off, the shared prototypes, the class text, the pending exception, the built-in set
 }

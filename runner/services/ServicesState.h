@@ -1,24 +1,29 @@
 // The services library's state: each area's own fields of one record, the library-table row that puts them
 // back, what stays outside.
 //
-// Every area's state is a field of `g_Services`. Services_Reset (the library table's "services" row) runs
-// each area's reset, which assigns the area's fields fresh, in this order:
-// - http (`Http_Reset`): `g_Services.http` (http/HttpState.h: the workers, aborted and joined, then the asset
-//   downloads); the library's set-up mark (`g_Services.http.opened`) is the process's: the library is set up
-//   once and kept.
-// - extensions (`Extensions_ResetPass`): `g_Services.extensions` (extensions/ExtensionState.h: the packages
-//   and the id tables), then the library definitions (`g_Services.dll`, extensions/DllFunctions.h, each
-//   library unloaded).
-// - steam (`Steam_Reset`): `g_Services.steam` (steam/SteamState.h: a running client library shut down and
-//   released, then the whole state assigned fresh); `g_Services.steamSettings` is handed over again by every
-//   start-up's registration step.
-// - net (`Network_Reset`): `g_Services.network` (net/NetworkTable.h: sockets, servers, the event map), the
+// The areas a pass owns are the base `ServicesPass`, which Services_Reset (the library table's "services" row)
+// assigns fresh in one assignment. Its fields are taken in turn, in the order they are declared, and an area
+// whose old state holds something running lets it go as its field is assigned (each area's header says how):
+// - http (`g_Services.http`, http/HttpState.h): the workers aborted, all of them, then joined, then the asset
+//   downloads;
+// - extensions: `g_Services.extensions` (extensions/ExtensionState.h: the packages and the id tables), then
+//   the library definitions (`g_Services.dll`, extensions/DllFunctions.h, each library unloaded);
+// - steam (`g_Services.steam`, steam/SteamState.h): a running client library shut down and released, then
+//   the whole state fresh;
+// - net: `g_Services.network` (net/NetworkTable.h: sockets and servers destroyed, the event map), the
 //   reliable-UDP peers and messages (`g_Services.reliable`, net/ReliableUdp.h) and `g_Services.net`
-//   (net/NetSupport.h: the settings and the kind of the last failure).
-// - platform (`PlatformServices_Reset`): `g_Services.achievements` (platform/AchievementCache.h: the queue;
-//   the shut-down saves it first), `g_Services.pauseEvent` and the script callbacks' queue
-//   (`g_Services.callbacks`, platform/PlatformStep.h).
-// - debugger: the link (`g_Services.debugLink`: the server, the connection, pausing) and the array handles
+//   (net/NetSupport.h: the settings and the kind of the last failure);
+// - platform: `g_Services.achievements` (platform/AchievementCache.h: the queue, taken under its lock; the
+//   shut-down saves it first), `g_Services.pauseEvent` and the script callbacks' queue
+//   (`g_Services.callbacks`, platform/PlatformStep.h, under its lock).
+// Each area's own reset (Http_Reset, Extensions_ResetPass, Steam_Reset, Network_Reset,
+// PlatformServices_Reset) assigns the same fields fresh, for the callers that end one area alone.
+//
+// Beside the pass's areas, each put back by what the field says:
+// - the HTTP library's set-up mark (`g_Services.httpOpened`) is the process's: the library is set up once
+//   and kept;
+// - `g_Services.steamSettings` is handed over again by every start-up's registration step;
+// - the debugger's link (`g_Services.debugLink`: the server, the connection, pausing) and the array handles
 //   it has given out (`g_Services.debugHandles`; debugger/DebuggerState.h) are closed and dropped by the
 //   shut-down step of every pass (`Debug_CloseLink`); the handles' generation only grows, so a handle of an
 //   older stop never reads a newer array.
@@ -40,22 +45,27 @@
 #include "runner/services/platform/PlatformStep.h"
 #include "runner/services/steam/SteamState.h"
 
-struct ServicesState {
+// The pass's areas, in the order the pass reset lets them go.
+struct ServicesPass {
     HttpState http;
     ExtensionState extensions;
     DllTable dll;
     SteamState steam;
-    SteamSettings steamSettings; // handed over again by every start-up's registration
     NetworkState network;
-    NetSettings net;
     ReliableUdpState reliable;
+    NetSettings net;
     AchievementCacheState achievements;
     PauseEventState pauseEvent;
     ScriptCallbackQueue callbacks;
-    DebugLinkState debugLink;
+};
+
+struct ServicesState : ServicesPass {
+    bool httpOpened = false;     // the process's: the HTTP library is set up once
+    SteamSettings steamSettings; // handed over again by every start-up's registration
+    DebugLinkState debugLink;    // the shut-down's Debug_CloseLink
     DebugHandleTable debugHandles;
 };
 extern ServicesState g_Services;
 
-// The library's pass reset: http, extensions, steam, net and platform, each area's own reset in turn.
+// The library's pass reset: the pass's areas assigned fresh (http, extensions, steam, net and platform).
 void Services_Reset();

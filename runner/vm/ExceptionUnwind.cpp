@@ -56,7 +56,7 @@ void VM_AfterThrow(VMFrame& f)
         return;
     }
     ScriptValue exception;
-    Value_CopyInto(&exception, &JS_Exception().pending);
+    Value_CopyInto(&exception, &JS_Exception().pending.value);
     VM_PushValue(f, exception);
     f.pc = position;
 }

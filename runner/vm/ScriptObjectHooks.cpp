@@ -49,7 +49,7 @@ void JS_Hook_FinishFinally(ScriptValue& result, CInstance*, CInstance*, int, Scr
     if (!JS_Exception().isPending) return;
     JS_FindExceptionHandler();
     Value_Release(&result);
-    Value_CopyInto(&result, &JS_Exception().pending);
+    Value_CopyInto(&result, &JS_Exception().pending.value);
 }
 
 // A new script function over the script of the id, its scope the environment of the code now running.

@@ -152,15 +152,16 @@ TEST_F(AudioBufferSoundTest, FreeingAQueueReportsWhatIsLeftAsShutDown)
     EXPECT_EQ(Audio_QueueSound(queue, buffer, 0, 0), -1);
 }
 
-// Two capture devices whose waiting sample count the test sets.
+// Two capture devices whose waiting sample count the test sets; the closes are counted.
 int32_t g_Waiting = 0;
 int32_t g_Opened = 0;
+int32_t g_Closed = 0;
 const AudioCaptureOps kFakeCapture = {
     [] { return "mic one\0mic two\0\0"; },
     [](const char*, int32_t, int32_t, int32_t) -> void* { return &++g_Opened; },
     [](void*) {},
     [](void*) {},
-    [](void*) {},
+    [](void*) { ++g_Closed; },
     [](void*) { return g_Waiting; },
     [](void*, void* out, int32_t samples) {
         memset(out, 0x11, size_t(samples) * 2);
@@ -202,5 +203,23 @@ TEST_F(AudioBufferSoundTest, RecordersPostOnlyMoreThanATenthOfASecond)
     EXPECT_EQ(Audio_StopRecording(recorder), 0);
     EXPECT_EQ(Audio_StopRecording(recorder), -1);
     EXPECT_TRUE(console.has("audio_stop_recording : recorder 0 is not currently recording\n"));
+}
+
+TEST_F(AudioBufferSoundTest, APassResetClosesEveryRecordingDeviceOnceWithOrWithoutTheSoundDevice)
+{
+    for (bool noDevice : {false, true}) {
+        SCOPED_TRACE(noDevice ? "no sound device" : "a sound device");
+        StartEngine(false, noDevice);
+        AudioRecorder_SetCaptureTestSeam(&kFakeCapture);
+        ASSERT_EQ(Audio_EnumerateRecorders(), 2);
+        ASSERT_EQ(Audio_StartRecording(0), 0);
+        ASSERT_EQ(Audio_StartRecording(1), 1);
+        g_Closed = 0;
+        Sound_ResetPass();
+        EXPECT_EQ(g_Closed, 2);
+        EXPECT_TRUE(g_Audio.recorders.empty() && g_Audio.recorderNames.empty());
+        EXPECT_FALSE(g_Audio.hardware);
+        EXPECT_FALSE(g_Audio.listener);
+    }
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "GraphicsFixture.h"
 
 #include "runner/graphics/DeviceTexture.h"
+#include "runner/graphics/GraphicsReset.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/surface/Surface.h"
 
@@ -133,6 +134,23 @@ TEST_F(BatchTest, EveryMethodDrawsTheSameRun)
         EXPECT_EQ(PixelAt(14, 4), 0xFFFFFFFFu) << "method " << method;
     }
     GR_SetVertexBufferMethod(0);
+}
+
+TEST_F(BatchTest, ThePassResetDrawsAQueuedRunWithItsOwnMethodBeforePuttingTheMethodBack)
+{
+    for (int method : {1, 2}) {
+        SCOPED_TRACE(method);
+        GR_SetVertexBufferMethod(method);
+        GR_D3D_Clear(0xFF000000u, 1.0f, 0, 7);
+        DrawQuad(Page(), 0, 0, 8, 8); // queued, not yet drawn
+        Graphics_Reset();
+        EXPECT_EQ(g_Graphics.vertexBufferMethod.value, 0);
+        EXPECT_EQ(PixelAt(4, 4), 0xFFFFFFFFu);
+        SetPixelProjection(kWidth, kHeight);
+        DrawQuad(Page(), 10, 0, 18, 8, 0xFFFF0000u); // the next game's run, on the ring buffer
+        GraphicsFlush();
+        EXPECT_EQ(PixelAt(14, 4), 0xFFFF0000u);
+    }
 }
 
 TEST_F(BatchTest, LargeRequestsGrowTheBuffers)

@@ -26,7 +26,7 @@ TEST_F(DeviceBuiltins, VirtualKeysTakeTheFirstFreeEntriesAndATouchOnOneActsAsIts
     EXPECT_EQ(Call("virtual_key_add", {20, 0, 10, 10, 66}), 3);
     VirtualButton_Delete(1);
     EXPECT_EQ(Call("virtual_key_add", {40, 0, 10, 10, 67}), 2);
-    const VirtualButton& menu = g_Input.virtualButtons.slots[0];
+    const VirtualButton& menu = g_Input.devices.virtualButtons.slots[0];
     EXPECT_EQ(menu.right, 1280);
     EXPECT_EQ(menu.bottom, 48);
     EXPECT_EQ(menu.flags, VIRTUAL_BUTTON_IN_USE); // in use, not shown

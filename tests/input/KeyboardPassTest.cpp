@@ -11,7 +11,7 @@ using KeyboardPass = EventWorld;
 
 TEST_F(KeyboardPass, KeyPressDeliversKeyAnyKeyAndNoRelease)
 {
-    IO_Reset();
+    Input_Reset();
     CObject* a = AddObject(0);
     std::vector<std::string> log;
     for (auto [type, name] : {std::pair{EVENT_KEYBOARD, "kb"}, {EVENT_KEYPRESS, "press"}, {EVENT_KEYRELEASE, "release"}})

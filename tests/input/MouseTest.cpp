@@ -217,11 +217,11 @@ namespace {
 TEST_F(Mouse, AbsentDevicesKeepTheirSettingAndAnswerNothing)
 {
     Call("device_mouse_dbclick_enable", {1});
-    EXPECT_TRUE(g_Input.doubleClick);
+    EXPECT_TRUE(g_Input.io.doubleClick);
     Call("device_mouse_dbclick_enable", {});
-    EXPECT_TRUE(g_Input.doubleClick);
+    EXPECT_TRUE(g_Input.io.doubleClick);
     Call("device_mouse_dbclick_enable", {0});
-    EXPECT_FALSE(g_Input.doubleClick);
+    EXPECT_FALSE(g_Input.io.doubleClick);
     constexpr double kNotAReal = -12345.0; // what Call answers for a result that is not a real
     EXPECT_EQ(Call("gpio_get", {3}), kNotAReal);
     EXPECT_EQ(Call("browser_input_capture", {1}), kNotAReal);

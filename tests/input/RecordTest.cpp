@@ -3,6 +3,7 @@
 
 #include "runner/core/ProcessState.h"
 #include "runner/input/InputRecord.h"
+#include "runner/input/InputState.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -76,6 +77,31 @@ TEST_F(Recording, AFileThatCannotBeOpenedLeavesInputLive)
     Key(SDL_SCANCODE_A, true);
     Step();
     EXPECT_EQ(Call("keyboard_check", {65}), 1);
+}
+
+// The pass's finish assigns the devices fresh: the pads, the recording file (closed, so a next pass may
+// play it back whole) and the virtual buttons all go, and the keyboard state is left to the start-up.
+TEST_F(Recording, TheEndOfAPassLetsGoOfEveryDevice)
+{
+    g_Process.options.record = true;
+    g_Process.options.recordFile = path_;
+    Restart();
+    ASSERT_TRUE(IO_Recording());
+    ASSERT_FALSE(g_Input.devices.virtualButtons.slots.empty());
+    Key(SDL_SCANCODE_A, true);
+    Step();
+    IO_End();
+    const InputDevices fresh;
+    EXPECT_FALSE(IO_Recording() || IO_PlayingBack());
+    EXPECT_EQ(g_Input.devices.recording.file, nullptr);
+    EXPECT_TRUE(g_Input.devices.gamepads.pads.empty() && g_Input.devices.gamepads.joysticks.empty());
+    EXPECT_TRUE(g_Input.devices.gamepads.freeJoystickPads.empty());
+    EXPECT_FALSE(g_Input.devices.gamepads.controllersSupported);
+    EXPECT_TRUE(g_Input.devices.virtualButtons.slots.empty());
+    EXPECT_EQ(g_Input.devices.virtualButtons.capacity, fresh.virtualButtons.capacity);
+    EXPECT_EQ(std::filesystem::file_size(path_), uintmax_t(IO_RECORD_FRAME_BYTES));
+    EXPECT_EQ(Call("keyboard_check", {65}), 1);
+    IO_Init(); // the fixture's tear-down ends input once more
 }
 
 } // namespace

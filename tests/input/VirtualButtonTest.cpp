@@ -50,9 +50,9 @@ protected:
 
 TEST_F(VirtualButtons, OptionsSectionsBecomeInvisibleButtons)
 {
-    const auto& slots = g_Input.virtualButtons.slots;
+    const auto& slots = g_Input.devices.virtualButtons.slots;
     ASSERT_EQ(slots.size(), 128u);
-    EXPECT_EQ(g_Input.virtualButtons.texture, "buttons.png");
+    EXPECT_EQ(g_Input.devices.virtualButtons.texture, "buttons.png");
     const struct {
         int left, top, right, bottom, key, mouseButton;
     } expected[] = {{10, 20, 74, 52, 37, 0}, {100, 20, 110, 30, 65, 0}, {200, 20, 210, 30, 0, 2}, {300, 20, 310, 30, 0, 0}};
@@ -121,7 +121,7 @@ TEST_F(VirtualButtons, EdgesAndMouseButtons)
 
 TEST_F(VirtualButtons, SlotsBeyondThirtyTwoAreNeverHit)
 {
-    VirtualButton& b = g_Input.virtualButtons.slots[40];
+    VirtualButton& b = g_Input.devices.virtualButtons.slots[40];
     b.flags = VIRTUAL_BUTTON_IN_USE | VIRTUAL_BUTTON_VISIBLE;
     b.left = 500, b.top = 500, b.right = 510, b.bottom = 510, b.key = 'K';
     Touch(505, 505, true);
@@ -172,7 +172,7 @@ TEST_F(VirtualButtons, DrawingPlacesGuiRectanglesOnTheSurface)
     g_Drawn.clear();
     VirtualButtons_Draw();
     EXPECT_TRUE(g_Drawn.empty()); // nothing visible
-    g_Input.virtualButtons.slots[0].flags |= VIRTUAL_BUTTON_VISIBLE;
+    g_Input.devices.virtualButtons.slots[0].flags |= VIRTUAL_BUTTON_VISIBLE;
     VirtualButtons_Draw();
     ASSERT_EQ(g_Drawn.size(), 6u);
     // x: gui 10 of 400 over a display 800 wide, 20 in; y: the gui height falls back to the back buffer.
@@ -198,9 +198,9 @@ TEST_F(VirtualButtons, SavedBlockRoundTripsAndRefusesBadData)
     VirtualButtons_ReleaseAll();
     buffer.Seek(0, 0);
     ASSERT_TRUE(VirtualButtons_Load(&buffer));
-    EXPECT_EQ(g_Input.virtualButtons.slots[1].key, 65);
-    EXPECT_EQ(g_Input.virtualButtons.slots[0].right, 74);
-    EXPECT_EQ(g_Input.virtualButtons.capacity, 128);
+    EXPECT_EQ(g_Input.devices.virtualButtons.slots[1].key, 65);
+    EXPECT_EQ(g_Input.devices.virtualButtons.slots[0].right, 74);
+    EXPECT_EQ(g_Input.devices.virtualButtons.capacity, 128);
 
     Buffer_Standard wrong(4, BUFFER_FIXED, 1);
     ScriptValue marker = Value_MakeReal(850);
@@ -216,7 +216,7 @@ TEST_F(VirtualButtons, SavedBlockRoundTripsAndRefusesBadData)
     }
     big.Seek(0, 0);
     EXPECT_FALSE(VirtualButtons_Load(&big));
-    EXPECT_EQ(g_Input.virtualButtons.slots.size(), 128u);
+    EXPECT_EQ(g_Input.devices.virtualButtons.slots.size(), 128u);
 }
 
 // The count in the options file is the number of sections to read, bounded by the 128 slots: past them the

@@ -36,7 +36,7 @@ protected:
         g_Window.allowFullscreenSwitch = true;
         g_GraphicsDevice.fullscreen = false;
         g_GraphicsDevice.resetCountdown = 0;
-        IO_Reset();
+        Input_Reset();
     }
     WindowHooks saved_;
 };
@@ -60,7 +60,7 @@ TEST_F(WindowSwitch, AltEnterTogglesFullScreenWhileAllowed)
         g_GraphicsDevice.fullscreen = false;
         g_GraphicsDevice.resetCountdown = 0;
         g_Window.allowFullscreenSwitch = c.allowed;
-        IO_Reset();
+        Input_Reset();
         EXPECT_TRUE(Window_Proc(c.event)) << c.what;
         EXPECT_EQ(g_GraphicsDevice.fullscreen, c.fullscreen) << c.what;
         EXPECT_EQ(g_GraphicsDevice.resetCountdown, c.fullscreen ? 1 : 0) << c.what;
@@ -75,7 +75,7 @@ TEST_F(WindowSwitch, AltEnterTogglesFullScreenWhileAllowed)
 
 TEST_F(WindowSwitch, ADeviceChangeDetectsTheJoysticksAgain)
 {
-    IO_Reset();
+    Input_Reset();
     g_Input.io.joystickUsed = 1;
     g_Input.io.joystickDetection = 0x3; // both answered once; no device answers here
     SDL_Event event{};

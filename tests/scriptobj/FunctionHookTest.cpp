@@ -144,7 +144,7 @@ TEST_F(FunctionHookTest, InstanceOfReportsWhatIsNoFunction)
         Call("@@instanceof@@", {c.constructor, c.value});
         // No interpreter runs to catch it: the fatal report, and the exception stays the one thrown.
         EXPECT_NE(errors.text().find("Unable to find a handler for exception"), std::string::npos);
-        EXPECT_EQ(Message(JS_Exception().pending), c.message);
+        EXPECT_EQ(Message(JS_Exception().pending.value), c.message);
     }
     ScriptValue yes = Call("@@instanceof@@", {ObjectValue(f), ObjectValue(NewObject())});
     EXPECT_EQ(yes.Kind(), VALUE_BOOL);

@@ -255,3 +255,32 @@ TEST_F(NetTcp, NetworkDebugDumpsWhatArrives)
 }
 
 } // namespace
+
+namespace {
+TEST_F(NetTcp, TheLibrarysPassResetClosesEverySocketAndServerAndKeepsWhatThePassDoesNotOwn)
+{
+    int server = 0, client = 0;
+    int accepted = RawPair(&server, &client);
+    const int port = PortOf(server);
+    const bool opened = g_Services.httpOpened;
+    g_Services.httpOpened = true;        // the HTTP library set up by an earlier request of the process
+    g_Services.steamSettings.appId = 77; // handed over by this pass's registration
+    g_Services.net.connectTimeoutMs = 1234;
+
+    Services_Reset();
+    for (int id : {server, client, accepted}) EXPECT_EQ(Network_SocketOf(id), nullptr) << id;
+    EXPECT_EQ(g_Services.network.map, -1);
+    EXPECT_EQ(g_Services.net.connectTimeoutMs, NetSettings{}.connectTimeoutMs);
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(uint16_t(port));
+    EXPECT_NE(connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0); // the listening socket is closed
+    close(fd);
+    EXPECT_TRUE(g_Services.httpOpened);
+    EXPECT_EQ(g_Services.steamSettings.appId, 77);
+    g_Services.httpOpened = opened;
+    g_Services.steamSettings = SteamSettings{};
+}
+} // namespace

@@ -35,7 +35,6 @@
 #include "runner/instance/With.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/input/InputState.h"
-#include "runner/input/InputState.h"
 #include "runner/physics/PhysicsFixture.h"
 #include "runner/effects/EffectsState.h"
 #include "runner/files/FilesState.h"
@@ -73,6 +72,9 @@
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "runner/formats/FormatsState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/rooms/RoomsState.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/shell/saves/SavedGame.h"
 #include "runner/vm/Breakpoints.h"
@@ -196,7 +198,7 @@ TEST(StateReset, EveryGatheredStateIsFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(JS_ObjectPrototype(), nullptr);
         EXPECT_EQ(JS_FunctionPrototype(), nullptr);
         EXPECT_EQ(JS_ErrorPrototype(JS_TYPE_ERROR), nullptr);
-        EXPECT_EQ(g_ScriptObj.objectClass.Kind(), VALUE_UNDEFINED);
+        EXPECT_EQ(g_ScriptObj.objectClass.value.Kind(), VALUE_UNDEFINED);
         EXPECT_EQ(Random_GetSeed(), freshSeed);
         EXPECT_EQ(Random_Next(), freshDraw);
         EXPECT_TRUE(g_Files.gameFolder.empty() && g_Files.saveFolder.empty() && g_Files.workingDirectory.empty());
@@ -420,7 +422,7 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
         g_Input.io.mouseX = 40 + pass;
         g_Input.io.noDirectInput = true;
         g_Input.io.livePointers[0].state = IO_POINTER_DOWN;
-        g_Input.doubleClick = true;
+        g_Input.io.doubleClick = true;
         Runner_ResetPassTables();
         EXPECT_EQ(g_Input.io.keyHeld[65], 1);
         EXPECT_EQ(g_Input.io.mouseX, 40 + pass);
@@ -433,7 +435,8 @@ TEST(StateReset, TheInputStateIsFreshAtEachStartUpAndKeptByThePassReset)
         EXPECT_EQ(g_Input.io.mouseX, fresh.mouseX);
         EXPECT_EQ(g_Input.io.noDirectInput, fresh.noDirectInput);
         EXPECT_EQ(g_Input.io.livePointers[0].state, 0u);
-        EXPECT_FALSE(g_Input.doubleClick);
+        EXPECT_FALSE(g_Input.io.doubleClick);
+        EXPECT_TRUE(g_Input.io == fresh); // and every other field
     }
 }
 
@@ -500,6 +503,49 @@ TEST(StateReset, TheCoreAndServicesStatesAreFreshAfterEachOfTwoRestarts)
     }
 }
 
+// Core's record owns its tables' texts and values, and the pass reset assigns it whole: a string constant's
+// value is released, the fields the start-up and the walk set are back at their start values, and a code
+// object the table does not own (an event's) stays on the live list until its owner deletes it.
+TEST(StateReset, TheCoreRecordIsAssignedWholeAndTheLiveCodeListOutlivesIt)
+{
+    Runner_ResetPassTables();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ScriptValue text = Value_MakeUndefined();
+        Value_InitString(&text, "the last game's constant");
+        Code_Constant_Add("LAST_GAME_TEXT", &text);
+        ASSERT_EQ(text.str->refCount, 2);
+        Variable_RegisterBuiltin("last_game_variable", LeaveCoreVariable, nullptr);
+        Code_SetGameInfo(CodeGameInfo{nullptr, 0, false, true});
+        const int32_t listed = Code_ListedCount();
+        Code_AddCodeObject(0, 0);
+        auto* eventsOwn = new CCode(1, 0);
+        ASSERT_EQ(Code_ListedCount(), listed + 2);
+        g_Core.constantsNoDllCalls = true;
+        g_Core.optionConstants = {{"LAST_GAME_OPTION", "1"}};
+        g_Core.errorDisplay.abortOnEveryError = true;
+        Error_SetGameName("last game");
+        Error_CreateForm();
+        Runner_ResetPassTables();
+        EXPECT_EQ(text.str->refCount, 1);
+        EXPECT_EQ(Code_Constant_Count(), 0);
+        EXPECT_EQ(Variable_BuiltinEntry(0), nullptr);
+        EXPECT_FALSE(g_Core.variables.entries[0].name); // the name went with its entry
+        EXPECT_EQ(g_Core.functions.entries.get(), nullptr);
+        EXPECT_EQ(Code_CodeObjectCount(), 0);
+        EXPECT_EQ(Code_FirstListed(), eventsOwn); // the table's object went, the event's stays listed
+        EXPECT_EQ(Code_ListedCount(), listed + 1);
+        EXPECT_FALSE(g_Core.constantsNoDllCalls);
+        EXPECT_TRUE(g_Core.optionConstants.empty());
+        EXPECT_FALSE(g_Core.errorDisplay.abortOnEveryError);
+        EXPECT_TRUE(g_Core.gameName.empty());
+        EXPECT_FALSE(g_Core.errorForm.created);
+        delete eventsOwn;
+        EXPECT_EQ(Code_ListedCount(), listed);
+        Value_Free(&text);
+    }
+}
+
 // The graphics settings a game sets: the texture global scale, the drawing colour, alpha and circle precision,
 // the view state, the vertex-buffer method, the 3D mode with the state cache's flags, the lights, a 3D
 // primitive left half built, and the surface ids.
@@ -531,6 +577,7 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         g_Primitive3D.texture = 3;
         g_Primitive3D.entry = &lastFileEntry;
         g_Primitive3D.count = 2;
+        g_Graphics.pages.tpag.push_back(&lastFileEntry); // the last file's texture-page table
         Surface_Create(16, 16, -1); // the last game's surfaces, freed by its shut-down
         Surface_Create(16, 16, -1);
         Surface_FreeAll();
@@ -544,7 +591,7 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_FALSE(g_Graphics.view.orthoView);
         EXPECT_EQ(g_Graphics.view.worldTop, -1);
         EXPECT_EQ(g_Graphics.view.areaWidth, 0.0f);
-        EXPECT_EQ(g_Batch.method, BatchState{}.method);
+        EXPECT_EQ(g_Graphics.vertexBufferMethod.value, VertexBufferMethod{}.value);
         EXPECT_FALSE(g_Graphics.stateFlags.mode3D);
         EXPECT_FALSE(g_Graphics.stateFlags.fogOn);
         EXPECT_EQ(g_Graphics, GraphicsState{});
@@ -553,6 +600,7 @@ TEST(StateReset, TheGraphicsSettingsAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Primitive3D.texture, -1);
         EXPECT_EQ(g_Primitive3D.entry, nullptr);
         EXPECT_EQ(g_Primitive3D.count, 0);
+        EXPECT_TRUE(g_Graphics.pages.tpag.empty());
         EXPECT_EQ(Surface_Create(16, 16, -1), firstSurface); // the new game's surfaces are numbered afresh
         Surface_FreeAll();
     }
@@ -659,6 +707,86 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         Mci_Reset();
     }
     g_Instance.options = options;
+}
+
+// Rooms as a game leaves them: two templates in the order, the first entered and current, the layer
+// scripts' instance made.
+void LeaveRooms()
+{
+    ASSERT_EQ(Room_Add(), 0);
+    ASSERT_EQ(Room_Duplicate(0), 1);
+    Room_SetOrder({0, 1});
+    Room_SetLastTileID(70);
+    auto* running = new CRoom();
+    running->CopyFrom(Room_Data(0), true);
+    Room_SetRunning(0, running);
+    Room_SetCurrent(0, running);
+    ASSERT_EQ(g_Instance.builtins.room, running);
+    g_Rooms.layers.scriptInstance.reset(new CInstance(0.0f, 0.0f, 0, -1, false));
+    g_Rooms.layers.nextElementId = 12;
+}
+
+void ExpectNoRooms()
+{
+    EXPECT_EQ(Room_Number(), 0);
+    EXPECT_EQ(Room_RunningCount(), 0);
+    EXPECT_EQ(Room_Current(), nullptr);
+    EXPECT_EQ(Room_CurrentIndex(), -1);
+    EXPECT_TRUE(Room_Order().empty());
+    EXPECT_EQ(Room_GetLastTileID(), 0);
+    EXPECT_EQ(g_Instance.builtins.room, nullptr); // instance reads no room that is gone
+}
+
+// The rooms' record owns its rooms and the layer scripts' instance: the load column lets go of every room
+// and leaves the layers' state to the pass, the pass reset lets go of both (the sanitizer run checks that
+// nothing they held is left behind).
+TEST(StateReset, TheRoomsRecordLetsGoOfItsRoomsAtTheLoadAndOfEverythingAtThePass)
+{
+    Runner_ResetPassTables();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        LeaveRooms();
+        Runner_ResetLoadTables();
+        ExpectNoRooms();
+        EXPECT_EQ(g_Instance.builtins.roomCurrent, -1); // the pass reset gives instance's own fresh values
+        EXPECT_EQ(g_Instance.builtins.roomFirst, -1);
+        EXPECT_EQ(g_Instance.builtins.roomLast, -1);
+        EXPECT_TRUE(g_Rooms.table == RoomTableState{});
+        EXPECT_NE(g_Rooms.layers.scriptInstance, nullptr);
+        EXPECT_EQ(g_Rooms.layers.nextElementId, 12);
+
+        LeaveRooms();
+        Runner_ResetPassTables();
+        ExpectNoRooms();
+        EXPECT_TRUE(g_Rooms == RoomsState{});
+    }
+}
+
+// The script objects' record holds two values with references, the plain objects' class text and the
+// pending exception: the pass reset releases both along with the objects.
+TEST(StateReset, TheScriptObjectRecordReleasesTheValuesItHeld)
+{
+    Runner_ResetPassTables();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ScriptValue object = Value_MakeUndefined();
+        JS_CreateObject(&object); // the class text is made with the first plain object
+        ScriptValue classText, thrown = Value_MakeUndefined();
+        Value_CopyInto(&classText, &g_ScriptObj.objectClass.value);
+        ASSERT_EQ(classText.Kind(), VALUE_STRING);
+        Value_InitString(&thrown, "the last game's exception");
+        Value_CopyInto(&JS_Exception().pending.value, &thrown);
+        JS_Exception().isPending = true;
+        ASSERT_EQ(thrown.str->refCount, 2);
+        Runner_ResetPassTables();
+        EXPECT_EQ(classText.str->refCount, 1); // only this test's copy: the object and the record let go
+        EXPECT_EQ(thrown.str->refCount, 1);
+        EXPECT_EQ(g_ScriptObj.objectClass.value.Kind(), VALUE_UNDEFINED);
+        EXPECT_EQ(JS_Exception().pending.value.Kind(), VALUE_UNDEFINED);
+        EXPECT_FALSE(JS_Exception().isPending);
+        Value_Free(&classText);
+        Value_Free(&thrown);
+    }
 }
 
 // What a game's pass leaves that only its own pass may see: the "options.ini" trace and sleep margin, the

@@ -56,7 +56,7 @@ GFX_BUILTIN(F_Zero) { Real(result, 0); }
 GFX_BUILTIN(F_One) { Real(result, 1); }
 GFX_BUILTIN(F_Nothing) {}
 
-GFX_BUILTIN(F_GetVertexBufferMethod) { Real(result, g_Batch.method); }
+GFX_BUILTIN(F_GetVertexBufferMethod) { Real(result, g_Graphics.vertexBufferMethod.value); }
 
 GFX_BUILTIN(F_SetVertexBufferMethod)
 {

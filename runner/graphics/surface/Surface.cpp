@@ -50,8 +50,8 @@ int CreateWith(int width, int height, int id, bool depth, int kind)
 {
     Surface* s = nullptr;
     if (id < 0) {
-        while (Surface_Find(g_Graphics.surfaces.nextId)) ++g_Graphics.surfaces.nextId;
-        id = g_Graphics.surfaces.nextId++;
+        while (Surface_Find(g_Graphics.nextSurfaceId)) ++g_Graphics.nextSurfaceId;
+        id = g_Graphics.nextSurfaceId++;
         Bucket(id).push_back(Surface{id, -1, 0, 0});
         ++g_Graphics.surfaces.count;
         s = &Bucket(id).back();
@@ -169,7 +169,7 @@ void Surface_FreeAll()
     g_AppSurface.id = kNoApplicationSurface;
 }
 
-void Surface_ResetIds() { g_Graphics.surfaces.nextId = 0; }
+void Surface_ResetIds() { g_Graphics.nextSurfaceId = 0; }
 
 int Surface_Count() { return g_Graphics.surfaces.count; }
 

@@ -31,7 +31,6 @@ enum : int { GR_SurfaceBuckets = 128 };
 struct SurfaceTable {
     std::list<Surface> buckets[GR_SurfaceBuckets];  // keyed by id
     int count = 0;
-    int nextId = 0;
 };
 
 // One saved level of Surface_SetTarget on slot 0.

@@ -93,8 +93,6 @@ void Room_FreeLayers(CRoom* room)
     room->layers = nullptr;
 }
 
-void Layer_ResetPass()
-{
-    delete g_Rooms.layers.scriptInstance;
-    g_Rooms.layers = LayerState{};
-}
+void LayerInstanceDelete::operator()(CInstance* instance) const { delete instance; }
+
+void Layer_ResetPass() { g_Rooms.layers = LayerState{}; }

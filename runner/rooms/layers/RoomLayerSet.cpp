@@ -93,7 +93,7 @@ void Room_PrepareLayers(CRoom* room)
     ForEachElement(room, [](CRoom* r, CLayer* layer, CLayerElement* element) { Layer_BindElement(r, layer, element); });
     for (InstanceList* list : {&room->Active(), &room->Inactive()})
         for (CInstance* instance = list->head; instance; instance = instance->next) Layer_PlaceInstance(room, instance);
-    if (!g_Rooms.layers.scriptInstance) g_Rooms.layers.scriptInstance = new CInstance(0.0f, 0.0f, 0, -1, false);
+    if (!g_Rooms.layers.scriptInstance) g_Rooms.layers.scriptInstance.reset(new CInstance(0.0f, 0.0f, 0, -1, false));
     ParticleSystem_AttachLayerElements();
 }
 
@@ -101,8 +101,7 @@ void Room_UnbindLayers(CRoom* room)
 {
     if (room && room == Room_Current()) ParticleSystem_DetachLayerElements();
     ForEachElement(room, [](CRoom*, CLayer*, CLayerElement* element) { Layer_UnbindElement(element); });
-    delete g_Rooms.layers.scriptInstance;
-    g_Rooms.layers.scriptInstance = nullptr;
+    g_Rooms.layers.scriptInstance.reset();
 }
 
 void Room_AdvanceLayers(CRoom* room)

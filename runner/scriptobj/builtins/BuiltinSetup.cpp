@@ -101,10 +101,10 @@ void FillKv(QZObjectBase* kv, QZObjectBase* global)
     }
     for (int32_t id = 0; id < Variable_BuiltinCount(); ++id) {
         const BuiltinVariableEntry* entry = Variable_BuiltinEntry(id);
-        if (!entry || !entry->name || !JS_IsGlobalBuiltinVariableName(entry->name)) continue;
+        if (!entry || !entry->name || !JS_IsGlobalBuiltinVariableName(entry->name.get())) continue;
         ScriptValue pair = Value_MakeUndefined();
         Value_SetObject(&pair, JS_MakeAccessorPair(entry->getter, entry->setter));
-        JS_AddValue(kv, entry->name, &pair, VALUE_FLAG_ENUMERABLE);
+        JS_AddValue(kv, entry->name.get(), &pair, VALUE_FLAG_ENUMERABLE);
     }
 }
 } // namespace

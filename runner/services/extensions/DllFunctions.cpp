@@ -184,10 +184,11 @@ const DllFunction* DLL_Entry(int32_t index)
 
 int32_t DLL_Count() { return static_cast<int32_t>(g_Services.dll.table.size()); }
 
-void DLL_Reset()
+DllTable& DllTable::operator=(DllTable&& fresh) noexcept
 {
+    if (this == &fresh) return *this;
     std::vector<void*> closed;
-    for (auto& entry : g_Services.dll.table) {
+    for (auto& entry : table) {
         if (!entry->module) continue;
         bool seen = false;
         for (void* m : closed) seen = seen || m == entry->module;
@@ -196,5 +197,9 @@ void DLL_Reset()
             closed.push_back(entry->module);
         }
     }
-    g_Services.dll = DllTable{};
+    table = std::move(fresh.table);
+    callsOff = fresh.callsOff;
+    return *this;
 }
+
+void DLL_Reset() { g_Services.dll = DllTable{}; }

@@ -32,9 +32,13 @@ struct DllFunction {
 };
 
 // The definitions, by index, and whether calls are off (DLL_SetCallsOff).
+// Assigning the table fresh unloads every library its entries loaded, each once, before the entries go.
 struct DllTable {
     std::vector<std::unique_ptr<DllFunction>> table;
     bool callsOff = false;
+
+    DllTable() = default;
+    DllTable& operator=(DllTable&& fresh) noexcept;
 };
 
 // The index of the new entry, or -1 (the console says why). `convention` is accepted and not used: the

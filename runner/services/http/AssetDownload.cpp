@@ -59,5 +59,3 @@ bool Http_AssetUrlGet(const char* url, SpriteUrlRequest* request, bool backgroun
     g_Services.http.downloads.pop_back();
     return false;
 }
-
-void AssetDownload_Reset() { g_Services.http.downloads.clear(); }

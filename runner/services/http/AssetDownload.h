@@ -13,5 +13,3 @@ struct AssetUrlDownload {
 
 // Starts the GET for the request (the HTTP layer owns the request from then on); false when none started.
 bool Http_AssetUrlGet(const char* url, SpriteUrlRequest* request, bool background);
-// Frees the downloads whose records went without their cleanup (the HTTP reset, after the workers ended).
-void AssetDownload_Reset();

@@ -19,13 +19,13 @@ namespace {
 
 bool OpenLibrary()
 {
-    if (g_Services.http.opened) return true;
+    if (g_Services.httpOpened) return true;
     CURLcode code = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (code != CURLE_OK) {
         Console_Output("InternetOpen: %s\n", curl_easy_strerror(code));
         return false;
     }
-    g_Services.http.opened = true;
+    g_Services.httpOpened = true;
     return true;
 }
 
@@ -181,13 +181,18 @@ void Http_ReapThreads()
 
 int32_t Http_RunningWorkers() { return g_Services.http.count; }
 
-void Http_Reset()
+HttpState& HttpState::operator=(HttpState&& fresh) noexcept
 {
-    for (int32_t i = 0; i < g_Services.http.count; ++i) g_Services.http.workers[i].record->abort.store(true);
-    for (int32_t i = 0; i < g_Services.http.count; ++i) {
-        g_Services.http.workers[i].thread.join();
-        g_Services.http.workers[i].record = nullptr;
+    if (this == &fresh) return *this;
+    for (int32_t i = 0; i < count; ++i) workers[i].record->abort.store(true);
+    for (int32_t i = 0; i < count; ++i) workers[i].thread.join(); // the workers are done with their records
+    for (int32_t i = 0; i < kHttpMaxWorkers; ++i) {
+        workers[i].thread = std::move(fresh.workers[i].thread);
+        workers[i].record = fresh.workers[i].record;
     }
-    g_Services.http.count = 0;
-    AssetDownload_Reset();
+    count = fresh.count;
+    downloads = std::move(fresh.downloads);
+    return *this;
 }
+
+void Http_Reset() { g_Services.http = HttpState{}; }

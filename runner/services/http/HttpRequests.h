@@ -28,5 +28,6 @@ bool Http_Request(const char* url, const char* method, const char* headers, cons
 // response headers go into headerMap and its body into data) and starts the oldest queued request.
 void Http_ReapThreads();
 int32_t Http_RunningWorkers();
-// Aborts and joins every worker (before the request list is emptied).
+// Aborts and joins every worker (before the request list is emptied), then drops the asset downloads: the
+// area's state assigned fresh.
 void Http_Reset();

@@ -1,4 +1,5 @@
-// The HTTP area's state: the worker table and the asset downloads not yet cleaned up.
+// The HTTP area's state: the worker table and the asset downloads not yet cleaned up. Assigning it fresh
+// aborts every running worker, then joins them all, before the table and the downloads take the fresh ones.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -16,9 +17,11 @@ struct HttpWorker {
 };
 
 struct HttpState {
-    bool opened = false; // the library, set up on the first request and kept for the run
     HttpWorker workers[kHttpMaxWorkers];
     int32_t count = 0;
     // Every download not yet cleaned up; a record deleted undelivered leaves its download here for the reset.
     std::vector<std::unique_ptr<AssetUrlDownload>> downloads;
+
+    HttpState() = default;
+    HttpState& operator=(HttpState&& fresh) noexcept;
 };

@@ -1,6 +1,9 @@
 // The socket table, the per-step poll and the posting of the networking events.
 #include "runner/services/net/NetworkTable.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSServices.h"
 #include "runner/instance/AsyncPass.h"
@@ -181,10 +184,18 @@ void Network_DestroyAll()
     for (int32_t i = 0; i < kNetMaxSockets; ++i) Network_Destroy(i);
 }
 
+NetworkState& NetworkState::operator=(NetworkState&& fresh) noexcept
+{
+    if (this == &fresh) return *this;
+    if (this == &g_Services.network) Network_DestroyAll();
+    std::copy(std::begin(fresh.entries), std::end(fresh.entries), std::begin(entries));
+    map = fresh.map;
+    return *this;
+}
+
 void Network_Reset()
 {
-    Network_DestroyAll();
+    g_Services.network = NetworkState{};
     ReliableUdp_Reset();
-    g_Services.network = NetworkState{}; // the event map goes with the data structures
     g_Services.net = NetSettings{}; // the shell sets the debug dump from the options again
 }

@@ -14,9 +14,14 @@ struct SocketEntry {
     qzServer* server = nullptr;
 };
 
+// Assigning `g_Services.network` fresh destroys every socket and server first (waiting while a receive loop
+// still runs on one); the event map goes with the data structures.
 struct NetworkState {
     SocketEntry entries[kNetMaxSockets];
     int32_t map = -1; // the event map, made on first use
+
+    NetworkState() = default;
+    NetworkState& operator=(NetworkState&& fresh) noexcept;
 };
 
 int32_t Network_AllocSocketId();

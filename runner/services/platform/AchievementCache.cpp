@@ -32,15 +32,20 @@ void Remove(std::list<AchievementCacheEntry>::iterator entry)
 
 void AchievementCache_SetSendTestSeam(void (*send)(int32_t, const char*, const uint8_t*)) { g_sendSeam = send; }
 
-void AchievementCache_Reset()
+AchievementCacheState& AchievementCacheState::operator=(AchievementCacheState&& fresh) noexcept
 {
-    std::lock_guard<std::mutex> hold(g_Services.achievements.lock);
-    g_Services.achievements.entries.clear();
-    g_Services.achievements.available = false;
-    g_Services.achievements.sendState = ACHIEVEMENT_IDLE;
-    g_Services.achievements.hasCurrent = false;
-    g_Services.achievements.coolDown = 0;
+    if (this == &fresh) return *this;
+    std::lock_guard<std::mutex> hold(lock);
+    entries = std::move(fresh.entries);
+    available = fresh.available;
+    sendState = fresh.sendState;
+    current = fresh.current;
+    hasCurrent = fresh.hasCurrent;
+    coolDown = fresh.coolDown;
+    return *this;
 }
+
+void AchievementCache_Reset() { g_Services.achievements = AchievementCacheState{}; }
 
 bool AchievementCache_Add(int32_t kind, const char* name, const uint8_t value[4])
 {

@@ -35,6 +35,10 @@ struct AchievementCacheState {
     bool hasCurrent = false;
     int32_t coolDown = 0;
     std::mutex lock; // "comsachievementcache": the pump, and a back-end that answers a send
+
+    // Assigning the cache fresh takes every field but the lock, under the lock (the shut-down saves first).
+    AchievementCacheState() = default;
+    AchievementCacheState& operator=(AchievementCacheState&& fresh) noexcept;
 };
 
 extern const char* const kAchievementCacheFile;

@@ -13,11 +13,18 @@
 #include "runner/services/platform/PlatformBuiltins.h"
 
 
+ScriptCallbackQueue& ScriptCallbackQueue::operator=(ScriptCallbackQueue&& fresh) noexcept
+{
+    if (this == &fresh) return *this;
+    std::lock_guard<std::recursive_mutex> hold(lock);
+    queue = fresh.queue;
+    return *this;
+}
+
 void PlatformStep_Reset()
 {
     g_Services.pauseEvent = PauseEventState{};
-    std::lock_guard<std::recursive_mutex> hold(g_Services.callbacks.lock);
-    g_Services.callbacks.queue = -1;
+    g_Services.callbacks = ScriptCallbackQueue{};
 }
 
 void PlatformServices_Step()

@@ -12,6 +12,10 @@ struct PauseEventState {
 struct ScriptCallbackQueue {
     int32_t queue = -1; // a ds_queue of records: script index, argument count n, n arguments; -1: none
     std::recursive_mutex lock; // "comsruxcallbacks": held by whoever appends a record and by the runner
+
+    // Assigning it fresh takes the queue under the lock, which stays.
+    ScriptCallbackQueue() = default;
+    ScriptCallbackQueue& operator=(ScriptCallbackQueue&& fresh) noexcept;
 };
 
 // Once per game step, right after the input update.

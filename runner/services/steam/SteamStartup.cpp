@@ -215,12 +215,18 @@ void Steam_Shutdown()
     ReleaseLibrary();
 }
 
-void Steam_Reset()
+SteamState& SteamState::operator=(SteamState&& fresh) noexcept
 {
-    Steam_Shutdown();
-    if (g_Services.steam.module) ReleaseLibrary();
-    g_Services.steam = SteamState{}; // what the shut-down has freed, and the failed flags, as at the start
+    if (this == &fresh) return *this;
+    if (this == &g_Services.steam) { // the one running library is the area's record's
+        Steam_Shutdown();
+        if (module) ReleaseLibrary();
+    }
+    SteamFields::operator=(std::move(fresh));
+    return *this;
 }
+
+void Steam_Reset() { g_Services.steam = SteamState{}; }
 
 uint32_t Steam_AppId()
 {

@@ -64,7 +64,8 @@ struct CLeaderboardPendingOp {
     std::vector<int32_t> details;
 };
 
-struct SteamState {
+// The area's fields; SteamState below adds what letting them go does.
+struct SteamFields {
     bool initialised = false; // g_bSteamInitialised
     bool startFailed = false;
     const char* errorText = nullptr;
@@ -97,6 +98,14 @@ struct SteamState {
     CUGCCallbacks* ugcCallbacks = nullptr;
     CSteamFriendsCallbacks* friendsCallbacks = nullptr;
     ScreenshotCallbacks* screenshotCallbacks = nullptr;
+};
+
+// Assigning `g_Services.steam` fresh first shuts a running client library down (its handlers and interfaces
+// freed) and releases a library still loaded, then takes the fresh fields: what the shut-down has freed, and
+// the failed flags, as at the start.
+struct SteamState : SteamFields {
+    SteamState() = default;
+    SteamState& operator=(SteamState&& fresh) noexcept;
 };
 
 // Start-up (the registration step runs it), the per-step pump and shut-down.

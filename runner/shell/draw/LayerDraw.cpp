@@ -119,7 +119,7 @@ void Layer_RunScript(int32_t layerId, int32_t script, int32_t type, int32_t subt
     g_CurrentEvent.type = g_Core.execution.eventType = type;
     g_CurrentEvent.number = g_Core.execution.eventNumber = subtype;
     ScriptValue result = Value_MakeReal(0);
-    CInstance* self = g_Rooms.layers.scriptInstance;
+    CInstance* self = g_Rooms.layers.scriptInstance.get();
     Script_Perform(script, self, self, 0, &result, nullptr);
     Value_Release(&result);
     g_CurrentEvent.object = saved.object, g_CurrentEvent.type = saved.type, g_CurrentEvent.number = saved.number;

@@ -217,7 +217,7 @@ void Runner_CollectGarbage()
     // Called only between interpreter runs (the start of a step, the end of the game): the collector
     // does not treat a running frame's stack or locals as roots, so it must never run inside one.
     // The layer scripts' instance is in no room list; it is a root of its own.
-    QZObjectBase* layerScript = g_Rooms.layers.scriptInstance;
+    QZObjectBase* layerScript = g_Rooms.layers.scriptInstance.get();
     VM_CollectGarbage(nullptr, &layerScript, layerScript ? 1 : 0);
 }
 

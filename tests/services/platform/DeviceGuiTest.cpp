@@ -16,14 +16,14 @@ protected:
         saved_ = g_GraphicsDevice;
         savedSurface_ = g_AppSurface;
         AppSurface_ResetState();
-        IO_Reset();
+        Input_Reset();
     }
     void TearDown() override
     {
         g_GraphicsDevice = saved_;
         g_AppSurface = savedSurface_;
         AppSurface_ResetState();
-        IO_Reset();
+        Input_Reset();
         VirtualButtons_Free();
         PlatformTest::TearDown();
     }
@@ -90,7 +90,7 @@ TEST_F(DeviceGuiTest, VirtualKeyHandlesAreSlotsPlusOne)
     EXPECT_EQ(Run("virtual_key_add", {Val(10), Val(20), Val(30), Val(40), Val(65)}).real(), 1);
     EXPECT_EQ(Run("virtual_key_add", {Val(0), Val(0), Val(1), Val(1), Val(66)}).real(), 2);
     EXPECT_EQ(Run("Quenzel_AddVirtualKey", {Val(0), Val(0), Val(1), Val(1), Val(67)}).real(), 3);
-    const VirtualButton& first = g_Input.virtualButtons.slots[0];
+    const VirtualButton& first = g_Input.devices.virtualButtons.slots[0];
     EXPECT_EQ(first.right, 40);
     EXPECT_EQ(first.bottom, 60);
     EXPECT_EQ(first.flags, VIRTUAL_BUTTON_IN_USE);

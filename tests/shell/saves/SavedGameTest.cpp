@@ -112,7 +112,7 @@ TEST_F(SavedGame, RoundTripsTheVirtualButtons)
 {
     Enter(0);
     VirtualButtons_Create();
-    VirtualButton& button = g_Input.virtualButtons.slots[3];
+    VirtualButton& button = g_Input.devices.virtualButtons.slots[3];
     button.flags = VIRTUAL_BUTTON_VISIBLE;
     button.left = 10, button.top = 20, button.right = 74, button.bottom = 52, button.key = 65, button.mouseButton = 2;
     SaveWriter out;
@@ -122,12 +122,12 @@ TEST_F(SavedGame, RoundTripsTheVirtualButtons)
     SaveReader in(out.Bytes().data(), out.Bytes().size());
     ASSERT_TRUE(Game_ReadSave(in));
     EXPECT_TRUE(in.AtEnd());
-    const VirtualButton& loaded = g_Input.virtualButtons.slots.at(3);
+    const VirtualButton& loaded = g_Input.devices.virtualButtons.slots.at(3);
     EXPECT_EQ(loaded.flags, VIRTUAL_BUTTON_VISIBLE);
     EXPECT_EQ(loaded.right, 74);
     EXPECT_EQ(loaded.key, 65);
     EXPECT_EQ(loaded.mouseButton, 2);
-    EXPECT_EQ(g_Input.virtualButtons.capacity, VIRTUAL_BUTTON_SLOTS);
+    EXPECT_EQ(g_Input.devices.virtualButtons.capacity, VIRTUAL_BUTTON_SLOTS);
 
     // A saved game cut inside the block is refused.
     SaveReader cut(out.Bytes().data(), out.Bytes().size() - 4);
