@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 WindowState g_Window; // state: made by the graphics start-up, ended by its shut-down
 
@@ -130,6 +131,10 @@ void Window_Destroy()
 
 SDL_Window* Window_GetHandle() { return g_Window.handle; }
 void Window_SetHooks(const WindowHooks& hooks) { g_Window.hooks = hooks; }
+
+bool Window_TakeQuitRequest() { return std::exchange(g_Window.quitRequested, false); }
+bool Window_QuitRequested() { return g_Window.quitRequested; }
+bool Window_TakePauseRequest() { return std::exchange(g_Window.pauseRequested, false); }
 
 void Window_ShowPending()
 {

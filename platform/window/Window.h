@@ -22,6 +22,12 @@ void Window_SetHooks(const WindowHooks& hooks);
 bool Window_Proc(const SDL_Event& event);
 // Removes and handles every pending event.
 void Window_PumpEvents();
+// The requests the events left: whether the window was closed (Alt+F4, the close button, the system's quit)
+// and whether activation went to another application. Each take answers the request and clears it; a peek
+// leaves it for its taker.
+bool Window_TakeQuitRequest();
+bool Window_QuitRequested();
+bool Window_TakePauseRequest();
 // Shows the window the first time it is needed (first present, first dialog).
 void Window_ShowPending();
 void Window_BringToFront();

@@ -57,7 +57,7 @@ void OnKey(const SDL_KeyboardEvent& key)
     bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     if (down && alt && code == SDL_SCANCODE_F4) {
         // Alt+F4 closes the window.
-        if (g_Window.hooks.quit) g_Window.hooks.quit();
+        g_Window.quitRequested = true;
         return;
     }
     // Alt+Enter switches between full screen and the window; the key is reported as well.
@@ -125,7 +125,7 @@ void OnWindowEvent(const SDL_WindowEvent& window)
         g_Window.focusLossPending = true;
         break;
     case SDL_WINDOWEVENT_CLOSE:
-        if (g_Window.hooks.quit) g_Window.hooks.quit();
+        g_Window.quitRequested = true;
         break;
     default: break;
     }
@@ -166,7 +166,7 @@ bool Window_Proc(const SDL_Event& event)
         if (g_Window.hooks.deviceChange) g_Window.hooks.deviceChange();
         return true;
     case SDL_QUIT:
-        if (g_Window.hooks.quit) g_Window.hooks.quit();
+        g_Window.quitRequested = true;
         return true;
     default: return false;
     }
@@ -181,6 +181,6 @@ void Window_PumpEvents()
     // another application's window, or to none.
     if (g_Window.focusLossPending) {
         g_Window.focusLossPending = false;
-        if (g_Window.hooks.pauseRequest) g_Window.hooks.pauseRequest();
+        g_Window.pauseRequested = true;
     }
 }

@@ -28,8 +28,6 @@ struct WindowHooks {
     void (*mouseWheel)(bool up) = nullptr;
     void (*deviceChange)() = nullptr;                 // a game pad arrived or left
     void (*resized)(int width, int height) = nullptr; // the user sized the window (client size, -1 for none)
-    void (*quit)() = nullptr;                         // the window was closed
-    void (*pauseRequest)() = nullptr;                 // activation went to another application
     void (*toggleFullscreen)() = nullptr;             // Alt+Enter while the switch is allowed
     void (*displayLost)() = nullptr;                  // the display went away (DisplayLoss.h): the process ends after it
 };
@@ -45,6 +43,10 @@ struct WindowState {
     int         captureCount = 0;
     bool        focus = false;
     bool        focusLossPending = false; // lost in this pump; a window of ours gaining it cancels the pause
+    // Requests that wait for the runner to take them (Window.h): the window was closed; activation went to
+    // another application (the pause event).
+    bool        quitRequested = false;
+    bool        pauseRequested = false;
     int         clientWidth = 0, clientHeight = 0;
     int         lastWindowedWidth = 0, lastWindowedHeight = 0;
     int         minWidth = 0, maxWidth = 0, minHeight = 0, maxHeight = 0;

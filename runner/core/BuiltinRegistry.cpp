@@ -204,8 +204,8 @@ bool FindNamed(const char* name, int32_t* number, const BuiltinIndex* index)
 {
     *number = -1;
     if (!name || !*name) return false;
-    if (g_CoreUpCalls.names.script) {
-        int32_t script = g_CoreUpCalls.names.script(name);
+    if (g_CoreUpCalls.scriptFind) {
+        int32_t script = g_CoreUpCalls.scriptFind(name);
         if (script >= 0) {
             *number = CALLABLE_SCRIPT_BASE + script;
             return true;

@@ -67,7 +67,7 @@ constexpr int32_t CALLABLE_SCRIPT_BASE = 100000;
 constexpr int32_t CALLABLE_SCRIPT_EXECUTE = 499999; // interpreted games only
 constexpr int32_t CALLABLE_EXTENSION_BASE = 500000; // extension functions: 500,000 + id
 
-// The number a name calls: a script (100,000 + index; g_CoreUpCalls.names.script asks the table), an
+// The number a name calls: a script (100,000 + index; g_CoreUpCalls.scriptFind asks the table), an
 // extension function (500,000 + id; g_CoreUpCalls.extensionFind), in an interpreted game "script_execute"
 // (499,999), else the first built-in of that exact name; -1 and false when nothing has the name. A number
 // from 500,000 up given to Code_CallBuiltin calls the extension function.

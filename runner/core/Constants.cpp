@@ -3,7 +3,6 @@
 
 #include "runner/core/ConstantTable.h"
 #include "runner/core/CoreState.h"
-#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 
 #include <cstdio>
@@ -95,20 +94,10 @@ void Code_Constant_Free()
     g_Core.constants = ConstantTableState{};
 }
 
-bool Code_ResolveResourceName(const char* name, ScriptValue* out)
+bool Code_Constant_Resolve(const char* name, ScriptValue* out)
 {
     Value_SetReal(out, -1.0);
     if (!name) return false;
-    const ResourceNameLookups& l = g_CoreUpCalls.names;
-    int32_t (*const order[])(const char*) = {l.sprite, l.object, l.sound, l.background, l.path,
-                                             l.font,   l.timeline, l.script, l.room};
-    for (auto lookup : order) {
-        int32_t index = lookup ? lookup(name) : -1;
-        if (index >= 0) {
-            Value_SetReal(out, index);
-            return true;
-        }
-    }
     for (int32_t i = Code_Constant_Count() - 1; i >= 0; --i) {
         if (strcmp(g_Core.constants.names[i].get(), name) == 0) {
             Value_Release(out);

@@ -36,6 +36,6 @@ int32_t Code_Constant_Count();
 const char* Code_Constant_Name(int32_t index); // null outside the table
 void Code_Constant_Free();
 
-// The number a name stands for: an asset index (exact name, through g_CoreUpCalls.names), else a constant (exact name, last first);
-// false with `out` the real -1 when neither.
-bool Code_ResolveResourceName(const char* name, ScriptValue* out);
+// The constant of exactly that name, last added first, copied into `out`; false with `out` the real -1 when
+// none. Asset names come before constants in game code's look-up (shell/builtins/AssetNames.h).
+bool Code_Constant_Resolve(const char* name, ScriptValue* out);

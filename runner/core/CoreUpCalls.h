@@ -1,5 +1,5 @@
-// The script core's one up-call table: what the core needs of the libraries above it (the asset and script
-// tables, event and object names, the window's dialogs, the message pump). The wiring step fills it once
+// The script core's one up-call table: what the core needs of the libraries above it (the script table for
+// the callable names, event and object names, the window's dialogs, the message pump). The wiring step fills it once
 // per pass; tests fill the fields their fixture needs. A null field finds nothing or does nothing.
 #pragma once
 #include <cstdint>
@@ -8,20 +8,6 @@
 class CCode;
 class CInstance;
 struct ScriptValue;
-
-// Asset tables by exact name, each answering an index or -1. A resource name is tried in this order; the
-// built-in registry asks `script` for the callable names.
-struct ResourceNameLookups {
-    int32_t (*sprite)(const char* name) = nullptr;
-    int32_t (*object)(const char* name) = nullptr;
-    int32_t (*sound)(const char* name) = nullptr;
-    int32_t (*background)(const char* name) = nullptr;
-    int32_t (*path)(const char* name) = nullptr;
-    int32_t (*font)(const char* name) = nullptr;
-    int32_t (*timeline)(const char* name) = nullptr;
-    int32_t (*script)(const char* name) = nullptr;
-    int32_t (*room)(const char* name) = nullptr;
-};
 
 // Names the runtime-error report shows; absent ones read "<undefined>".
 struct ErrorNameLookups {
@@ -36,12 +22,12 @@ struct ErrorDisplayHooks {
     // The modal error dialog over the prepared dialog text; true when the user chose "Abort".
     bool (*showDialog)(const char* text, bool mayContinue) = nullptr;
     void (*clearInput)() = nullptr;
-    void (*postQuit)() = nullptr;
     int (*messageBox)(const char* text, const char* caption) = nullptr;
 };
 
 struct CoreUpCalls {
-    ResourceNameLookups names;
+    // The callable names: a script's index by exact name (instance), -1 for none.
+    int32_t (*scriptFind)(const char* name) = nullptr;
     ErrorNameLookups errorNames;
     ErrorDisplayHooks errorDisplay;
     // The message pump the end of a frame wait spins through.

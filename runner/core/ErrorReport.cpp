@@ -94,7 +94,7 @@ int Error_Show(const char* text, bool abort)
     if (abort) {
         g_Core.errorDisplay.ending = true;
         g_Core.pendingRoom = ROOM_ABORT_GAME;
-        if (hooks.postQuit) hooks.postQuit();
+        g_Process.run.quitPosted = true;
     }
     return abort ? 1 : 0;
 }

@@ -11,7 +11,9 @@ struct ProcessRunState {
     bool run = false;                     // the main loop continues while set
     bool restart = true;                  // another pass of the restart loop is wanted
     bool firstPass = true;                // cleared at the end of every pass
-    bool quitPosted = false;              // a quit request waits for the next message pump
+    // A quit request waits for the next message pump: a closed window, a termination signal or an error
+    // that ends the game posts it; the pump takes it and ends the main loop.
+    bool quitPosted = false;
     bool gameFailed = false;              // the last pass could not load or prepare its game
     bool passLive = false;                // from the subsystems' start-up to the end of the shut-down
     bool gameEnded = false;               // the pass's Game End has run (it runs once, however the pass ends)

@@ -18,7 +18,7 @@ struct ProcessState {
     bool displayLost = false;        // the window's display went away: the run ends, and every later game with it
     ProcessRunState run;             // the command line, the run and restart flags, a launch request
     // The test triggers (shell/TestTriggers.h), taken from the environment by the test runner's entry only:
-    // the shipped runner never reads them.
+    // the shipped runner never reads them. They act in the first pass only.
     std::string testTriggers;
     // The command line's settings: each parse clears what a restart's line may drop; the rest hold for the
     // process.
@@ -42,6 +42,13 @@ struct ProcessState {
     EpochWord<bool> profilerFrameSampling = false;
 };
 extern ProcessState g_Process;
+
+// True when the word is among the test triggers, in the first pass.
+inline bool Process_TestTrigger(const char* word)
+{
+    return !g_Process.testTriggers.empty() && g_Process.run.firstPass &&
+           ("," + g_Process.testTriggers + ",").find(std::string(",") + word + ",") != std::string::npos;
+}
 
 // DLL calls are allowed unless "-steam" or the general information's flag forbids them, or the game was
 // started by another game that waits for its return.

@@ -102,12 +102,12 @@ bool DialogWindow_HandleEvent(DialogForm& form, const SDL_Event& event)
     case SDL_QUIT:
         // Closing the game's window cancels the panel; the game still hears that it was closed.
         form.outcome = DialogOutcome::Cancel;
-        if (g_Window.hooks.quit) g_Window.hooks.quit();
+        g_Window.quitRequested = true;
         return true;
     case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
             form.outcome = DialogOutcome::Cancel;
-            if (g_Window.hooks.quit) g_Window.hooks.quit();
+            g_Window.quitRequested = true;
             return true;
         }
         return Window_Proc(event); // sizes and exposure still reach the window

@@ -4,7 +4,7 @@
 #include "runner/core/Console.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/dialogs/DialogBackend.h"
-#include "runner/dialogs/DialogUpCalls.h"
+#include "runner/core/ProcessState.h"
 
 #include <SDL.h>
 
@@ -24,7 +24,7 @@ bool Runner_ShowErrorDialog(const char* text, bool mayContinue)
         Debug_PauseLoop();
         return false;
     }
-    if (g_DialogUpCalls.testTrigger && g_DialogUpCalls.testTrigger("dialog")) {
+    if (Process_TestTrigger("dialog")) {
         Console_Output("Error dialog shown\n");
         return !mayContinue;
     }

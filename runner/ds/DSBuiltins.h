@@ -58,11 +58,7 @@ DS_BUILTIN(F_DsMapFindFirst);
 DS_BUILTIN(F_DsMapFindLast);
 DS_BUILTIN(F_DsMapWrite);
 DS_BUILTIN(F_DsMapRead);
-// Secure map files (their JSON form reaches up through g_DSUpCalls).
-DS_BUILTIN(F_DsMapSecureSave);
-DS_BUILTIN(F_DsMapSecureLoad);
-DS_BUILTIN(F_DsMapSecureSaveBuffer);
-DS_BUILTIN(F_DsMapSecureLoadBuffer);
+// Secure map files: formats/SecureMap.h, beside the JSON form they carry.
 
 // Grids.
 DS_BUILTIN(F_DsGridCreate);
@@ -153,7 +149,9 @@ DS_BUILTIN(F_DsPriorityFindMax);
 DS_BUILTIN(F_DsPriorityWrite);
 DS_BUILTIN(F_DsPriorityRead);
 
-// Registers every data-structure built-in.
+// The data-structure family in two tables: the settings, stacks, queues, lists and maps, then the priority
+// queues and grids; the secure map built-ins (formats/SecureMap.h) come between them.
 void DS_RegisterBuiltins();
+void DS_RegisterLaterBuiltins();
 // True installs the validating ds_grid_set / ds_grid_get, false the non-validating pair.
 void DS_SelectGridAccessors(bool validating);

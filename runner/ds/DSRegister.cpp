@@ -78,11 +78,10 @@ const BuiltinRegistration kDSBuiltins[] = {
     {"ds_map_find_last", F_DsMapFindLast, 1, 0},
     {"ds_map_write", F_DsMapWrite, 1, 0},
     {"ds_map_read", F_DsMapRead, 2, 0},
-    {"ds_map_secure_save", F_DsMapSecureSave, 2, 0},
-    {"ds_map_secure_load", F_DsMapSecureLoad, 1, 0},
-    {"ds_map_secure_save_buffer", F_DsMapSecureSaveBuffer, 2, 0},
-    {"ds_map_secure_load_buffer", F_DsMapSecureLoadBuffer, 1, 0},
+};
 
+// After the secure map built-ins (formats/SecureMap.h), which the family registers between the two tables.
+const BuiltinRegistration kDSLaterBuiltins[] = {
     {"ds_priority_create", F_DsPriorityCreate, 0, 0},
     {"ds_priority_destroy", F_DsPriorityDestroy, 1, 0},
     {"ds_priority_clear", F_DsPriorityClear, 1, 0},
@@ -145,6 +144,7 @@ const BuiltinRegistration kDSBuiltins[] = {
 } // namespace
 
 void DS_RegisterBuiltins() { Code_Function_AddTable(kDSBuiltins); }
+void DS_RegisterLaterBuiltins() { Code_Function_AddTable(kDSLaterBuiltins); }
 
 void DS_SelectGridAccessors(bool validating)
 {

@@ -4,8 +4,7 @@
 // owns: the containers' tables with their ids and serials (`handles`, DSHandles.h), the buffer table
 // (`buffers`, buffer/BufferTable.h) and the settings. Held only while a call runs, so empty between calls:
 // a grid sort's context (`sort`, DSGrid.cpp) and the containers a text form's writer is inside
-// (`writePath`, DSTextForm.cpp). Outside it, constant in practice: the up-call table (`g_DSUpCalls`,
-// DSUpCalls.h), which the wiring step fills alike every pass.
+// (`writePath`, DSTextForm.cpp).
 #pragma once
 #include <cstdint>
 #include <memory>

@@ -76,6 +76,8 @@ void GeneralInfo_Publish()
     g_Core.game.frameClockOn = info.frameClockSwitch >= 2;
     g_Core.game.gameSpeed = info.gameSpeed;
     g_Core.game.controllersFeature = (info.featureMask & 0x4) != 0;
+    g_Core.game.titled = true;
+    g_Core.game.title = info.gameName ? info.gameName : "";
 }
 
 bool GeneralInfo_ReadEarly(const ChunkBody& body, int32_t formatLevel)

@@ -130,6 +130,8 @@ bool Option_Load(const ChunkBody& body)
     }
     if (g_Process.options.inAWindow) o.fullScreen = 0;
     g_GameFile.walk.options = std::move(o);
+    g_Core.game.versionMajor = g_GameFile.walk.options.versionMajor; // the debug overlay's title
+    g_Core.game.versionMinor = g_GameFile.walk.options.versionMinor;
     CVariableList_SetUnsetMarker(g_GameFile.walk.options.unsetVariableValue != 0); // absent name-keyed variables
     // The constants' prepare step defines these names once the walk is over.
     g_Core.optionConstants.clear();

@@ -37,9 +37,7 @@ struct GraphicsDevice {
 // The graphics library's one up-call table: what it needs of the shell above it. Filled by the wiring step
 // (runner/shell/Wiring.cpp); an absent hook answers the default noted beside it.
 struct GraphicsHooks {
-    // The debug overlay: the game's name and version for its panel (false: no general information), and
-    // the audio overlays drawn through it (the sync-group panel when `syncGroup`).
-    bool (*gameTitle)(const char** name, int32_t* major, int32_t* minor) = nullptr;
+    // The debug overlay's audio overlays drawn through it (the sync-group panel when `syncGroup`).
     void (*audioOverlay)(bool syncGroup) = nullptr;
     // This frame's mouse of a device 0..9 (the input state): its window position and whether its left button
     // was released; false for other devices.

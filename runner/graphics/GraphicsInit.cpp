@@ -73,6 +73,7 @@ bool GR_D3D_CreateDevice(void* window, int width, int height, uint32_t flags)
     d.multisampleMask = 0;
     for (int samples : {2, 4, 8, 16})
         if (samples <= Device_MaxSamples()) d.multisampleMask |= samples;
+    g_Instance.builtins.displayAA = d.multisampleMask;
     if (g_TextureSettings.compress && !Device_SetCompressedTextures(true)) {
         static bool told = false; // kept: the process says it once, not every pass
         if (!told) Console_Output("-compresstextures: the graphics driver has no compressed texture formats; textures stay uncompressed\n");

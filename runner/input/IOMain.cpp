@@ -6,7 +6,6 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/input/InputState.h"
 #include "runner/core/ProcessState.h"
-#include "runner/input/InputUpCalls.h"
 
 #include <SDL.h>
 
@@ -27,13 +26,13 @@ void IO_CopyPointerRecords()
 }
 
 // The input state was put back by the start-up column of the library table, before the start-up's first step.
-void IO_Init()
+void IO_Init(IniFile* optionsIni)
 {
     g_Input.io.noDirectInput = g_Process.options.noDirectInput;
     IO_OpenRecording();
     VirtualButtons_Create();
     // "options.ini" was opened before input started: its buttons are read into the new table here.
-    if (IniFile* ini = g_InputUpCalls.optionsIni ? g_InputUpCalls.optionsIni() : nullptr) VirtualButtons_LoadOptions(*ini);
+    if (optionsIni) VirtualButtons_LoadOptions(*optionsIni);
     Gamepad_Init();
 }
 

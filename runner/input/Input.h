@@ -4,10 +4,13 @@
 
 #include "runner/input/InputState.h" // IO_Clear and the state the update fills
 
+class IniFile;
+
 // Starts input on a state the start-up column put back (Runner_ResetStartUpTables): opens the record or playback file,
-// makes the virtual-button table (with the buttons of "options.ini") and starts the game pads. The window's
+// makes the virtual-button table (with the buttons of "options.ini", open for the pass; null without one) and
+// starts the game pads. The window's
 // messages reach the input state through the wiring step.
-void IO_Init();
+void IO_Init(IniFile* optionsIni = nullptr);
 // Shuts the game pads down, closes the record or playback file and frees the virtual-button table.
 void IO_End();
 // Turns the live input into this step's frame input, polls the game pads and hit-tests the virtual buttons;

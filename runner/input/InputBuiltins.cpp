@@ -10,7 +10,7 @@
 #include "runner/input/Input.h"
 #include "runner/input/InputState.h"
 #include "runner/core/ProcessState.h"
-#include "runner/input/InputUpCalls.h"
+#include "runner/core/CoreUpCalls.h"
 
 #include <SDL.h>
 
@@ -20,7 +20,7 @@ void SetReal(ScriptValue& result, double v) { Value_SetReal(&result, v); }
 
 void PumpMessages()
 {
-    if (g_InputUpCalls.pumpMessages) g_InputUpCalls.pumpMessages();
+    if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
 }
 
 // The special codes 0 (none) and 1 (any) over one frame table.
@@ -66,7 +66,7 @@ void WaitFor(bool (*done)())
     if (g_Process.options.headless) return;
     for (;;) {
         Window_PumpEvents();
-        if (g_InputUpCalls.quitPosted && g_InputUpCalls.quitPosted()) return;
+        if (g_Process.run.quitPosted || Window_QuitRequested()) return;
         PumpMessages();
         if (done()) return;
         SDL_Delay(50);

@@ -20,3 +20,6 @@ struct GuiDisplayMetrics {
 // The window-to-GUI transform, a 4x4 row-vector matrix (the GUI projection's inverse).
 void IO_WindowToGui(float matrix[16]);
 void IO_GuiMetrics(GuiDisplayMetrics* out);
+// Window-space triangles over the whole back buffer (the virtual buttons), with the states and matrices put
+// back after; nothing without a device.
+void IO_DrawOverlayTriangles(const OverlayVertex* vertices, int32_t count);

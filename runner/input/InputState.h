@@ -3,9 +3,8 @@
 // since the head-less end runs that before the pass's finish closes the recording and the pads. The devices
 // (`devices`: the game pads, the recording or playback file and the virtual buttons) are made by the input
 // start-up (IO_Init) and freed by the pass's finish (IO_End), each by one assignment of a fresh part. The
-// library's other globals: its up-call table `g_InputUpCalls` (InputUpCalls.h, the wiring step), the
-// process's first-update flag (IOState.cpp, once per process) and the virtual buttons' draw seam
-// (VirtualButtons.h, tests only).
+// library's other globals: the process's first-update flag (IOState.cpp, once per process) and the virtual
+// buttons' draw seam (VirtualButtons.h, tests only).
 #pragma once
 
 #include "runner/input/Gamepad.h"

@@ -11,7 +11,6 @@
 #include "runner/input/Input.h"
 #include "runner/input/InputGraphics.h"
 #include "runner/input/InputState.h"
-#include "runner/input/InputUpCalls.h"
 
 #include <algorithm>
 #include <cctype>
@@ -213,7 +212,7 @@ void VirtualButtons_Draw()
         for (const auto& c : corners) vertices.push_back(OverlayVertex{c[0], c[1], 0.5f, 0xFFFFFFFFu, 0, 0});
     }
     if (g_DrawTestSeam) g_DrawTestSeam(vertices.data(), int32_t(vertices.size()));
-    else if (g_InputUpCalls.overlayTriangles) g_InputUpCalls.overlayTriangles(vertices.data(), int32_t(vertices.size()));
+    else IO_DrawOverlayTriangles(vertices.data(), int32_t(vertices.size()));
 }
 
 namespace {

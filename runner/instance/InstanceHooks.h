@@ -54,8 +54,6 @@ struct BuiltinVariableHooks {
     void (*layerPlaceInstance)(CInstance* instance) = nullptr;              // a new instance of the room
     // Rooms: room = n.
     void (*gotoRoom)(int32_t room) = nullptr;
-    // The graphics device's multisample levels (sum of 2, 4, 8, 16 available).
-    int32_t (*displayAA)() = nullptr;
     // Size of a background; false when the index names none.
     bool (*backgroundSize)(int32_t index, int32_t* width, int32_t* height) = nullptr;
     // The keyboard and mouse variables (input): INPUT_ROW_COUNT rows in InputVariableRow's order; null, they

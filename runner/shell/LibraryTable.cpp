@@ -3,6 +3,8 @@
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/Shutdown.h"
 
+#include "platform/window/Window.h"
+
 #include "runner/assets/AssetsReset.h"
 #include "runner/assets/BackgroundTable.h"
 #include "runner/assets/FontTable.h"
@@ -77,6 +79,7 @@ void ResetShellState()
 {
     Shell_ResetState();
     g_Process.run.quitPosted = false; // a quit posted to the last pass's window went with that window
+    Window_TakeQuitRequest();
     g_Process.run.gameEnded = false;
     g_Process.run.run = false;
     g_Core.pendingRoom = ROOM_NONE;
@@ -191,6 +194,7 @@ void Free_Window()
 {
     // The window goes, and with it a quit request posted to it.
     g_Process.run.quitPosted = false;
+    Window_TakeQuitRequest();
 }
 void Free_WindowSystem() { Runner_ShutdownGdiplus(); }
 

@@ -12,8 +12,8 @@
 void Runner_PumpMessages()
 {
     if (SDL_WasInit(SDL_INIT_EVENTS)) Window_PumpEvents(); // keys, mouse and pads reach the live input state
-    // A termination signal ends the game as a closed window does.
-    if (Runner_QuitSignal()) g_Process.run.quitPosted = true;
+    // A closed window ends the game, and so does a termination signal.
+    if (Window_TakeQuitRequest() || Runner_QuitSignal()) g_Process.run.quitPosted = true;
     if (g_Process.run.quitPosted) {
         g_Process.run.quitPosted = false;
         g_Process.run.run = false;

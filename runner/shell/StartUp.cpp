@@ -135,7 +135,7 @@ bool Step_InitGraphics()
 }
 bool Step_InitInput()                           // input start-up: tables, window hooks, game pads
 {
-    IO_Init();
+    IO_Init(Runner_OptionsIni());
     return true;
 }
 bool Step_PumpMessages()

@@ -39,11 +39,6 @@ void TestTrigger_TakeFromEnvironment()
     g_Process.testTriggers = value ? value : "";
 }
 
-bool TestTrigger_Active(const char* word)
-{
-    return Words().find(std::string(",") + word + ",") != std::string::npos;
-}
-
 std::string TestTrigger_Value(const char* word)
 {
     std::string words = Words();
@@ -61,9 +56,9 @@ void TestTrigger_GameStart()
         g_Process.run.gameToRun = run;
         g_Process.run.gameToReturnTo = TestTrigger_Value("return");
     }
-    if (TestTrigger_Active("crash")) raise(SIGSEGV);
-    if (TestTrigger_Active("overflow")) Overflow(0);
-    if (TestTrigger_Active("fatal")) {
+    if (Process_TestTrigger("crash")) raise(SIGSEGV);
+    if (Process_TestTrigger("overflow")) Overflow(0);
+    if (Process_TestTrigger("fatal")) {
         g_CoreUpCalls.errorNames = {TriggerEventName, TriggerObjectName, nullptr};
         g_Core.execution = {};
         g_Core.execution.codeName = "rux_Object_obj_TestTrigger_Create_0";

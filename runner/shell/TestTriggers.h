@@ -13,8 +13,7 @@
 
 // The test runner's entry: the triggers of the environment, for the whole process.
 void TestTrigger_TakeFromEnvironment();
-// True when the word is among the triggers.
-bool TestTrigger_Active(const char* word);
+// Whether a word is among the triggers: Process_TestTrigger (core/ProcessState.h).
 // The value of a "word=value" trigger, or empty.
 std::string TestTrigger_Value(const char* word);
 // Fires the triggers that act when the game starts.

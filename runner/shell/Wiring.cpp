@@ -6,32 +6,26 @@
 #include "runner/assets/SkeletonForInstance.h"
 #include "runner/assets/SkeletonSprite.h"
 #include "runner/assets/BackgroundTable.h"
-#include "runner/assets/FontTable.h"
 #include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/audio/AudioDebugOverlay.h"
 #include "runner/audio/AudioSound.h"
-#include "runner/audio/legacy/LegacySound.h"
 #include "runner/scriptobj/Conversions.h"
 #include "runner/scriptobj/Functions.h"
 #include "runner/scriptobj/NameKeyedObjects.h"
 #include "runner/services/http/AssetDownload.h"
-#include "runner/services/platform/PlatformStep.h"
 #include "runner/services/extensions/ExtensionPackages.h"
 #include "runner/gamefile/Directories.h"
 #include "runner/core/Console.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/vm/Interpreter.h"
-#include "runner/ds/DSUpCalls.h"
-#include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/view/ViewMouse.h"
 #include "runner/instance/EventNames.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
-#include "runner/instance/Path.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
@@ -43,19 +37,13 @@
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/dialogs/DialogUpCalls.h"
 #include "runner/dialogs/ErrorDialog.h"
-#include "runner/gamefile/GeneralInfo.h"
 #include "runner/shell/MessagePump.h"
 #include "runner/shell/ProcessEnd.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/draw/GraphicsStartUp.h"
-#include "runner/gamefile/OptionsIni.h"
-#include "runner/shell/ShellState.h"
-#include "runner/gamefile/OptionsChunk.h"
-#include "runner/formats/JsonConvert.h"
 #include "runner/shell/RunnerGlobals.h"
 #include "runner/shell/TestTriggers.h"
 #include "runner/input/Input.h"
-#include "runner/input/InputUpCalls.h"
 #include "runner/input/InputVariables.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/shell/loop/MainLoop.h"
@@ -67,15 +55,13 @@
 #include "runner/vm/VMDebug.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugStructure.h"
-#include "runner/shell/ShellState.h"
-#include "runner/gamefile/GameFileState.h"
 
 #include <string>
 
 namespace {
 
-// The platform window: its messages go to the input state (instance/input), its requests to the graphics
-// device (a user resize) and the message pump (the window closed).
+// The platform window: its messages go to the input state, its requests to the graphics device (a user
+// resize, Alt+Enter) and the end of the game (a lost display); its quit and pause requests wait in its state.
 void Wire_Window()
 {
     WindowHooks hooks;
@@ -87,28 +73,17 @@ void Wire_Window()
     hooks.mouseWheel = IO_OnWheel;
     hooks.deviceChange = Gamepad_OnDeviceChange;
     hooks.resized = GR_OnWindowResized;
-    hooks.quit = Runner_PostQuit; // closing the window ends the loop at the next message pump
-    hooks.pauseRequest = PauseEvent_Signal; // os_is_paused (platform services)
     hooks.toggleFullscreen = [] { Window_SetFullscreen(!Window_GetFullscreen()); };
     // The display went away: the game ends with its saves before the window ends the process.
     hooks.displayLost = Runner_EndWithoutDisplay;
     Window_SetHooks(hooks);
 }
 
-// Script core: asset names for asset_get_index and the callable names, the names and the dialogs of the
-// error report, and the message pump of the frame wait.
+// Script core: the callable names of scripts, the names and the dialogs of the error report, and the
+// message pump of the frame wait.
 void Wire_Core()
 {
-    ResourceNameLookups& names = g_CoreUpCalls.names;
-    names.sprite = Sprite_Find;
-    names.object = Object_Find;
-    names.sound = Sound_FindInEitherTable;
-    names.background = Background_Find;
-    names.path = Path_Find;
-    names.font = Font_Find;
-    names.timeline = TimeLine_Find;
-    names.script = Script_Find;
-    names.room = Room_Find;
+    g_CoreUpCalls.scriptFind = Script_Find; // the callable names of scripts
 
     ErrorNameLookups& errorNames = g_CoreUpCalls.errorNames;
     errorNames.eventDisplayName = [](int32_t type, int32_t subtype) { return std::string(Event_Name(type, subtype)); };
@@ -119,7 +94,6 @@ void Wire_Core()
     display.leaveFullScreen = GR_D3D_LeaveFullscreen; // a dialog never opens behind a full-screen window
     display.showDialog = Runner_ShowErrorDialog;
     display.clearInput = IO_Clear;
-    display.postQuit = Runner_PostQuit;
     display.messageBox = Runner_ShowMessageBox;
 
     g_CoreUpCalls.pumpMessages = Runner_PumpMessages; // the frame wait spins through the message pump
@@ -160,7 +134,6 @@ void Wire_Instance()
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
     variables.inputRows = Input_VariableRows();  // mouse_x .. keyboard_string
     variables.gotoRoom = Command_GotoRoom;       // room = n
-    variables.displayAA = [] { return int32_t(g_GraphicsDevice.multisampleMask); }; // display_aa
     variables.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t index, double* out) {
         return Physics_GetIndexedVariable(self, which, index, Physics_CurrentWorld(), Physics_RoomRate(), out);
     };
@@ -189,13 +162,6 @@ void Wire_Instance()
 // overlay shows of the game and the audio, and the frame's mouse (the views, the overlay's clicks).
 void Wire_Graphics()
 {
-    g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {
-        if (g_GameFile.pass.general.formatLevel == 0) return false;
-        *name = g_GameFile.pass.general.info.gameName;
-        *major = g_GameFile.walk.options.versionMajor;
-        *minor = g_GameFile.walk.options.versionMinor;
-        return true;
-    };
     g_GraphicsHooks.audioOverlay = Audio_DrawDebugOverlay;
     g_GraphicsHooks.frameMouse = [](int device, int* x, int* y, bool* leftReleased) {
         if (!IO_GetDeviceMouse(device, x, y)) return false;
@@ -219,29 +185,12 @@ void Wire_Effects()
     g_EffectsUpCalls.leaveLayer = [](int32_t element) { Layer_RemoveElementByID(Room_Current(), element, true); };
 }
 
-// Data structures: secure map files carry a map's JSON form, which the file family makes.
-void Wire_DataStructures()
-{
-    g_DSUpCalls.encodeMapJson = Json_EncodeDsMap;
-    g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
-}
-
-// Dialogs: the end of the run with its platform boxes, the test triggers.
+// Dialogs: the end of the run with its platform boxes.
 void Wire_Dialogs()
 {
     g_DialogUpCalls.beginPlatformBox = Runner_BeginPlatformBox;
     g_DialogUpCalls.endPlatformBox = Runner_EndPlatformBox;
     g_DialogUpCalls.ending = Runner_Ending;
-    g_DialogUpCalls.testTrigger = TestTrigger_Active;
-}
-
-// Input: "options.ini", the message pump and the draw pass's overlay.
-void Wire_Input()
-{
-    g_InputUpCalls.optionsIni = Runner_OptionsIni;
-    g_InputUpCalls.pumpMessages = Runner_PumpMessages;
-    g_InputUpCalls.quitPosted = [] { return g_Process.run.quitPosted; };
-    g_InputUpCalls.overlayTriangles = DrawPass_OverlayTriangles;
 }
 
 // Sprites and backgrounds added from an http or https address download through the HTTP service.
@@ -267,9 +216,7 @@ void Runner_WireUpCalls()
     Wire_Window();
     Wire_Core();
     Wire_Instance();
-    Wire_DataStructures();
     Wire_Dialogs();
-    Wire_Input();
     Wire_Graphics();
     Wire_Assets();
     Wire_Skeleton();

@@ -15,6 +15,7 @@
 #include "runner/shell/gameload/GameRun.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/Wiring.h"
+#include "runner/shell/builtins/AssetNames.h"
 #include "runner/gamefile/PrepareAssets.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 
@@ -158,10 +159,10 @@ TEST_F(SoundHardwareTest, PrepareStepStartsTheDeviceThenTheEngineThenTheSounds)
     ConsoleLines log;
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
     EXPECT_EQ(Audio_FindSoundIndex("snd_b"), 1);
-    // Game code's name look-ups reach the sound table, once the wiring step has connected them.
+    // Game code's name look-ups reach the sound table.
     Runner_WireUpCalls();
     ScriptValue found;
-    ASSERT_TRUE(Code_ResolveResourceName("snd_b", &found));
+    ASSERT_TRUE(Runner_ResolveAssetName("snd_b", &found));
     EXPECT_EQ(found.real, 1.0);
     Code_Function_Free();
     EXPECT_EQ(alcGetCurrentContext(), nullptr); // nothing opened before the prepare step

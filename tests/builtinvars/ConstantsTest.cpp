@@ -1,5 +1,4 @@
 // Script constants: the built-in set, both lookups, definitions from the options list and the DLL mode.
-#include "runner/core/CoreUpCalls.h"
 #include "runner/core/Constants.h"
 #include "runner/core/CoreState.h"
 #include "tests/core/ValueTestSupport.h"
@@ -13,7 +12,6 @@ protected:
     void TearDown() override
     {
         Code_Constant_Free();
-        g_CoreUpCalls.names = {};
         g_Core.optionConstants.clear();
         g_Core.constantsNoDllCalls = false;
     }
@@ -54,22 +52,19 @@ TEST_F(ConstantsTest, FindIgnoresCaseWhileResolveDoesNot)
     Code_Constant_Init();
     EXPECT_EQ(Value("VK_ESCAPE"), 27);
     ScriptValue out = Value_MakeReal(5);
-    EXPECT_FALSE(Code_ResolveResourceName("VK_ESCAPE", &out));
+    EXPECT_FALSE(Code_Constant_Resolve("VK_ESCAPE", &out));
     EXPECT_EQ(out.real, -1);
-    EXPECT_TRUE(Code_ResolveResourceName("vk_escape", &out));
+    EXPECT_TRUE(Code_Constant_Resolve("vk_escape", &out));
     EXPECT_EQ(out.real, 27);
     EXPECT_EQ(Code_Constant_Find("no_such_constant"), nullptr);
 }
 
-TEST_F(ConstantsTest, AssetsComeBeforeConstantsAndLaterConstantsHideEarlier)
+TEST_F(ConstantsTest, LaterConstantsHideEarlier)
 {
     Code_Constant_Init();
-    g_CoreUpCalls.names.object = [](const char* name) { return strcmp(name, "c_red") == 0 ? 4 : -1; };
     ScriptValue out = Value_MakeUndefined();
-    EXPECT_TRUE(Code_ResolveResourceName("c_red", &out));
-    EXPECT_EQ(out.real, 4);
     Code_Constant_AddValue("vk_escape", 99);
-    EXPECT_TRUE(Code_ResolveResourceName("vk_escape", &out));
+    EXPECT_TRUE(Code_Constant_Resolve("vk_escape", &out));
     EXPECT_EQ(out.real, 99);
     EXPECT_EQ(Value("vk_escape"), 99);
 }

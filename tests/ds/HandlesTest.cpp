@@ -122,7 +122,8 @@ TEST(DSRegistration, RegistersTheFamiliesAndSwapsTheGridAccessors)
 {
     Code_Function_Free();
     DS_RegisterBuiltins();
-    EXPECT_EQ(Code_Function_Count(), 130); // with the four secure map built-ins
+    DS_RegisterLaterBuiltins();
+    EXPECT_EQ(Code_Function_Count(), 126); // the four secure map built-ins between them come from formats
     int32_t number = -1;
     ASSERT_TRUE(Code_Function_Find("ds_grid_get", &number));
     BuiltinFunction f = nullptr;

@@ -4,7 +4,6 @@
 #include "tests/ds/DSTestSupport.h"
 #include "tests/files/FilesTestSupport.h"
 
-#include "runner/ds/DSUpCalls.h"
 #include "runner/ds/DSState.h"
 #include "runner/files/MachineId.h"
 #include "runner/formats/builtins/FileBuiltins.h"
@@ -18,8 +17,6 @@ protected:
         FilesTest::SetUp();
         DS_Reset();
         Formats_Reset();
-        g_DSUpCalls.encodeMapJson = Json_EncodeDsMap;
-        g_DSUpCalls.decodeMapJson = [](const char* text) { return Json_DecodeDsMap(text, -1); };
         Put(root_ + "/machine-id", "test-machine-0001\n");
         idFile_ = root_ + "/machine-id";
         MachineId_SetFileTestSeam(idFile_.c_str());
@@ -29,7 +26,6 @@ protected:
     {
         errors_.reset();
         MachineId_SetFileTestSeam(nullptr);
-        g_DSUpCalls = DSUpCalls();
         Formats_Reset();
         DS_Reset();
         FilesTest::TearDown();

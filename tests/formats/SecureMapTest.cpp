@@ -6,7 +6,7 @@
 
 #include "runner/ds/DSList.h"
 #include "runner/ds/DSMap.h"
-#include "runner/ds/DSSecureMap.h"
+#include "runner/formats/SecureMap.h"
 #include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
 
@@ -29,8 +29,8 @@ TEST_F(SecureMap, ASavedMapLoadsBackAsNewStructuresEachTime)
     int32_t map = SavedMapWithList();
     EXPECT_EQ(Call(F_DsMapSecureSave, {map, "slot.dat"}).real(), 0);
     std::string bytes = Get(save_ + "/slot.dat");
-    ASSERT_GT(bytes.size(), DS_SECURE_KEY_LENGTH);
-    EXPECT_EQ(bytes.substr(0, DS_SECURE_KEY_LENGTH), DS_MakeSecureKey());
+    ASSERT_GT(bytes.size(), SECURE_MAP_KEY_LENGTH);
+    EXPECT_EQ(bytes.substr(0, SECURE_MAP_KEY_LENGTH), SecureMap_MakeKey());
     EXPECT_EQ(bytes.find('\0'), std::string::npos);
 
     int32_t first = int32_t(Call(F_DsMapSecureLoad, {"slot.dat"}).real());
@@ -60,10 +60,10 @@ TEST_F(SecureMap, ASavedMapLoadsBackAsNewStructuresEachTime)
 
 TEST_F(SecureMap, OnlyTheWritingMachineReadsAFile)
 {
-    std::string key = DS_MakeSecureKey();
-    EXPECT_EQ(key.size(), DS_SECURE_KEY_LENGTH);
+    std::string key = SecureMap_MakeKey();
+    EXPECT_EQ(key.size(), SECURE_MAP_KEY_LENGTH);
     EXPECT_EQ(key.find_first_not_of("0123456789abcdef"), std::string::npos);
-    EXPECT_EQ(DS_MakeSecureKey(), key);
+    EXPECT_EQ(SecureMap_MakeKey(), key);
 
     int32_t map = SavedMapWithList();
     Call(F_DsMapSecureSave, {map, "slot.dat"});
@@ -89,7 +89,7 @@ TEST_F(SecureMap, OnlyTheWritingMachineReadsAFile)
 
     // Another machine's id makes another key.
     Put(idFile_, "another-machine\n");
-    EXPECT_NE(DS_MakeSecureKey(), key);
+    EXPECT_NE(SecureMap_MakeKey(), key);
     EXPECT_EQ(Call(F_DsMapSecureLoad, {"slot.dat"}).real(), -1);
     EXPECT_EQ(g_DS.handles.maps.count, maps); // no new map
     EXPECT_EQ(Printed(), "");
@@ -119,7 +119,7 @@ TEST_F(SecureMap, BufferFormsWriteOneTextAndReadFromThePosition)
     int32_t buffer = Buffer_Create(1, 1, 1);
     EXPECT_EQ(Call(F_DsMapSecureSaveBuffer, {map, buffer}).real(), 0);
     IBuffer* b = Buffer_Get(buffer);
-    EXPECT_EQ(b->position, int32_t(DS_SecureMapBytes(map).size()));
+    EXPECT_EQ(b->position, int32_t(SecureMap_Bytes(map).size()));
     b->Seek(0, 0);
     int32_t loaded = int32_t(Call(F_DsMapSecureLoadBuffer, {buffer}).real());
     ASSERT_GE(loaded, 0);

@@ -3,6 +3,7 @@
 
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CompiledHooks.h"
+#include "runner/core/CoreState.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
@@ -85,6 +86,11 @@ TEST_F(GeneralChunks, FieldsReadBackFromAFullHeader)
     EXPECT_EQ(g_GameFile.walk.options.resolution, 3);
     EXPECT_EQ(g_GameFile.walk.options.versionMajor, 3);
     EXPECT_EQ(g_GameFile.walk.options.versionMinor, 14);
+    // The debug overlay's title, as core's facts of the running game.
+    EXPECT_TRUE(g_Core.game.titled);
+    EXPECT_EQ(g_Core.game.title, "Rezuzad Vexa");
+    EXPECT_EQ(g_Core.game.versionMajor, 3);
+    EXPECT_EQ(g_Core.game.versionMinor, 14);
     ASSERT_EQ(g_GameFile.walk.options.constantNames.size(), 3u);
     EXPECT_EQ(g_GameFile.walk.options.constantValues[2], "red");
 

@@ -14,6 +14,7 @@
 #include "runner/instance/AsyncPass.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/Wiring.h"
+#include "runner/gamefile/OptionsIni.h"
 #include "runner/input/Gamepad.h"
 #include "runner/input/InputState.h"
 #include "runner/input/Input.h"
@@ -31,7 +32,7 @@ protected:
         InitInputFunctions();
         InitGamepadFunctions();
         Runner_WireUpCalls();
-        IO_Init();
+        IO_Init(Runner_OptionsIni()); // "options.ini", when a test opened one, as the start-up passes it
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         IO_Update(); // the run's first update copies the frame state over the live state
     }

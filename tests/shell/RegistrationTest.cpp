@@ -1,6 +1,6 @@
 // The whole start-up registration: every built-in name is registered once, the room and game control
-// built-ins sit in the game family ahead of the maths, the Steam family right before the push notifications;
-// the compiled-code hooks come last.
+// built-ins sit in the game family ahead of the maths, the secure map built-ins between the maps and the
+// priority queues, the Steam family right before the push notifications; the compiled-code hooks come last.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -35,6 +35,15 @@ TEST(Registration, EveryBuiltinNameIsRegisteredOnce)
     EXPECT_TRUE(Code_Function_Find("push_local_notification", &push));
     EXPECT_LT(formatEnd, steamFirst);
     EXPECT_EQ(push, steamLast + 1);
+    // "DS..": the maps, the four secure map built-ins, then the priority queues.
+    int32_t mapRead = -1, secureFirst = -1, secureLast = -1, priority = -1;
+    EXPECT_TRUE(Code_Function_Find("ds_map_read", &mapRead));
+    EXPECT_TRUE(Code_Function_Find("ds_map_secure_save", &secureFirst));
+    EXPECT_TRUE(Code_Function_Find("ds_map_secure_load_buffer", &secureLast));
+    EXPECT_TRUE(Code_Function_Find("ds_priority_create", &priority));
+    EXPECT_EQ(secureFirst, mapRead + 1);
+    EXPECT_EQ(secureLast, secureFirst + 3);
+    EXPECT_EQ(priority, secureLast + 1);
     // The compiled-code hooks close the table, after every family.
     const int32_t count = Code_Function_Count();
     ASSERT_GT(count, 23);

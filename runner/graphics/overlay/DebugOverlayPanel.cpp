@@ -1,5 +1,6 @@
 // The overlay's information panel and the taps that show it, enable its toggles, switch them and close it.
 #include "runner/graphics/overlay/DebugOverlay.h"
+#include "runner/core/CoreState.h"
 #include "runner/instance/EventRoom.h"
 
 #include "runner/graphics/GraphicsDevice.h"
@@ -100,10 +101,9 @@ void DebugOverlay_DrawPanel()
     const uint32_t white = 0xFFFFFFFFu;
     DebugOverlay_DrawRect(0, 0, s, 100, 0xC0000000u);
     DebugOverlay_PrintCentred(40, s, white, "Quenzel Labs Runner v%d.%d(%d)[%s]%c", 1, 0, 999, "r32908", ' ');
-    const char* name = nullptr;
-    int32_t major = 0, minor = 0;
-    if (g_GraphicsHooks.gameTitle && g_GraphicsHooks.gameTitle(&name, &major, &minor))
-        DebugOverlay_PrintCentred(54, s, white, "Game : %s v%d.%d", name ? name : "", major, minor);
+    const RunningGame& game = g_Core.game;
+    if (game.titled)
+        DebugOverlay_PrintCentred(54, s, white, "Game : %s v%d.%d", game.title.c_str(), game.versionMajor, game.versionMinor);
     DebugOverlay_PrintAt(s - 80, 80, white, "%s", "CLOSE");
     if (g_DebugOverlayOptions & DebugOverlay_Toggles) {
         DebugOverlay_PrintAt(10, 10, white, "%s", (g_DebugOverlayOptions & DebugOverlay_Timing) ? "FPS : ON" : "FPS : OFF");

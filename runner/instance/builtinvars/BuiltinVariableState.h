@@ -83,6 +83,7 @@ struct BuiltinVariableState {
     // Platform.
     int32_t osVersion = -1;
     int32_t browserWidth = 0, browserHeight = 0;
+    int32_t displayAA = 0; // the device's multisample levels (sum of 2, 4, 8, 16), written by the graphics start-up
 };
 
 // The record's field: `g_Instance.builtins` (InstanceState.h).

@@ -171,7 +171,7 @@ bool SetPhysics(CInstance* self, int32_t, const ScriptValue* v)
 
 bool GetDisplayAA(CInstance*, int32_t, ScriptValue* out)
 {
-    return Var_PutReal(out, g_InstanceHooks.variables.displayAA ? g_InstanceHooks.variables.displayAA() : 0);
+    return Var_PutReal(out, g_Instance.builtins.displayAA);
 }
 bool GetDeltaTime(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, (double)g_Instance.builtins.deltaTime); }
 bool GetWebGL(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, 1); }

@@ -1,6 +1,8 @@
 // The platform service step, the pause latch behind os_is_paused, and the script callback queue.
 #include "runner/services/platform/PlatformStep.h"
 
+#include "platform/window/Window.h"
+
 #include <vector>
 
 #include "runner/core/Console.h"
@@ -24,6 +26,7 @@ ScriptCallbackQueue& ScriptCallbackQueue::operator=(ScriptCallbackQueue&& fresh)
 void PlatformStep_Reset()
 {
     g_Services.pauseEvent = PauseEventState{};
+    Window_TakePauseRequest(); // one the last pass's window left goes with it
     g_Services.callbacks = ScriptCallbackQueue{};
 }
 
@@ -33,10 +36,9 @@ void PlatformServices_Step()
     PauseEvent_Update();
 }
 
-void PauseEvent_Signal() { g_Services.pauseEvent.pending = true; }
-
 void PauseEvent_Update()
 {
+    if (Window_TakePauseRequest()) g_Services.pauseEvent.pending = true;
     if (g_Services.pauseEvent.pending) {
         Console_Output("Pause event has been registered for this frame\n");
         g_Services.pauseEvent.paused = true;

@@ -20,8 +20,8 @@ struct ScriptCallbackQueue {
 
 // Once per game step, right after the input update.
 void PlatformServices_Step();
-// The window lost activation to a window of another application (or to none).
-void PauseEvent_Signal();
+// The pause event: the window lost activation to a window of another application (or to none) since the
+// last step (Window_TakePauseRequest).
 void PauseEvent_Update();
 // Once per frame in the asynchronous pass, before the finished requests are delivered.
 void ScriptCallbacks_Run();

@@ -1,5 +1,6 @@
 // Room resource built-ins. A setter on an index that names no room does nothing.
 #include "runner/shell/builtins/RoomResourceBuiltins.h"
+#include "runner/shell/builtins/AssetNames.h"
 
 #include "runner/assets/BackgroundTable.h"
 #include "runner/audio/legacy/LegacySound.h"
@@ -122,7 +123,7 @@ ROOM_BUILTIN(F_AssetGetIndex)
 {
     ScriptValue found = Value_MakeUndefined();
     const char* name = Arg_GetString(args, 0);
-    if (name && Code_ResolveResourceName(name, &found) && found.Kind() == VALUE_REAL) return Real(result, found.real);
+    if (name && Runner_ResolveAssetName(name, &found) && found.Kind() == VALUE_REAL) return Real(result, found.real);
     Value_Free(&found);
     Real(result, -1);
 }

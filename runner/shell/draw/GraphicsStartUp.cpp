@@ -40,34 +40,6 @@ void Views_InitSubsystem()
     InitCameraFunctions();
 }
 
-void DrawPass_OverlayTriangles(const OverlayVertex* vertices, int32_t count)
-{
-    GraphicsDevice& d = g_GraphicsDevice;
-    if (!d.exists || !vertices || count <= 0) return;
-    GraphicsFlush();
-    float savedView[16], savedProj[16], view[16], proj[16];
-    GR_D3D_GetTransform(0, savedView);
-    GR_D3D_GetTransform(1, savedProj);
-    Matrix_BuildTranslation(view, -float(d.backWidth) / 2, -float(d.backHeight) / 2, 1.0f);
-    Matrix_BuildOrtho(proj, float(d.backWidth), -float(d.backHeight), 0.0f, 32000.0f);
-    GR_D3D_SetTransform(0, view);
-    GR_D3D_SetTransform(1, proj);
-    g_States.Push();
-    g_States.SetRenderState(GPURS_CullMode, 0);
-    g_States.SetRenderState(GPURS_ZEnable, 0);
-    g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
-    if (void* room = GR_AllocVerts(PR_TRIANGLELIST, d.whiteTexture, 24, count))
-        std::memcpy(room, vertices, sizeof(OverlayVertex) * size_t(count));
-    GraphicsFlush();
-    g_States.Pop();
-    GR_D3D_SetTransform(0, savedView);
-    // The saved projection already carries the half-pixel offset.
-    bool halfPixel = d.halfPixel;
-    d.halfPixel = false;
-    GR_D3D_SetTransform(1, savedProj);
-    d.halfPixel = halfPixel;
-}
-
 void DrawRoom_WhenDrawing()
 {
     if (g_GraphicsDevice.exists) DrawRoom();

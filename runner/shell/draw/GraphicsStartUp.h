@@ -12,10 +12,6 @@ bool Graphics_StartGame();
 // Shut-down: textures, surfaces, the device and the window.
 void Graphics_EndGame();
 
-struct OverlayVertex;
-// Window-space triangles over the whole back buffer (the virtual buttons), with the states and matrices put
-// back after; nothing without a device.
-void DrawPass_OverlayTriangles(const OverlayVertex* vertices, int32_t count);
 // The room draw pass, when there is a device to draw with.
 void DrawRoom_WhenDrawing();
 // The views of the room just entered (room start and saved-game load), when there is a device.

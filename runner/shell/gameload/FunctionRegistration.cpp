@@ -10,6 +10,7 @@
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/builtins/MathBuiltins.h"
 #include "runner/ds/DSBuiltins.h"
+#include "runner/formats/SecureMap.h"
 #include "runner/ds/buffer/BufferBuiltins.h"
 #include "runner/graphics/builtins/GraphicsFamily.h"
 #include "runner/graphics/builtins/MotionGridDraw.h"
@@ -128,10 +129,18 @@ struct RegistrationStep {
 // "HighScore.." loads "hiscore.dat" from the save area and registers nothing.
 // "Buffers.." is followed by the vertex buffers; "Shaders.." by vertex formats, Steam and push
 // notifications.
+// The data structures with the secure map files between their maps and priority queues.
+void InitDSFamily()
+{
+    DS_RegisterBuiltins();
+    SecureMap_RegisterBuiltins();
+    DS_RegisterLaterBuiltins();
+}
+
 const RegistrationStep kSteps[] = {
     {"HighScore..", HighScore_LoadDefault}, {"Game..", InitGameFunctions},{"Math..", InitMathFunctions},        {"Graphic..", InitGraphicFamily},
     {"Action..", InitActionFunctions},    {"File..", InitFileFunctions},{"Resource..", InitResourceFamily},    {"Interaction..", InitInteractionFunctions},
-    {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", DS_RegisterBuiltins},
+    {"3D..", Init3DFamily},   {"Particle..", InitParticleFunctions}, {"Misc..", InitMiscFunctions},        {"DS..", InitDSFamily},
     {"Sound..", InitSoundFunctions}, {"Physics..", InitPhysicsFunctions},  {"Gamepad..", InitGamepadFunctions},     {"Buffers..", InitBuffersFamily},
     {"Networking..", InitNetworkingFamily}, {"Shaders..", InitShadersFamily}, {"Quenzel..", InitQuenzelFamily},
 };

@@ -18,7 +18,7 @@ protected:
     void TearDown() override
     {
         Code_Function_Free();
-        g_CoreUpCalls.names = {};
+        g_CoreUpCalls.scriptFind = nullptr;
         Code_SetGameInfo({});
     }
 };
@@ -98,7 +98,7 @@ TEST_F(BuiltinRegistryTest, ScriptsComeBeforeBuiltins)
 {
     Code_Function_Add("script_execute", Noop, -1, 0);
     Code_Function_Add("shared_name", Noop, 0, 0);
-    g_CoreUpCalls.names.script = [](const char* name) { return strcmp(name, "shared_name") == 0 ? 4 : -1; };
+    g_CoreUpCalls.scriptFind = [](const char* name) { return strcmp(name, "shared_name") == 0 ? 4 : -1; };
 
     int32_t number;
     ASSERT_TRUE(Code_Function_Find("shared_name", &number));
@@ -119,7 +119,7 @@ TEST_F(BuiltinRegistryTest, ScriptsComeBeforeBuiltins)
 TEST_F(BuiltinRegistryTest, ExtensionFunctionsComeAfterScriptsAndAreCalledThroughTheGate)
 {
     Code_Function_Add("ext_fn", Noop, 0, 0);
-    g_CoreUpCalls.names.script = [](const char* name) { return strcmp(name, "both") == 0 ? 2 : -1; };
+    g_CoreUpCalls.scriptFind = [](const char* name) { return strcmp(name, "both") == 0 ? 2 : -1; };
     g_CoreUpCalls.extensionFind = [](const char* name) {
         return strcmp(name, "ext_fn") == 0 || strcmp(name, "both") == 0 ? 7 : -1;
     };

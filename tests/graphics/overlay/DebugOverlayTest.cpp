@@ -4,6 +4,7 @@
 
 #include "platform/device/Device.h"
 #include "runner/core/Console.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/Timing.h"
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/GraphicsDevice.h"
@@ -286,22 +287,16 @@ TEST_F(DebugOverlay, TheTimingBitDrawsTheBarsAndTheRateLine)
 TEST_F(DebugOverlay, ThePanelDarkensTheTopAndCentresItsLines)
 {
     g_DebugOverlayOptions = DebugOverlay_Panel;
-    static int titleAsked = 0;
-    titleAsked = 0;
-    g_GraphicsHooks.gameTitle = [](const char** name, int32_t* major, int32_t* minor) {
-        ++titleAsked;
-        *name = "Probe";
-        *major = 2;
-        *minor = 5;
-        return true;
-    };
+    g_Core.game.titled = true;
+    g_Core.game.title = "Probe";
+    g_Core.game.versionMajor = 2;
+    g_Core.game.versionMinor = 5;
     EXPECT_TRUE(Start_Frame());
     GR_D3D_Clear(0xFFFFFFFFu, 1.0f, 0, 7);
     ASSERT_TRUE(End_Frame(false));
-    g_GraphicsHooks.gameTitle = nullptr;
+    g_Core.game = RunningGame{};
     std::vector<uint32_t> p(size_t(kScreenW) * kScreenH);
     ASSERT_TRUE(GR_D3D_ReadScreenRect(0, 0, kScreenW, kScreenH, p.data()));
-    EXPECT_EQ(titleAsked, 1);
     // White under black at alpha 0xC0 leaves a quarter.
     uint32_t dark = At(p, 20, 5);
     EXPECT_NEAR(int(dark & 0xFF), 0x3F, 2);
