@@ -371,10 +371,10 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     // the vaults, the shield's power node, the far range and its touch zone) until the game goes on to the
     // mission's second room, in every run (about five minutes of the clock). With VEXA_SIGHT_FLIGHT set
     // (other than "room") it flies on through the second room (the maze: trips, sockets, three cells into its
-    // vaults, thirteen targets) to the success screen; with "2", then the road from there to the second
-    // mission's launch and that mission (the mine: the blue trip, four armoured targets, the guns on the way
-    // home, the landing on the home base) to its success screen. A flight that cannot go on stops with the
-    // pilot's reason.
+    // vaults, thirteen targets) to the success screen; that flight is not won every time yet (the ship can
+    // slip behind the first vault's body). With "2", then the road from there to the second mission's launch
+    // and that mission (the mine: the blue trip, four armoured targets, the guns on the way home, the landing
+    // on the home base) to its success screen. A flight that cannot go on stops with the pilot's reason.
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
 #endif
