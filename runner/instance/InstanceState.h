@@ -104,6 +104,13 @@ struct ObjectTableState {
 };
 
 // The script objects by table index and the pool of freed ones.
+// The registry's reference to a layout, given back when the entry goes (VariableLayout.cpp): the layout is
+// freed once no instance holds it either.
+struct VariableLayoutRelease {
+    void operator()(VariableLayout* layout) const;
+};
+using VariableLayoutRef = std::unique_ptr<VariableLayout, VariableLayoutRelease>;
+
 struct ScriptObjectTable {
     std::vector<QZObjectBase*> entries = std::vector<QZObjectBase*>(128, nullptr);
     int32_t count = 0;
@@ -210,7 +217,7 @@ struct InstanceState {
     ScriptObjectTable scriptObjects;
     GlobalObjectState globals;
     NameTables names;
-    std::vector<VariableLayout*> layouts; // by object index + 1 (0: instances of no object)
+    std::vector<VariableLayoutRef> layouts; // by object index + 1 (0: instances of no object)
     WithList with;
     CollisionTreeState tree;
     EventListState eventLists;

@@ -30,6 +30,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/instance/VariableLayout.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/With.h"
@@ -775,9 +776,10 @@ struct NotedRequest final : HTTP_REQ_CONTEXT {
     }
 };
 
-// The pass reset deletes each record the list owns once, head first, with the list whole (the deleted one
-// already out of it) while each record's destructor runs.
-TEST(StateReset, ThePassResetDeletesTheRequestsTheListOwns)
+// The pass reset deletes each record the request list owns once, head first, with the list whole (the deleted
+// one already out of it) while each record's destructor runs; the layout registry gives back its reference to
+// each layout, so one an instance's array still holds stays for it alone.
+TEST(StateReset, ThePassResetLetsGoOfTheRequestsAndLayoutsTheInstanceRecordOwns)
 {
     Runner_ResetPassTables();
     for (int pass = 0; pass < 2; ++pass) {
@@ -786,10 +788,16 @@ TEST(StateReset, ThePassResetDeletesTheRequestsTheListOwns)
         new NotedRequest(false); // id 0
         new NotedRequest(false); // id 1, the head
         new NotedRequest(true);  // id 2, at the tail
+        VariableLayout* held = VariableLayout_For(-1, 4);
+        VariableLayout_Place(held, 2);
+        ASSERT_EQ(held->refs, 2);
         Runner_ResetPassTables();
         EXPECT_EQ(g_DeletedRequests, (std::vector<int32_t>{12, 1, 20}));
         EXPECT_EQ(Async_FirstRequest(), nullptr);
         EXPECT_EQ(Async_PeekRequestId(), 0);
+        EXPECT_EQ(held->refs, 1);
+        EXPECT_EQ(VariableLayout_Placed(-1, 4), 0); // the registry has none
+        VariableLayout_Release(held);
     }
 }
 
