@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fclose(file);
     g_Process.options.playback = true;
     g_Process.options.playbackFile = PlaybackPath();
-    IO_Reset();
+    Input_Reset();
     IO_OpenRecording();
     volatile int32_t seen = 0;
     for (size_t frame = 0; frame <= size / size_t(IO_RECORD_FRAME_BYTES); ++frame) {
