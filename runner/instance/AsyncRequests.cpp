@@ -105,11 +105,28 @@ HTTP_REQ_CONTEXT* Async_FindRequest(int32_t requestId)
     return nullptr;
 }
 
-void Async_ResetRequests()
+namespace {
+// Each record leaves the list before it is deleted, so that the list stays whole while a record's destructor
+// runs.
+void DeleteRequests(HTTP_REQ_CONTEXT*& head)
 {
-    while (HTTP_REQ_CONTEXT* request = g_Instance.requests.head) {
-        g_Instance.requests.head = request->next;
+    while (HTTP_REQ_CONTEXT* request = head) {
+        head = request->next;
         delete request;
     }
-    g_Instance.requests.nextId = 0;
 }
+}
+
+InstanceState::Requests& InstanceState::Requests::operator=(Requests&& other) noexcept
+{
+    if (this == &other) return *this;
+    DeleteRequests(head);
+    head = other.head;
+    nextId = other.nextId;
+    other.head = nullptr;
+    return *this;
+}
+
+InstanceState::Requests::~Requests() { DeleteRequests(head); }
+
+void Async_ResetRequests() { g_Instance.requests = InstanceState::Requests{}; }

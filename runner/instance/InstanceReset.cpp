@@ -29,12 +29,11 @@ void Instance_ResetSubsystem()
     Variable_ResetNames();
     VariableLayout_Reset();
     ObjectTable_Reset();
-    Async_ResetRequests();
+    g_Instance.requests = InstanceState::Requests{}; // deletes the records left
     // Ids, the pass number and the request list from the start; the tables the load column empties stay, and
     // every other table went back with its own reset above.
     g_Instance.passNumber = 0;
     g_Instance.destroyedCount = 0;
-    g_Instance.requests = InstanceState::Requests{};
     g_Instance.potential = PotentialSettings{};
     Collision_ResetTree();
 }

@@ -2,12 +2,12 @@
 // the tables the load column empties, and each of its tables.
 //
 // Instance_ResetPass (the library table's "instance" row) puts the built-in variables back
-// (`builtins`, builtinvars/BuiltinVariableState.h), then runs Instance_ResetSubsystem, which deletes the
-// requests first, empties the with-list (`with`), the instances with their id map, last id and step change
-// lists (`room`), the objects (`objects`, ObjectTable.cpp), the global object (`globals`, Variables.cpp), the
-// name tables (`names`, VariableNames.cpp), the variable layouts (`layouts`, VariableLayout.cpp) and the
-// script-object table and pool (`scriptObjects`, ObjectBase.cpp), assigns the counters, the requests and the
-// planner settings fresh and puts the collision tree back (`tree`, CollisionTreeMode.cpp; its generation
+// (`builtins`, builtinvars/BuiltinVariableState.h), then runs Instance_ResetSubsystem, which empties
+// the with-list (`with`), the instances with their id map, last id and step change lists (`room`), the objects
+// (`objects`, ObjectTable.cpp), the global object (`globals`, Variables.cpp), the name tables (`names`,
+// VariableNames.cpp), the variable layouts (`layouts`, VariableLayout.cpp) and the script-object table and
+// pool (`scriptObjects`, ObjectBase.cpp), assigns the request list fresh (which deletes the records it owns,
+// AsyncRequests.cpp), then the counters and the planner settings and puts the collision tree back (`tree`, CollisionTreeMode.cpp; its generation
 // only grows, so an entry of an older tree never looks held); then the row frees the motion grids (`grids`,
 // MotionGrid.cpp) and empties the event lists with the collision pairs (`eventLists`, EventLists.cpp). The start-up column empties the paths, which the same row's load reset empties again before
 // every walk, as it does the objects, the scripts and the time lines. The shut-down steps free the motion
@@ -104,6 +104,13 @@ struct ObjectTableState {
 };
 
 // The script objects by table index and the pool of freed ones.
+// The registry's reference to a layout, given back when the entry goes (VariableLayout.cpp): the layout is
+// freed once no instance holds it either.
+struct VariableLayoutRelease {
+    void operator()(VariableLayout* layout) const;
+};
+using VariableLayoutRef = std::unique_ptr<VariableLayout, VariableLayoutRelease>;
+
 struct ScriptObjectTable {
     std::vector<QZObjectBase*> entries = std::vector<QZObjectBase*>(128, nullptr);
     int32_t count = 0;
@@ -180,8 +187,15 @@ struct InstanceState {
     uint64_t passNumber = 0;
     // Instances destroyed by the commands since the last purge; the purge reads and clears it.
     int32_t destroyedCount = 0;
+    // The request list owns its records: assigning a fresh list deletes the old one's, head first
+    // (AsyncRequests.cpp).
     struct Requests {
-        HTTP_REQ_CONTEXT* head = nullptr; // owned: Async_ResetRequests deletes the list
+        Requests() = default;
+        Requests(const Requests&) = delete;
+        Requests& operator=(const Requests&) = delete;
+        Requests& operator=(Requests&& other) noexcept;
+        ~Requests();
+        HTTP_REQ_CONTEXT* head = nullptr;
         int32_t nextId = 0;
     } requests;
     // The potential-field planner's settings (mp_potential_settings).
@@ -203,7 +217,7 @@ struct InstanceState {
     ScriptObjectTable scriptObjects;
     GlobalObjectState globals;
     NameTables names;
-    std::vector<VariableLayout*> layouts; // by object index + 1 (0: instances of no object)
+    std::vector<VariableLayoutRef> layouts; // by object index + 1 (0: instances of no object)
     WithList with;
     CollisionTreeState tree;
     EventListState eventLists;

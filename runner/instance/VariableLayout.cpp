@@ -34,22 +34,19 @@ VariableLayout* VariableLayout_For(int32_t objectIndex, int32_t slotCount)
     // object rather than growing the registry to it: sharing a layout only costs that layout more places.
     const bool known = objectIndex >= 0 && objectIndex < Object_Count();
     const size_t at = known ? static_cast<size_t>(objectIndex) + 1 : 0;
-    if (at >= g_Instance.layouts.size()) g_Instance.layouts.resize(at + 1, nullptr);
-    VariableLayout*& layout = g_Instance.layouts[at];
-    if (layout && layout->slotCount != slotCount) {
-        VariableLayout_Release(layout);
-        layout = nullptr;
-    }
-    if (!layout) layout = new VariableLayout(slotCount);
+    if (at >= g_Instance.layouts.size()) g_Instance.layouts.resize(at + 1);
+    VariableLayoutRef& layout = g_Instance.layouts[at];
+    if (layout && layout->slotCount != slotCount) layout.reset();
+    if (!layout) layout.reset(new VariableLayout(slotCount));
     ++layout->refs;
-    return layout;
+    return layout.get();
 }
 
 int32_t VariableLayout_Placed(int32_t objectIndex, int32_t slotCount)
 {
     const bool known = objectIndex >= 0 && objectIndex < Object_Count();
     const size_t at = known ? static_cast<size_t>(objectIndex) + 1 : 0;
-    const VariableLayout* layout = at < g_Instance.layouts.size() ? g_Instance.layouts[at] : nullptr;
+    const VariableLayout* layout = at < g_Instance.layouts.size() ? g_Instance.layouts[at].get() : nullptr;
     return layout && layout->slotCount == slotCount ? layout->placed : 0;
 }
 
@@ -98,9 +95,6 @@ void VariableLayout_SetRowSlots(VariableLayout* layout, const std::vector<int32_
     for (const auto& view : layout->views) MakeRowPlaces(*layout, *view);
 }
 
-void VariableLayout_Reset()
-{
-    for (VariableLayout* layout : g_Instance.layouts) VariableLayout_Release(layout);
-    g_Instance.layouts.clear();
-    g_Instance.layouts.shrink_to_fit();
-}
+void VariableLayoutRelease::operator()(VariableLayout* layout) const { VariableLayout_Release(layout); }
+
+void VariableLayout_Reset() { g_Instance.layouts = std::vector<VariableLayoutRef>{}; }

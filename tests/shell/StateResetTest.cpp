@@ -30,6 +30,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
+#include "runner/instance/VariableLayout.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/With.h"
@@ -101,6 +102,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -759,6 +761,43 @@ TEST(StateReset, TheRoomsRecordLetsGoOfItsRoomsAtTheLoadAndOfEverythingAtThePass
         Runner_ResetPassTables();
         ExpectNoRooms();
         EXPECT_TRUE(g_Rooms == RoomsState{});
+    }
+}
+
+// A request record that notes its own deletion, and how many records the list held then.
+std::vector<int32_t> g_DeletedRequests;
+struct NotedRequest final : HTTP_REQ_CONTEXT {
+    explicit NotedRequest(bool append) : HTTP_REQ_CONTEXT(nullptr, 0, nullptr, nullptr, nullptr, append) {}
+    ~NotedRequest() override
+    {
+        int32_t left = 0;
+        for (HTTP_REQ_CONTEXT* r = Async_FirstRequest(); r; r = r->next) ++left;
+        g_DeletedRequests.push_back(requestId * 10 + left);
+    }
+};
+
+// The pass reset deletes each record the request list owns once, head first, with the list whole (the deleted
+// one already out of it) while each record's destructor runs; the layout registry gives back its reference to
+// each layout, so one an instance's array still holds stays for it alone.
+TEST(StateReset, ThePassResetLetsGoOfTheRequestsAndLayoutsTheInstanceRecordOwns)
+{
+    Runner_ResetPassTables();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g_DeletedRequests.clear();
+        new NotedRequest(false); // id 0
+        new NotedRequest(false); // id 1, the head
+        new NotedRequest(true);  // id 2, at the tail
+        VariableLayout* held = VariableLayout_For(-1, 4);
+        VariableLayout_Place(held, 2);
+        ASSERT_EQ(held->refs, 2);
+        Runner_ResetPassTables();
+        EXPECT_EQ(g_DeletedRequests, (std::vector<int32_t>{12, 1, 20}));
+        EXPECT_EQ(Async_FirstRequest(), nullptr);
+        EXPECT_EQ(Async_PeekRequestId(), 0);
+        EXPECT_EQ(held->refs, 1);
+        EXPECT_EQ(VariableLayout_Placed(-1, 4), 0); // the registry has none
+        VariableLayout_Release(held);
     }
 }
 
