@@ -3,7 +3,9 @@
 // runner's input layer, as fast as the machine allows. Behind VEXA_SIGHT_BENCH=1 (the window test is what
 // counts); VEXA_SIGHT_LOOKS bounds the looks, VEXA_SIGHT_ROOM starts in another room with a walkthrough (and
 // flies to the end of its mission), VEXA_SIGHT_DUMP names a folder for a picture every 50 looks
-// (VEXA_SIGHT_EVERY: so many; VEXA_SIGHT_FROM: from that look on).
+// (VEXA_SIGHT_EVERY: so many; VEXA_SIGHT_FROM: from that look on). VEXA_SIGHT_JITTER=<seed> lets the game run
+// two to four frames between looks, at random, as the window does (it lets the runner go for a while, and a
+// busy machine runs it for fewer or more frames): the pilot still takes three.
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/window/SurfacePicture.h"
 
@@ -18,6 +20,7 @@
 #include "tests/game/window/SightPilot.h"
 
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -28,6 +31,9 @@ struct Bench {
     PilotHands held;
     int32_t first = -1;
     int frame = 0, inRoom = 0, looks = 0;
+    int nextLook = kBenchFramesPerLook; // the frame of the next look
+    std::mt19937 jitter;
+    bool jittered = false;
     int32_t lastRoom = -1;
     bool launched = false;
     size_t rooms = 0;
@@ -89,11 +95,14 @@ void BenchFrame()
             return;
         }
     }
-    if (b.frame % kBenchFramesPerLook == kBenchFramesPerLook - 1) {
+    // Only the frame looked at is drawn.
+    if (b.nextLook < b.frame) b.nextLook = b.frame;
+    if (b.frame == b.nextLook - 1) {
         g_Graphics.drawEventsEnabled = true;
         return;
     }
-    if (b.frame % kBenchFramesPerLook != 0) return;
+    if (b.frame != b.nextLook) return;
+    b.nextLook = b.frame + (b.jittered ? std::uniform_int_distribution<int>(2, 4)(b.jitter) : kBenchFramesPerLook);
     WindowPicture picture = SurfaceAsWindowPicture();
     PilotHands hands = b.pilot->Look(picture);
     BenchPlay(b, hands);
@@ -128,6 +137,7 @@ TEST_F(SightBench, ThePilotThatSeesOnlyPixelsWorksTheWalkthrough)
     Bench bench;
     bench.pilot = &pilot;
     bench.rooms = rooms;
+    if (const char* seed = std::getenv("VEXA_SIGHT_JITTER")) bench.jitter.seed(unsigned(std::atoi(seed))), bench.jittered = true;
     g_bench = &bench;
     g_MainLoopTestSeam.frameEnd = [] {
         if (g_bench->first < 0) g_bench->first = Room_Find(std::getenv("VEXA_SIGHT_ROOM") ? std::getenv("VEXA_SIGHT_ROOM") : "rm_Mar_2_a");
