@@ -21,6 +21,7 @@ constexpr int kMostMessageLooks = 300;  // looks a message may stay up
 constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a result screen
 constexpr int kMostHiddenLooks = 150;  // looks the ship may be drawn over before it counts as gone
 constexpr int kHiddenClimb = 20;       // looks drawn over after which it climbs out
+constexpr double kTurnPerFrame = 6;    // degrees the ship turns a frame while a turn key is held
 constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
 constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
 } // namespace
@@ -107,6 +108,11 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
     if (!sight_.ship && !sight_.outOfFlight && !worked && placed_ && shiplessLooks_ == 0 && hiddenLooks_ < kMostHiddenLooks &&
         room_ < rooms_.size()) {
         sight_.ship = true;
+        // Its nose turned as far as the turn keys held since the last look turn it.
+        if (int turn = int(held_.right) - int(held_.left)) {
+            double a = std::atan2(seen_.headingX, -seen_.headingY) + turn * kTurnPerFrame * framesPerLook_ * M_PI / 180;
+            seen_.headingX = std::sin(a), seen_.headingY = -std::cos(a);
+        }
         sight_.shipX = seen_.shipX, sight_.shipY = seen_.shipY, sight_.headingX = seen_.headingX, sight_.headingY = seen_.headingY;
         hidden = true;
     }
@@ -429,7 +435,9 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         auto next = [&](int phase) { phase_ = phase, phaseLooks_ = 0, closest_ = 1e9, stuck_ = 0; };
         if (phase_ == 0) {
             // Over the landing place.
-            if (Travel(hands, {WayStep::Kind::Go, {}, dropped ? std::vector<WayPoint>{} : step.via, {at.x, at.y - 60}, {}, {}, false}, {}))
+            // Back from a lost carry the way back is the carry's own, which ends where the hook was done:
+            // not the hook's way in again.
+            if (Travel(hands, {WayStep::Kind::Go, {}, dropped_ ? std::vector<WayPoint>{} : step.via, {at.x, at.y - 60}, {}, {}, false}, {}))
                 next(cell ? 3 : 1);
         } else if (phase_ == 1) {
             // Down onto it slowly.
