@@ -372,8 +372,7 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     // mission's second room, with VEXA_SIGHT_FLIGHT=room (about five minutes of the clock: it is left out of
     // the default run, since about one flight in twenty is still held short of a way point on the second
     // cell's way). With VEXA_SIGHT_FLIGHT set otherwise it flies on through the second room (the maze: trips, sockets, three cells into its
-    // vaults, thirteen targets) to the success screen; that flight is not won every time yet (the ship can
-    // slip behind the first vault's body). With "2", then the road from there to the second mission's launch
+    // vaults, thirteen targets) to the success screen (about twelve minutes). With "2", then the road from there to the second mission's launch
     // and that mission (the mine: the blue trip, four armoured targets, the guns on the way home, the landing
     // on the home base) to its success screen. A flight that cannot go on stops with the pilot's reason.
 #ifdef VEXA_SANITIZE
