@@ -204,6 +204,11 @@ struct GraphicsState : GraphicsPass {
     CCameraManager  cameras;
     // The start-up column (the window row): the window back-end (Window_ResetState).
     WindowBackendState windowBackend;
+
+    // At the program's end the device layer's record may already be gone (it is another library's, and the
+    // order of the two ends is not fixed): models and vertex buffers the shut-down has not freed are left to
+    // the process with their device buffers, as the device's other objects are, not released into it.
+    ~GraphicsState();
 };
 extern GraphicsState g_Graphics;
 

@@ -256,6 +256,11 @@ void DebugLinkState::Release::operator()(KeepAlive* keep) const
 }
 
 void DebugLinkState::Release::operator()(qzSocket* socket) const { delete socket; }
+
+DebugLinkState::~DebugLinkState()
+{
+    if (keepAlive || pingSocket || server) *this = DebugLinkState();
+}
 void DebugLinkState::Release::operator()(qzServer* server) const { delete server; }
 
 void Debug_AppendConsoleText(const char* text)

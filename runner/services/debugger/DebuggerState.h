@@ -39,6 +39,13 @@ struct DebugLinkState {
     double frameRateSum = 0;
     int32_t ticks = 0;
     Owned<qzServer> server;
+
+    DebugLinkState() = default;
+    DebugLinkState(DebugLinkState&&) noexcept = default;
+    DebugLinkState& operator=(DebugLinkState&&) noexcept = default;
+    // A link still open at the program's end goes in the same order as by a fresh link (the keep-alive thread
+    // before the server it serves), not in the fields' reverse order.
+    ~DebugLinkState();
 };
 
 // The arrays the debugger was handed, each by its index and the generation; the generation only grows, so
