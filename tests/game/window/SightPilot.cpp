@@ -52,6 +52,7 @@ void SightPilot::NextStep()
     ++step_;
     cellLow_ = -1e9;
     dropped_ = false;
+    carriedVia_ = 0;
     wayBack_.clear();
     via_ = 0, closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
@@ -475,7 +476,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     case WayStep::Kind::Carry: {
         double hx = 0, hy = 0;
         bool carried = CellUnderShip(&hx, &hy);
-        if (carried) hang_ = 0.8 * hang_ + 0.2 * (hy - flight_.Y()), droppedAt_ = {hx, hy};
+        if (carried) hang_ = 0.8 * hang_ + 0.2 * (hy - flight_.Y()), droppedAt_ = {hx, hy}, carriedVia_ = via_;
         FlightPace gentle{130, 30, 100};
         if (phase_ == 0) {
             if (Travel(hands, step, gentle)) phase_ = 1, phaseLooks_ = 0;
@@ -502,8 +503,11 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             beside = beside || (std::fabs(cx - sight_.shipX) < 70 && cy - sight_.shipY > -50 && cy - sight_.shipY < 130);
         uncarried_ = carried || beside || ended ? 0 : uncarried_ + (behind ? looks_ % 4 == 0 : 1);
         if (uncarried_ > 40 && step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook) {
-            size_t passed = std::min(via_ > wayBack_.size() ? via_ - wayBack_.size() : 0, step.via.size());
-            std::vector<WayPoint> back(step.via.begin(), step.via.begin() + long(passed));
+            // Back the way it came: to a dispenser the whole way, to a loose cell only as far as where it was
+            // last seen.
+            auto passed = [&](size_t via) { return std::min(via > wayBack_.size() ? via - wayBack_.size() : 0, step.via.size()); };
+            size_t from = way.steps[step_ - 1].loose ? std::min(passed(carriedVia_), passed(via_)) : 0;
+            std::vector<WayPoint> back(step.via.begin() + long(from), step.via.begin() + long(passed(via_)));
             std::reverse(back.begin(), back.end());
             --step_;
             cellLow_ = -1e9;

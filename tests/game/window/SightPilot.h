@@ -96,6 +96,7 @@ private:
     double cellLow_ = -1e9;              // the lowest a hook step has seen its cell (where it lay)
     bool dropped_ = false;               // the cell was lost on a carry: sought where it was last seen
     WayPoint droppedAt_;
+    size_t carriedVia_ = 0;              // the carry's way point when its cell was last seen under the ship
     double closest_ = 1e9;               // the nearest the ship came to its way point
     int stuck_ = 0;                      // looks since it came nearer
     int unsticks_ = 0;                   // ways out tried on this step
