@@ -349,8 +349,8 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     // the default run, since about one flight in twenty is still held short of a way point on the second
     // cell's way). With VEXA_SIGHT_FLIGHT set otherwise it flies on through the second room (the maze: trips, sockets, three cells into its
     // vaults, thirteen targets) to the success screen; that flight is not won every time yet (the ship can
-    // slip behind the first vault's body). With "2", then the road from there to the second mission's launch
-    // and that mission (the mine: the blue trip, four armoured targets, the guns on the way home, the landing
+    // slip behind the first vault's body). With "2", then the road from there to the second mission's launch,
+    // played by what the window shows (SightRoad), and that mission (the mine: the blue trip, four armoured targets, the guns on the way home, the landing
     // on the home base) to its success screen. A flight that cannot go on stops with the pilot's reason.
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
