@@ -29,10 +29,9 @@ void Instance_ResetPass()
     Variable_InitCaptions();
 }
 
+// The objects go first, as the pass part's field, then the load part: the paths, the scripts and the time lines.
 void Instance_ResetLoad()
 {
-    Path_Init();
     Object_Init();
-    Script_FreeTable();
-    TimeLine_Init();
+    static_cast<InstanceLoad&>(g_Instance) = InstanceLoad{};
 }

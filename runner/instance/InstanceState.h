@@ -72,19 +72,25 @@ struct PathEntry {
     std::string name;
 };
 
+// The scripts by index, which the table owns, and the code run to set the globals up.
 struct ScriptTable {
-    std::vector<CScript*> scripts;
-    std::vector<int32_t> globalInit;
-    const CompiledScriptEntry* compiled = nullptr;
-    int32_t compiledCount = 0;
     // Index by name (the last of a name wins, as a search from the end finds it), made on the first look-up
-    // after the table changed. Its keys view the scripts' own names.
+    // after the table changed. Its keys view the scripts' own names: declared first, so that a fresh table
+    // assigned over it lets the index go before the scripts.
     std::unordered_map<std::string_view, int32_t> byName;
     bool byNameMade = false;
+    std::vector<std::unique_ptr<CScript>> scripts;
+    std::vector<int32_t> globalInit;
+};
+
+// The compiled game's script entries, by code index (none for a game of code objects).
+struct CompiledScripts {
+    const CompiledScriptEntry* entries = nullptr;
+    int32_t count = 0;
 };
 
 struct TimeLineSlot {
-    CTimeLine* timeline = nullptr;
+    std::unique_ptr<CTimeLine> timeline;
     std::string name;
 };
 
@@ -250,8 +256,9 @@ struct InstancePass {
     std::vector<std::unique_ptr<CGrid>> grids;
 };
 
-// What a load owns, which the load column empties before every walk and the shut-down frees. A base before
-// the pass part, so that at the program's exit it goes after the grids, whose waiting paths are made as they go.
+// What a load owns, which the load column assigns fresh before every walk and the shut-down frees. A base
+// before the pass part, so that at the program's exit it goes after the grids, whose waiting paths are made as
+// they go.
 struct InstanceLoad {
     std::vector<PathEntry> paths; // also emptied by the start-up column
     ScriptTable scripts;          // with the global-init list
@@ -259,6 +266,7 @@ struct InstanceLoad {
 };
 
 struct InstanceState : InstanceLoad, InstancePass {
+    CompiledScripts compiledScripts; // bound before every walk, before the load reset: kept by it
     int32_t slotCount = 0;   // variable slots of an instance: set by the code chunk on every load, kept by the reset
     InstanceOptions options; // filled by the chunk loader on every load, kept by the reset
 };
