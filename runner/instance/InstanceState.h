@@ -1,4 +1,4 @@
-// The instance library's state in one record, `g_Instance`, in two parts by lifetime and two fields kept.
+// The instance library's state in one record, `g_Instance`: a pass part, a load part, and what every walk sets.
 //
 // The pass part `InstancePass` holds what a pass makes: the built-in variables (`builtins`,
 // builtinvars/BuiltinVariableState.h), the with-list, the instances with their id map, last id and step change
@@ -13,13 +13,14 @@
 // running room's header pointer (the rooms' own) is kept and the tree's generation moves on (it only grows, so
 // an entry of an older tree never looks held); after it the captions are made again.
 //
-// The load part `InstanceLoad` (the paths, the scripts and the time lines) is emptied by the same row's load
-// reset before every walk, which empties the objects too; the start-up column empties the paths. The shut-down
-// steps free the motion grids, the paths, the event lists, the scripts with the global-init list and the time
-// lines; every pass ends with the shut-down.
+// The load part `InstanceLoad` (the paths, the scripts and the time lines) is assigned fresh by the same
+// row's load reset before every walk, after it empties the objects; the start-up column empties the paths.
+// The shut-down steps free the motion grids, the paths, the event lists, the scripts with the global-init
+// list and the time lines; every pass ends with the shut-down.
 //
-// Set on every load, kept by the reset: the slot count, which the code chunk sets and tests set before
-// their fixtures, and `options`, which the chunk loader fills.
+// Set on every walk, kept by the resets: the compiled game's script entries, bound before the load reset;
+// the slot count, which the code chunk sets and tests set before their fixtures; and `options`, which the
+// chunk loader fills.
 //
 // What stays outside the record, and why:
 // - The up-call table (`g_InstanceHooks`, InstanceHooks.h): the wiring step fills it after the reset.
