@@ -13,15 +13,14 @@ void Instance_ResetPass()
 {
     // What the assignment cannot do itself, before it: the with-list and the collision tree's lists link
     // through the instances, so they leave them while they stand (an instance the pass does not own, carried
-    // or a layer script's, outlives it); the captions are plain values the fresh ones replace.
+    // or a layer script's, outlives it).
     With_ListClear();
     Collision_ClearLists();
-    Variable_FreeCaptions();
     // Kept across it: the running room's header is the rooms' own, and the collision tree's generation only
     // grows, so that an entry of an older tree never looks held.
     RoomVariableFields* const room = g_Instance.builtins.room;
     const uint32_t treeGeneration = g_Instance.tree.generation;
-    // Lets go of the pass's instances, objects, global object, names, layouts, script objects, requests,
+    // Lets go of the captions, the pass's instances, objects, global object, names, layouts, script objects, requests,
     // collision tree, event lists and motion grids, in that order.
     static_cast<InstancePass&>(g_Instance) = InstancePass{};
     g_Instance.builtins.room = room;

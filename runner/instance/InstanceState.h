@@ -8,8 +8,8 @@
 // (AsyncRequests.cpp), the counters, the planner settings, the collision tree (`tree`, CollisionTreeMode.cpp),
 // the event lists with the collision pairs (`eventLists`, EventLists.cpp), the grid search's queue and the
 // motion grids (`grids`, MotionGrid.cpp). Instance_ResetPass (the library table's "instance" row) assigns it
-// fresh; each owning field lets go of what it held as the fresh one is moved over it. Before it the
-// instances leave the with-list and the collision tree's lists, and the captions are freed; across it the
+// fresh; each owning field lets go of what it held as the fresh one is moved over it (the captions are held
+// values). Before it the instances leave the with-list and the collision tree's lists; across it the
 // running room's header pointer (the rooms' own) is kept and the tree's generation moves on (it only grows, so
 // an entry of an older tree never looks held); after it the captions are made again.
 //

@@ -860,7 +860,7 @@ TEST(StateReset, ThePassResetAssignsTheInstancePassPartFreshAndKeepsWhatStandsBe
         EXPECT_FALSE(g_Instance.eventLists.pairsBuilt);
         EXPECT_TRUE(g_Instance.grids.empty());
         EXPECT_EQ(g_Instance.builtins.room, &header);
-        EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionScore), "Score: ");
+        EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionScore.value), "Score: ");
         EXPECT_EQ(Script_Count(), 1);
         Runner_ResetLoadTables();
         EXPECT_EQ(Script_Count(), 0);
