@@ -20,8 +20,8 @@ void Instance_ResetPass()
     // grows, so that an entry of an older tree never looks held.
     RoomVariableFields* const room = g_Instance.builtins.room;
     const uint32_t treeGeneration = g_Instance.tree.generation;
-    // Lets go of the captions, the pass's instances, objects, global object, names, layouts, script objects, requests,
-    // collision tree, event lists and motion grids, in that order.
+    // Lets go of the captions, then the pass's instances, objects, global object, names, layouts, script
+    // objects, requests, collision tree, event lists and motion grids, in that order.
     static_cast<InstancePass&>(g_Instance) = InstancePass{};
     g_Instance.builtins.room = room;
     g_Instance.tree.generation = treeGeneration + 1;
