@@ -22,6 +22,7 @@ constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a res
 constexpr int kMostHiddenLooks = 150;  // looks the ship may be drawn over before it counts as gone
 constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
 constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
+constexpr int kUncarriedLooks = 100;   // looks in a row a carry sees no cell under the ship that mean it is lost
 } // namespace
 
 SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder)
@@ -462,12 +463,18 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         }
         ended = BoxClear(picture, step.box);
         if (ended) hands.letGo = true;
-        // The cell knocked off the hook on the way: back to the hook step for another.
+        // The cell knocked off the hook on the way: back to the hook step for another, the way the carry came
+        // (a straight line back may cross the rock). The ship's own exhaust can hide the cell under it for a
+        // few seconds while it climbs or hovers: only a long while unseen counts as lost.
         uncarried_ = carried || ended ? 0 : uncarried_ + 1;
-        if (uncarried_ > 40 && step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook) {
+        if (uncarried_ > kUncarriedLooks && step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook) {
+            std::vector<WayPoint> came(wayBack_);
+            came.insert(came.end(), step.via.begin(), step.via.end());
+            came.resize(std::min(via_, came.size()));
+            std::reverse(came.begin(), came.end());
             --step_;
-            wayBack_.clear();
-            via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = uncarried_ = 0;
+            wayBack_ = came;
+            via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = uncarried_ = unsticks_ = backLooks_ = 0;
             closest_ = 1e9;
             hands.letGo = true;
             return;
