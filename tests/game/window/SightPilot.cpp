@@ -410,14 +410,20 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             // Over the landing place.
             if (Travel(hands, {WayStep::Kind::Go, {}, step.via, {step.at.x, step.at.y - 60}, {}, {}, false}, {}) ) next(cell ? 3 : 1);
         } else if (phase_ == 1) {
-            // Down onto it slowly.
-            if (flight_.Towards(hands, step.at.x, step.at.y - 20, {50, 15, 60}) < 12 || phaseLooks_ > 40) next(2);
+            // Down onto it slowly, the engine cut only once the ship no longer drifts sideways (it would slide
+            // off the end, or rest on its edge, where the dispenser does not take it as landed).
+            double left = flight_.Towards(hands, step.at.x, step.at.y - 20, {50, 15, 60});
+            if ((left < 12 && std::fabs(flight_.SpeedX()) < 15) || phaseLooks_ > 60) next(2);
         } else if (phase_ == 2) {
             // Engine off, nose up: set down and still until the cell shows.
             flight_.Follow(hands, 0, 0, {0, 0, 0});
             hands.thrust = false;
             if (cell && phaseLooks_ > 4) next(3);
             else if (phaseLooks_ > 60) next(0);
+            // Set down off its landing place: slid off the end, up over it again; on its edge, up a little and
+            // down onto it again.
+            else if (!step.loose && phaseLooks_ > 8 && flight_.Y() > step.at.y + 15) next(0);
+            else if (!step.loose && phaseLooks_ > 8 && std::fabs(flight_.X() - step.at.x) > 24) next(1);
         } else if (phase_ == 3) {
             if (flight_.Towards(hands, step.at.x, step.at.y - 80, {80, 25, 100}) < 16) next(cell ? 4 : 0);
         } else if (phase_ == 4) {
