@@ -5,6 +5,12 @@
 
 GraphicsState g_Graphics;
 
+GraphicsState::~GraphicsState()
+{
+    for (auto& model : models) (void)model.release();
+    for (auto& buffer : vertexBuffers) (void)buffer.release();
+}
+
 void Graphics_Reset()
 {
     // The drawing and view states, the texture global scale and the state cache's flags with the 3D mode (the

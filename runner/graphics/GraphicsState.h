@@ -38,6 +38,18 @@
 struct Model3D;
 struct VertexBuffer;
 
+// The owners of the game's models and vertex buffers: a model lets go of its commands and its recorders (their
+// device buffers released), a vertex buffer of its bytes and its static device buffer.
+struct Model3DRelease {
+    void operator()(Model3D* model) const;
+};
+struct VertexBufferRelease {
+    void operator()(VertexBuffer* buffer) const;
+};
+// Ids index the tables; an empty slot is a free id. A fresh table lets the old one's entries go from the first.
+using ModelTable = std::vector<std::unique_ptr<Model3D, Model3DRelease>>;
+using VertexBufferTable = std::vector<std::unique_ptr<VertexBuffer, VertexBufferRelease>>;
+
 enum : int { GR_WorldStackSize = 51 };
 
 // The drawing colour and alpha, and the circle precision with its unit-circle tables (put back at the game's
@@ -163,10 +175,10 @@ struct GraphicsState : GraphicsPass {
     DeviceTextureSettings textureSettings;
     DeviceTexture*        deviceTextures = nullptr;
     std::vector<std::unique_ptr<Texture>> textures;
-    // Freed by the graphics shut-down: the models, the game's vertex buffers and the vertex formats with the
-    // format being built (assigned fresh).
-    std::vector<Model3D*>      models;  // capacity grows by 16
-    std::vector<VertexBuffer*> vertexBuffers;
+    // Assigned fresh by the graphics shut-down, while the device stands: the models, the game's vertex buffers
+    // and the vertex formats with the format being built.
+    ModelTable        models;  // capacity grows by 16
+    VertexBufferTable vertexBuffers;
     VertexFormatTable          vertexFormats;
     // The load reset (Shader_FreeAll): the shaders with the shader state, assigned fresh.
     ShaderStateData shaders;
@@ -192,6 +204,11 @@ struct GraphicsState : GraphicsPass {
     CCameraManager  cameras;
     // The start-up column (the window row): the window back-end (Window_ResetState).
     WindowBackendState windowBackend;
+
+    // At the program's end the device layer's record may already be gone (it is another library's, and the
+    // order of the two ends is not fixed): models and vertex buffers the shut-down has not freed are left to
+    // the process with their device buffers, as the device's other objects are, not released into it.
+    ~GraphicsState();
 };
 extern GraphicsState g_Graphics;
 

@@ -8,9 +8,11 @@
 //   downloads;
 // - extensions: `g_Services.extensions` (extensions/ExtensionState.h: the packages and the id tables), then
 //   the library definitions (`g_Services.dll`, extensions/DllFunctions.h, each library unloaded);
-// - steam (`g_Services.steam`, steam/SteamState.h): a running client library shut down and released, then
-//   the whole state fresh;
-// - net: `g_Services.network` (net/NetworkTable.h: sockets and servers destroyed, the event map), the
+// - steam (`g_Services.steam`, steam/SteamState.h): its fields in the order the client library needs, each
+//   by its owner: the handlers unregistered and the leaderboard queue dropped, the run (the library's
+//   shut-down), the interfaces, the library closed;
+// - net: `g_Services.network` (net/NetworkTable.h: the socket table destroying each entry's socket and
+//   server, then the event map), the
 //   reliable-UDP peers and messages (`g_Services.reliable`, net/ReliableUdp.h) and `g_Services.net`
 //   (net/NetSupport.h: the settings and the kind of the last failure);
 // - platform: `g_Services.achievements` (platform/AchievementCache.h: the queue, taken under its lock; the
@@ -23,10 +25,11 @@
 // - the HTTP library's set-up mark (`g_Services.httpOpened`) is the process's: the library is set up once
 //   and kept;
 // - `g_Services.steamSettings` is handed over again by every start-up's registration step;
-// - the debugger's link (`g_Services.debugLink`: the server, the connection, pausing) and the array handles
-//   it has given out (`g_Services.debugHandles`; debugger/DebuggerState.h) are closed and dropped by the
-//   shut-down step of every pass (`Debug_CloseLink`); the handles' generation only grows, so a handle of an
-//   older stop never reads a newer array.
+// - the debugger's link (`g_Services.debugLink`: the keep-alive thread, the announcing socket and the server,
+//   each held by an owner, the connection, pausing) and the array handles it has given out
+//   (`g_Services.debugHandles`; debugger/DebuggerState.h) are closed and dropped by the shut-down step of
+//   every pass (`Debug_CloseLink`, which assigns the link fresh); the handles' generation only grows, so a
+//   handle of an older stop never reads a newer array.
 //
 // What stays outside: the debugger's up-call table (`g_DebugUpCalls`, debugger/DebugStructure.h,
 // filled by the wiring step), the debugger console's lock (the process's), and the test seams: the

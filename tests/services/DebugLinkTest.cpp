@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -178,6 +179,41 @@ TEST_F(DebugLink, KeepAliveThreadAnswersStatusWhileTheMainThreadSleeps)
     Debug_StopKeepAlive();
     EXPECT_EQ(Net_ReadU32(got_.data() + 8), uint32_t(DEBUG_CMD_STATUS));
     EXPECT_EQ(Net_ReadU32(got_.data() + 12), 0xFFFFFFFFu); // nothing picked
+}
+
+// Closing the link lets it go whole, in its order, each round: the keep-alive thread stopped (the profiler
+// unpaused), then the server with the debugger's connection, which the debugger reads as the end; the port
+// takes no more connections and the next link opens afresh.
+TEST_F(DebugLink, ClosingTheLinkStopsTheKeepAliveAndEndsTheConnectionAndThePort)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Connect();
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(uint16_t(Debug_ServerPort()));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        Debug_StartKeepAlive();
+        ASSERT_TRUE(g_Process.profiler.paused);
+        Debug_CloseLink();
+        EXPECT_FALSE(g_Process.profiler.paused);
+        EXPECT_EQ(Debug_Server(), nullptr);
+        EXPECT_EQ(Debug_ServerPort(), -1);
+        EXPECT_FALSE(Debug_IsConnected() || Debug_IsAnnouncing());
+        long r = -1;
+        for (int i = 0; i < 500; ++i) {
+            char block[64];
+            r = recv(fd_, block, sizeof block, MSG_DONTWAIT);
+            if (r >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) break;
+            usleep(1000);
+        }
+        EXPECT_TRUE(r == 0 || (r < 0 && errno == ECONNRESET)) << r;
+        close(fd_);
+        fd_ = -1;
+        int probe = socket(AF_INET, SOCK_STREAM, 0);
+        EXPECT_NE(connect(probe, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        close(probe);
+    }
 }
 
 TEST_F(DebugLink, AnnouncesOnLoopbackUntilADebuggerConnects)

@@ -283,4 +283,23 @@ TEST_F(NetTcp, TheLibrarysPassResetClosesEverySocketAndServerAndKeepsWhatThePass
     g_Services.httpOpened = opened;
     g_Services.steamSettings = SteamSettings{};
 }
+// The pass reset destroys the table's entries in id order, an accepted client below its server's id too: the
+// client leaves its server before it goes, so the server's own end finds no socket freed under it, and the
+// connecting socket reads the connection closed.
+TEST_F(NetTcp, ThePassResetClosesAnAcceptedClientWhoseIdIsBelowItsServers)
+{
+    int spare = int(Net(F_NETWORK_Create_Socket, {0})); // its id is given back for the accepted client
+    int server = int(Net(F_NETWORK_Create_Server_Raw, {0, 0, 4}));
+    int client = int(Net(F_NETWORK_Create_Socket, {0}));
+    Net(F_NETWORK_Destroy, {double(spare)});
+    EXPECT_EQ(Net(F_NETWORK_Connect_Raw, {double(client), "127.0.0.1", double(PortOf(server))}), 0);
+    ASSERT_TRUE(PollUntil([&] { return CountType(1) == 1; }));
+    int accepted = events_.back().socket;
+    ASSERT_LT(accepted, server);
+    ASSERT_EQ(g_Services.network.entries[server].server->clients, 1);
+
+    Services_Reset();
+    for (int id : {server, client, accepted}) EXPECT_EQ(Network_SocketOf(id), nullptr) << id;
+    for (const SocketEntry& entry : g_Services.network.entries) EXPECT_FALSE(entry.inUse);
+}
 } // namespace

@@ -8,7 +8,6 @@
 void Graphics3D_FreeAll()
 {
     Model_FreeAll();
-    VertexBuffer_ReleaseAllStatic();
     VertexBuffer_FreeAll();
     VertexFormat_FreeAll();
 }

@@ -96,22 +96,24 @@ int Model_Create()
         if (g_Graphics.models.size() == g_Graphics.models.capacity()) g_Graphics.models.reserve(g_Graphics.models.capacity() + 16);
         g_Graphics.models.push_back(nullptr);
     }
-    g_Graphics.models[slot] = new Model3D;
+    g_Graphics.models[slot].reset(new Model3D);
     return int(slot);
 }
 
 Model3D* Model_Get(int id)
 {
-    return id >= 0 && size_t(id) < g_Graphics.models.size() ? g_Graphics.models[size_t(id)] : nullptr;
+    return id >= 0 && size_t(id) < g_Graphics.models.size() ? g_Graphics.models[size_t(id)].get() : nullptr;
+}
+
+void Model3DRelease::operator()(Model3D* model) const
+{
+    FreeContents(model);
+    delete model;
 }
 
 void Model_Destroy(int id)
 {
-    Model3D* model = Model_Get(id);
-    if (!model) return;
-    FreeContents(model);
-    delete model;
-    g_Graphics.models[size_t(id)] = nullptr;
+    if (Model_Get(id)) g_Graphics.models[size_t(id)].reset();
 }
 
 void Model_Clear(int id)
@@ -119,12 +121,7 @@ void Model_Clear(int id)
     if (Model3D* model = Model_Get(id)) FreeContents(model);
 }
 
-void Model_FreeAll()
-{
-    for (size_t id = 0; id < g_Graphics.models.size(); ++id) Model_Destroy(int(id));
-    g_Graphics.models.clear();
-    g_Graphics.models.shrink_to_fit();
-}
+void Model_FreeAll() { g_Graphics.models = ModelTable(); }
 
 bool Model_IsIntegerField(int kind, int v)
 {

@@ -26,7 +26,7 @@ void ReleaseDevice(VertexBuffer* buffer)
 VertexBuffer* VertexBuffer_Get(int id)
 {
     if (id < 0 || size_t(id) >= g_Graphics.vertexBuffers.size()) return nullptr;
-    return g_Graphics.vertexBuffers[size_t(id)];
+    return g_Graphics.vertexBuffers[size_t(id)].get();
 }
 
 int VertexBuffer_Create(int capacity)
@@ -39,22 +39,25 @@ int VertexBuffer_Create(int capacity)
         delete buffer;
         return -1;
     }
-    if (g_Graphics.vertexBuffers.empty()) g_Graphics.vertexBuffers.resize(32, nullptr);
-    auto free = std::find(g_Graphics.vertexBuffers.begin(), g_Graphics.vertexBuffers.end(), nullptr);
-    size_t slot = size_t(free - g_Graphics.vertexBuffers.begin());
-    if (free == g_Graphics.vertexBuffers.end()) g_Graphics.vertexBuffers.resize(g_Graphics.vertexBuffers.size() * 2, nullptr);
-    g_Graphics.vertexBuffers[slot] = buffer;
+    VertexBufferTable& table = g_Graphics.vertexBuffers;
+    if (table.empty()) table.resize(32);
+    auto free = std::find(table.begin(), table.end(), nullptr);
+    size_t slot = size_t(free - table.begin());
+    if (free == table.end()) table.resize(table.size() * 2);
+    table[slot].reset(buffer);
     return int(slot);
+}
+
+void VertexBufferRelease::operator()(VertexBuffer* buffer) const
+{
+    ReleaseDevice(buffer);
+    std::free(buffer->data);
+    delete buffer;
 }
 
 void VertexBuffer_Delete(int id)
 {
-    VertexBuffer* buffer = VertexBuffer_Get(id);
-    if (!buffer) return;
-    ReleaseDevice(buffer);
-    std::free(buffer->data);
-    delete buffer;
-    g_Graphics.vertexBuffers[size_t(id)] = nullptr;
+    if (VertexBuffer_Get(id)) g_Graphics.vertexBuffers[size_t(id)].reset();
 }
 
 bool VertexBuffer_Reserve(VertexBuffer* buffer, int bytes, int vertexSize)
@@ -137,15 +140,4 @@ void VertexBuffer_Submit(VertexBuffer* buffer, int type, int64_t textureArgument
     }
 }
 
-void VertexBuffer_ReleaseAllStatic()
-{
-    for (VertexBuffer* buffer : g_Graphics.vertexBuffers)
-        if (buffer) ReleaseDevice(buffer);
-}
-
-void VertexBuffer_FreeAll()
-{
-    for (size_t id = 0; id < g_Graphics.vertexBuffers.size(); ++id) VertexBuffer_Delete(int(id));
-    g_Graphics.vertexBuffers.clear();
-    g_Graphics.vertexBuffers.shrink_to_fit();
-}
+void VertexBuffer_FreeAll() { g_Graphics.vertexBuffers = VertexBufferTable(); }

@@ -35,8 +35,7 @@ void VertexBuffer_Begin(VertexBuffer* buffer, int format);
 bool VertexBuffer_Freeze(VertexBuffer* buffer);
 // Draws the contents as a primitive type with a texture argument (id, -1, or a texture-page entry handle).
 void VertexBuffer_Submit(VertexBuffer* buffer, int type, int64_t texture);
-void VertexBuffer_ReleaseAllStatic();
-// Shut-down and the pass reset: every buffer and the table.
+// Shut-down: every buffer (its static device buffer released) and the table, assigned fresh.
 void VertexBuffer_FreeAll();
 // Installs the validating writers (true) or the fast ones, by name.
 void VertexBuffer_SelectWriters(bool validating);

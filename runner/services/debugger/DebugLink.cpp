@@ -76,12 +76,9 @@ void ServeWithCodeRestored()
 
 void OpenPingSocket(int port)
 {
-    auto* socket = new qzSocket(NET_UDP);
-    if (socket->CreateHandle() < 0) {
-        delete socket;
-        return;
-    }
-    g_Services.debugLink.pingSocket = socket;
+    DebugLinkState::Owned<qzSocket> socket(new qzSocket(NET_UDP));
+    if (socket->CreateHandle() < 0) return;
+    g_Services.debugLink.pingSocket = std::move(socket);
     g_Services.debugLink.pingPort = port;
     g_Services.debugLink.lastPing = 0;
 }
@@ -90,19 +87,17 @@ void OpenPingSocket(int port)
 bool Debug_InitLink(int port)
 {
     Debug_CloseLink();
-    auto* server = new qzServer(false);
+    DebugLinkState::Owned<qzServer> server(new qzServer(false));
     // Loopback only, one debugger at a time.
-    if (server->Open(0, port, 1, true) != 0) {
-        delete server;
-        return false;
-    }
-    g_Services.debugLink.server = server;
-    OpenPingSocket(server->port);
+    if (server->Open(0, port, 1, true) != 0) return false;
+    int serverPort = server->port;
+    g_Services.debugLink.server = std::move(server);
+    OpenPingSocket(serverPort);
     return true;
 }
 
 int Debug_ServerPort() { return g_Services.debugLink.server ? g_Services.debugLink.server->port : -1; }
-qzServer* Debug_Server() { return g_Services.debugLink.server; }
+qzServer* Debug_Server() { return g_Services.debugLink.server.get(); }
 
 void Debug_CloseLink()
 {
@@ -111,9 +106,7 @@ void Debug_CloseLink()
         VM_SetDebuggerConnected(false);
         Debug_ClearBreakpoints();
     }
-    delete g_Services.debugLink.pingSocket;
-    delete g_Services.debugLink.server;
-    g_Services.debugLink = DebugLinkState{};
+    g_Services.debugLink = DebugLinkState{}; // the announcing socket closed, then the server
     Debug_DropHandles();
 }
 
@@ -220,7 +213,7 @@ void Debug_PickInstance()
 
 void Debug_PingIP()
 {
-    qzSocket* socket = g_Services.debugLink.pingSocket;
+    qzSocket* socket = g_Services.debugLink.pingSocket.get();
     int64_t now = Timing_Now();
     if (!socket || (g_Services.debugLink.lastPing != 0 && now - g_Services.debugLink.lastPing < kPingEvery)) return;
     g_Services.debugLink.lastPing = now;
@@ -234,31 +227,41 @@ void Debug_DestroyPingSocket()
 {
     if (!g_Services.debugLink.pingSocket) return;
     Console_Output("DebuggerDestroyIPSocket %d\n", g_Services.debugLink.pingSocket->handle);
-    delete g_Services.debugLink.pingSocket;
-    g_Services.debugLink.pingSocket = nullptr;
+    g_Services.debugLink.pingSocket.reset();
 }
 
 void Debug_StartKeepAlive()
 {
     g_Process.profiler.SetPaused(true);
     if (g_Services.debugLink.keepAlive) return;
-    g_Services.debugLink.keepAlive = new KeepAlive;
-    g_Services.debugLink.keepAlive->thread = std::thread(ServeKeepAlive, g_Services.debugLink.keepAlive);
+    g_Services.debugLink.keepAlive.reset(new KeepAlive);
+    g_Services.debugLink.keepAlive->thread = std::thread(ServeKeepAlive, g_Services.debugLink.keepAlive.get());
 }
 
 void Debug_StopKeepAlive()
 {
-    KeepAlive* keep = g_Services.debugLink.keepAlive;
-    if (!keep) return;
+    if (!g_Services.debugLink.keepAlive) return;
     g_Process.profiler.SetPaused(false);
+    g_Services.debugLink.keepAlive.reset();
+}
+
+void DebugLinkState::Release::operator()(KeepAlive* keep) const
+{
     {
         std::lock_guard<std::mutex> lock(keep->termMutex);
         keep->quit = true;
     }
-    keep->thread.join();
+    if (keep->thread.joinable()) keep->thread.join();
     delete keep;
-    g_Services.debugLink.keepAlive = nullptr;
 }
+
+void DebugLinkState::Release::operator()(qzSocket* socket) const { delete socket; }
+
+DebugLinkState::~DebugLinkState()
+{
+    if (keepAlive || pingSocket || server) *this = DebugLinkState();
+}
+void DebugLinkState::Release::operator()(qzServer* server) const { delete server; }
 
 void Debug_AppendConsoleText(const char* text)
 {

@@ -159,19 +159,19 @@ void Network_Poll()
     ReliableUdp_Update();
 }
 
-void Network_Destroy(int32_t id)
+void SocketTable::Destroy(int32_t id)
 {
-    if (id < 0 || id >= kNetMaxSockets || !g_Services.network.entries[id].inUse) return;
-    SocketEntry taken = g_Services.network.entries[id];
-    g_Services.network.entries[id] = SocketEntry{};
+    if (id < 0 || id >= kNetMaxSockets || !slots[id].inUse) return;
+    SocketEntry taken = slots[id];
+    slots[id] = SocketEntry{};
     if (qzServer* server = taken.server) {
-        for (SocketEntry& entry : g_Services.network.entries)
+        for (SocketEntry& entry : slots)
             if (entry.inUse && entry.serverClient && entry.socket && server->RemoveClient(entry.socket))
                 entry.serverClient = false; // the client stays, as a plain socket
         Net_DeleteServer(server);
     }
     if (qzSocket* socket = taken.socket) {
-        for (SocketEntry& entry : g_Services.network.entries)
+        for (SocketEntry& entry : slots)
             if (entry.inUse && entry.server) entry.server->RemoveClient(socket);
         socket->state = 3;
         socket->CloseAll();
@@ -179,19 +179,28 @@ void Network_Destroy(int32_t id)
     }
 }
 
-void Network_DestroyAll()
+void SocketTable::DestroyAll()
 {
-    for (int32_t i = 0; i < kNetMaxSockets; ++i) Network_Destroy(i);
+    for (int32_t i = 0; i < kNetMaxSockets; ++i) Destroy(i);
 }
 
-NetworkState& NetworkState::operator=(NetworkState&& fresh) noexcept
+SocketTable::SocketTable(SocketTable&& other) noexcept
+{
+    std::copy(std::begin(other.slots), std::end(other.slots), std::begin(slots));
+    std::fill(std::begin(other.slots), std::end(other.slots), SocketEntry{});
+}
+
+SocketTable& SocketTable::operator=(SocketTable&& fresh) noexcept
 {
     if (this == &fresh) return *this;
-    if (this == &g_Services.network) Network_DestroyAll();
-    std::copy(std::begin(fresh.entries), std::end(fresh.entries), std::begin(entries));
-    map = fresh.map;
+    DestroyAll();
+    std::copy(std::begin(fresh.slots), std::end(fresh.slots), std::begin(slots));
+    std::fill(std::begin(fresh.slots), std::end(fresh.slots), SocketEntry{});
     return *this;
 }
+
+void Network_Destroy(int32_t id) { g_Services.network.entries.Destroy(id); }
+void Network_DestroyAll() { g_Services.network.entries.DestroyAll(); }
 
 void Network_Reset()
 {

@@ -14,14 +14,30 @@ struct SocketEntry {
     qzServer* server = nullptr;
 };
 
-// Assigning `g_Services.network` fresh destroys every socket and server first (waiting while a receive loop
-// still runs on one); the event map goes with the data structures.
-struct NetworkState {
-    SocketEntry entries[kNetMaxSockets];
-    int32_t map = -1; // the event map, made on first use
+// The table behind the ids, which owns the sockets and servers of its entries: assigning it a fresh table or
+// destroying it destroys each entry in turn, as Destroy does (waiting while a receive loop still runs on one).
+struct SocketTable {
+    SocketEntry slots[kNetMaxSockets];
 
-    NetworkState() = default;
-    NetworkState& operator=(NetworkState&& fresh) noexcept;
+    SocketTable() = default;
+    SocketTable(SocketTable&& other) noexcept;
+    SocketTable& operator=(SocketTable&& fresh) noexcept;
+    ~SocketTable() { DestroyAll(); }
+
+    SocketEntry& operator[](int32_t id) { return slots[id]; }
+    const SocketEntry& operator[](int32_t id) const { return slots[id]; }
+    SocketEntry* begin() { return slots; }
+    SocketEntry* end() { return slots + kNetMaxSockets; }
+    // An entry's server lets its clients stay as plain sockets; an entry's socket leaves every server first.
+    void Destroy(int32_t id);
+    void DestroyAll();
+};
+
+// Assigning `g_Services.network` fresh destroys every socket and server first (its table is the first field);
+// the event map goes with the data structures.
+struct NetworkState {
+    SocketTable entries;
+    int32_t map = -1; // the event map, made on first use
 };
 
 int32_t Network_AllocSocketId();

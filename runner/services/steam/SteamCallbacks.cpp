@@ -18,13 +18,13 @@ void Steam_UnregisterCallback(CCallbackBase* object)
 SteamCallResult::SteamCallResult(int32_t id, bool oneShot) : oneShot_(oneShot)
 {
     callbackId = id;
-    if (oneShot_) g_Services.steam.liveResults.push_back(this);
+    if (oneShot_) g_Services.steam.liveResults.list.push_back(this);
 }
 
 SteamCallResult::~SteamCallResult()
 {
     Steam_UnbindCallResult(this);
-    auto& live = g_Services.steam.liveResults;
+    auto& live = g_Services.steam.liveResults.list;
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
@@ -70,7 +70,21 @@ void Steam_UnbindCallResult(SteamCallResult* object)
     object->handle_ = 0;
 }
 
-void Steam_FreeCallResults()
+void LiveCallResults::DeleteAll()
 {
-    while (!g_Services.steam.liveResults.empty()) delete g_Services.steam.liveResults.back();
+    // Each handler is taken off the list before it goes (its destructor looks for itself on the record's list).
+    while (!list.empty()) {
+        SteamCallResult* left = list.back();
+        list.pop_back();
+        delete left;
+    }
+}
+
+LiveCallResults& LiveCallResults::operator=(LiveCallResults&& fresh) noexcept
+{
+    if (this == &fresh) return *this;
+    DeleteAll();
+    list = std::move(fresh.list);
+    fresh.list.clear();
+    return *this;
 }

@@ -68,7 +68,6 @@ bool Steam_BindCallResult(SteamCallResult* object, SteamAPICall_t call);
 // Unregisters the handle the object holds, if any.
 void Steam_UnbindCallResult(SteamCallResult* object);
 // Deletes every one-shot handler still waiting (shut-down).
-void Steam_FreeCallResults();
 
 // A one-shot handler whose result goes to a function with the handler's own data.
 template <class Record, class Data>

@@ -156,7 +156,7 @@ void FreeOp(CLeaderboardPendingOp* op) { delete op; }
 
 void SendQueued()
 {
-    CLeaderboardPendingOp** link = &g_Services.steam.pending;
+    CLeaderboardPendingOp** link = &g_Services.steam.pending.head;
     while (CLeaderboardPendingOp* op = *link) {
         CLeaderboardRecord* r = FindRecord(op->name);
         if (!r || !r->found) {
@@ -178,7 +178,7 @@ void SendQueued()
 
 void DropQueued(const char* name)
 {
-    CLeaderboardPendingOp** link = &g_Services.steam.pending;
+    CLeaderboardPendingOp** link = &g_Services.steam.pending.head;
     while (CLeaderboardPendingOp* op = *link) {
         if (std::strcmp(op->name, name) != 0) {
             link = &op->next;
@@ -306,8 +306,8 @@ double UploadScoreBuffer(const char* name, int32_t score, int32_t bufferIndex, b
         op->score = score;
         op->postId = postId;
         op->details = std::move(details);
-        op->next = g_Services.steam.pending;
-        g_Services.steam.pending = op;
+        op->next = g_Services.steam.pending.head;
+        g_Services.steam.pending.head = op;
     }
     ++g_Services.steam.postId;
     return postId;
@@ -333,23 +333,28 @@ double DownloadScores(const char* name, int32_t type, int32_t start, int32_t end
         op->start = start;
         op->end = end;
         op->request = request;
-        op->next = g_Services.steam.pending;
-        g_Services.steam.pending = op;
+        op->next = g_Services.steam.pending.head;
+        g_Services.steam.pending.head = op;
     }
     return requestId;
 }
 
 } // namespace
 
-void Leaderboards_FreeAll()
+void LeaderboardQueue::DeleteAll()
 {
-    while (CLeaderboardPendingOp* op = g_Services.steam.pending) {
-        g_Services.steam.pending = op->next;
+    while (CLeaderboardPendingOp* op = head) {
+        head = op->next;
         FreeOp(op);
     }
-    g_Services.steam.boards.clear();
-    g_Services.steam.boards.shrink_to_fit();
-    g_Services.steam.postId = 1;
+}
+
+LeaderboardQueue& LeaderboardQueue::operator=(LeaderboardQueue&& fresh) noexcept
+{
+    if (this == &fresh) return *this;
+    DeleteAll();
+    head = std::exchange(fresh.head, nullptr);
+    return *this;
 }
 
 STEAM_BUILTIN(F_SteamCreateLeaderboard)

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-// Frees the table and every queued operation (shut-down); queued downloads stay in the request list unanswered.
-void Leaderboards_FreeAll();
 // The "entries" text of a download: one object per entry, the names escaped for a JSON string.
 std::string Leaderboards_EntriesJson(int32_t count, const struct LeaderboardEntry_t* entries,
                                      const int32_t (*details)[65], const char* const* names);

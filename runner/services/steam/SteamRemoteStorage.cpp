@@ -66,7 +66,7 @@ void OnPublishFileShared(RemoteStorageFileShareResult_t* r, bool ioFailure, NoDa
     SteamAPICall_t call = Storage()->PublishWorkshopFile(
         g_Services.steam.publishFile.c_str(), g_Services.steam.publishPreview.c_str(), Steam_AppId(), g_Services.steam.publishTitle.c_str(),
         g_Services.steam.publishDescription.c_str(), 0, nullptr, 0);
-    if (!Steam_BindCallResult(g_Services.steam.publishResult, call)) g_Services.steam.publishInProgress = false; // no result will come
+    if (!Steam_BindCallResult(g_Services.steam.publishResult.get(), call)) g_Services.steam.publishInProgress = false; // no result will come
 }
 
 bool FileWrite(const char* name, const void* data, int32_t size)
@@ -154,20 +154,10 @@ bool PublishWorkshopFile(const char* file, const char* preview, const char* titl
 void Steam_RemoteStorage_Init()
 {
     g_Services.steam.publishInProgress = false;
-    g_Services.steam.publishResult = new RemoteStorageCallbacks();
+    g_Services.steam.publishResult.reset(new RemoteStorageCallbacks());
 }
 
-void Steam_RemoteStorage_Shutdown()
-{
-    delete g_Services.steam.publishResult; // unregisters a handle it holds
-    g_Services.steam.publishResult = nullptr;
-    g_Services.steam.publishFile.clear();
-    g_Services.steam.publishPreview.clear();
-    g_Services.steam.publishTitle.clear();
-    g_Services.steam.publishDescription.clear();
-    g_Services.steam.publishInProgress = false;
-    g_Services.steam.sharesPending = 0;
-}
+void SteamRelease::operator()(RemoteStorageCallbacks* object) const { delete object; } // unregisters a handle it holds
 
 #define STEAM_CLOUD_GUARD(fallback)                                                                                    \
     if (!Steam_IsInitialised() || !Storage()) return Value_SetReal(&result, fallback)

@@ -3,12 +3,7 @@
 
 void Steam_UserStats_Init();
 void Steam_UserStats_Step();
-void Steam_UserStats_Shutdown();
 void Steam_RemoteStorage_Init();
-void Steam_RemoteStorage_Shutdown();
 void Steam_Screenshots_Init();
-void Steam_Screenshots_Shutdown();
 void Steam_Friends_Init();
-void Steam_Friends_Shutdown();
 void Steam_UGC_Init();
-void Steam_UGC_Shutdown();

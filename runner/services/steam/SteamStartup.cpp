@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "runner/core/Console.h"
 #include "runner/services/ServicesState.h"
-#include "runner/services/steam/SteamCallbacks.h"
 #include "runner/services/steam/SteamServices.h"
 #include "runner/services/steam/SteamState.h"
 
@@ -53,7 +54,7 @@ bool Steam_LoadFunctions()
     bool ok = true;
     for (int i = 0; i < kSteamExportCount; ++i) {
         int error = 0;
-        void* address = SteamLibrary_Find(g_Services.steam.module, kSteamExportNames[i], &error);
+        void* address = SteamLibrary_Find(g_Services.steam.module.handle, kSteamExportNames[i], &error);
         *SteamExports_Slot(g_Services.steam.exports, i) = address;
         if (!address) {
             Console_Output("ERROR: Failed to find function %s error %d\n", kSteamExportNames[i], error);
@@ -70,8 +71,8 @@ bool LoadSteamLib()
 {
     std::string path = ProgramFolder() + "/steam_api.dll";
     int error = 0;
-    g_Services.steam.module = SteamLibrary_Open(path.c_str(), &error);
-    if (!g_Services.steam.module) {
+    g_Services.steam.module = SteamModule(SteamLibrary_Open(path.c_str(), &error));
+    if (!g_Services.steam.module.handle) {
         Console_Output("ERROR: Failed to load steam_api.dll error %d\n", error);
         g_Services.steam.errorText = kErrorLoading;
         return false;
@@ -126,7 +127,7 @@ bool Steam_StartLibrary()
         g_Services.steam.errorText = kErrorInitSafe;
         return false;
     }
-    g_Services.steam.interfaces = new CSteamInterfaces();
+    g_Services.steam.interfaces = std::make_unique<CSteamInterfaces>();
     Steam_GetInterfaces(*g_Services.steam.interfaces);
     Console_Output("Steam - SteamClient()->SetWarningMessageHook()\n");
     if (ISteamClient* client = g_Services.steam.exports.client()) client->SetWarningMessageHook(Steam_WarningHook);
@@ -142,15 +143,14 @@ bool Steam_StartLibrary()
     Console_Output("Steam - Steam_UGC_Init()\n");
     Steam_UGC_Init();
 
-    g_Services.steam.initialised = true;
+    g_Services.steam.run = SteamRun(g_Services.steam.exports.shutdown);
     Console_Output("g_bSteamInitialised being set to true");
     return true;
 }
 
 void ReleaseLibrary()
 {
-    SteamLibrary_Close(g_Services.steam.module);
-    g_Services.steam.module = nullptr;
+    g_Services.steam.module = SteamModule();
     g_Services.steam.exports = SteamExports();
 }
 
@@ -158,7 +158,7 @@ void ReleaseLibrary()
 
 void Steam_Init()
 {
-    if (g_Services.steam.initialised || g_Services.steam.startFailed) {
+    if (g_Services.steam.run || g_Services.steam.startFailed) {
         Console_Output("Steam already initialised\n");
         return;
     }
@@ -178,12 +178,11 @@ void Steam_Init()
     g_Services.steam.startFailed = true;
     if (g_Services.steam.errorText) Console_Output("SteamInit failed: %s\n", g_Services.steam.errorText);
     else Console_Output("SteamInit failed with no msg\n");
-    delete g_Services.steam.interfaces;
-    g_Services.steam.interfaces = nullptr;
+    g_Services.steam.interfaces.reset();
     ReleaseLibrary();
 }
 
-bool Steam_IsInitialised() { return g_Services.steam.initialised; }
+bool Steam_IsInitialised() { return bool(g_Services.steam.run); }
 
 CSteamInterfaces& Steam_Interfaces()
 {
@@ -193,37 +192,55 @@ CSteamInterfaces& Steam_Interfaces()
 
 void Steam_RunCallbacks()
 {
-    if (!g_Services.steam.initialised) return;
+    if (!g_Services.steam.run) return;
     g_Services.steam.exports.runCallbacks();
     Steam_UserStats_Step();
 }
 
 void Steam_Shutdown()
 {
-    if (!g_Services.steam.initialised) return;
-    Console_Output("Steam_Shutdown\n");
-    Steam_UserStats_Shutdown();
-    Steam_RemoteStorage_Shutdown();
-    Steam_Screenshots_Shutdown();
-    Steam_Friends_Shutdown();
-    Steam_UGC_Shutdown();
-    Steam_FreeCallResults(); // requests still waiting for their results
-    g_Services.steam.exports.shutdown();
-    g_Services.steam.initialised = false;
-    delete g_Services.steam.interfaces;
-    g_Services.steam.interfaces = nullptr;
-    ReleaseLibrary();
+    if (!g_Services.steam.run) return;
+    // A fresh record lets the handlers go, then the run (the library's shut-down), the interfaces and the
+    // library; whether the last share failed stays readable.
+    SteamState fresh;
+    fresh.shareFailed = g_Services.steam.shareFailed;
+    g_Services.steam = std::move(fresh);
 }
 
-SteamState& SteamState::operator=(SteamState&& fresh) noexcept
+SteamState::~SteamState()
 {
-    if (this == &fresh) return *this;
-    if (this == &g_Services.steam) { // the one running library is the area's record's
-        Steam_Shutdown();
-        if (module) ReleaseLibrary();
+    if (run || module.handle) *this = SteamState();
+}
+
+SteamRun& SteamRun::operator=(SteamRun&& fresh) noexcept
+{
+    if (this != &fresh) {
+        End();
+        shutdown = std::exchange(fresh.shutdown, nullptr);
     }
-    SteamFields::operator=(std::move(fresh));
     return *this;
+}
+
+void SteamRun::End()
+{
+    SteamAPI_Shutdown_t end = std::exchange(shutdown, nullptr);
+    if (!end) return;
+    Console_Output("Steam_Shutdown\n");
+    end();
+}
+
+SteamModule& SteamModule::operator=(SteamModule&& fresh) noexcept
+{
+    if (this != &fresh) {
+        Close();
+        handle = std::exchange(fresh.handle, nullptr);
+    }
+    return *this;
+}
+
+void SteamModule::Close()
+{
+    if (void* opened = std::exchange(handle, nullptr)) SteamLibrary_Close(opened);
 }
 
 void Steam_Reset() { g_Services.steam = SteamState{}; }

@@ -1,8 +1,11 @@
 // The state of the platform-service client layer: start-up, the library's exports and interfaces, and the
 // state of each service (statistics, leaderboards, cloud publishing, workshop, user and screenshots).
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/steam/SteamLibrary.h"
@@ -64,48 +67,113 @@ struct CLeaderboardPendingOp {
     std::vector<int32_t> details;
 };
 
-// The area's fields; SteamState below adds what letting them go does.
-struct SteamFields {
-    bool initialised = false; // g_bSteamInitialised
+// The owners of what a running client library holds. Each lets go of what it holds when it is assigned a
+// fresh value or destroyed.
+// - The notice and call-result objects unregister from the library as they are deleted (SteamRelease, whose
+//   calls are defined beside each object's class).
+struct SteamRelease {
+    void operator()(UserStatCallbacks* object) const;
+    void operator()(RemoteStorageCallbacks* object) const;
+    void operator()(ScreenshotCallbacks* object) const;
+    void operator()(CSteamFriendsCallbacks* object) const;
+    void operator()(CUGCCallbacks* object) const;
+};
+template <class T> using SteamOwned = std::unique_ptr<T, SteamRelease>;
+
+// - The queued leaderboard requests, newest first, deleted from the head (a queued download's request stays in
+//   the request list, unanswered).
+struct LeaderboardQueue {
+    CLeaderboardPendingOp* head = nullptr;
+    LeaderboardQueue() = default;
+    LeaderboardQueue(LeaderboardQueue&& other) noexcept : head(std::exchange(other.head, nullptr)) {}
+    LeaderboardQueue& operator=(LeaderboardQueue&& fresh) noexcept;
+    ~LeaderboardQueue() { DeleteAll(); }
+    void DeleteAll();
+};
+
+// - The one-shot call-result handlers still alive: each joins and leaves the list itself (SteamCallbacks.cpp);
+//   the ones left when the list goes are deleted, the newest first.
+struct LiveCallResults {
+    std::vector<SteamCallResult*> list;
+    LiveCallResults() = default;
+    LiveCallResults(LiveCallResults&& other) noexcept : list(std::move(other.list)) { other.list.clear(); }
+    LiveCallResults& operator=(LiveCallResults&& fresh) noexcept;
+    ~LiveCallResults() { DeleteAll(); }
+    void DeleteAll();
+    bool empty() const { return list.empty(); }
+    size_t size() const { return list.size(); }
+};
+
+// - The library's run, from a started SteamAPI_InitSafe: letting it go calls the library's shut-down.
+struct SteamRun {
+    SteamAPI_Shutdown_t shutdown = nullptr;
+    SteamRun() = default;
+    explicit SteamRun(SteamAPI_Shutdown_t end) : shutdown(end) {}
+    SteamRun(SteamRun&& other) noexcept : shutdown(std::exchange(other.shutdown, nullptr)) {}
+    SteamRun& operator=(SteamRun&& fresh) noexcept;
+    ~SteamRun() { End(); }
+    explicit operator bool() const { return shutdown != nullptr; }
+    void End();
+};
+
+// - The loaded library, closed when let go.
+struct SteamModule {
+    void* handle = nullptr;
+    SteamModule() = default;
+    explicit SteamModule(void* opened) : handle(opened) {}
+    SteamModule(SteamModule&& other) noexcept : handle(std::exchange(other.handle, nullptr)) {}
+    SteamModule& operator=(SteamModule&& fresh) noexcept;
+    ~SteamModule() { Close(); }
+    void Close();
+};
+
+// The area's record. Its fields are declared in the order assigning a fresh record lets them go, which is
+// the order the library needs: the statistics' notices and the leaderboard queue, the cloud publishing's
+// handler, the screenshot, overlay and workshop notices, the call results still waiting (each of them
+// unregisters through the exports, which are still the library's), then the library's shut-down, the
+// interfaces and the library closed; the flags and texts go back to their start values beside them.
+struct SteamState {
     bool startFailed = false;
     const char* errorText = nullptr;
-    void* module = nullptr;
-    SteamExports exports;
     bool lookupFailed = false;
-    CSteamInterfaces* interfaces = nullptr;
-
-    // Every one-shot call-result handler still alive, freed at shut-down.
-    std::vector<SteamCallResult*> liveResults;
 
     // Statistics.
-    UserStatCallbacks* statCallbacks = nullptr;
+    SteamOwned<UserStatCallbacks> statCallbacks;
     bool statsReceived = false;
     bool changePending = false;
 
     // Leaderboards.
+    LeaderboardQueue pending;
     std::vector<CLeaderboardRecord> boards;
-    CLeaderboardPendingOp* pending = nullptr;
     int32_t postId = 1;
 
     // Cloud publishing.
-    RemoteStorageCallbacks* publishResult = nullptr;
+    SteamOwned<RemoteStorageCallbacks> publishResult;
     bool publishInProgress = false;
     bool shareFailed = false;
     int32_t sharesPending = 0;
     std::string publishFile, publishPreview, publishTitle, publishDescription;
 
     // Workshop notices, overlay and screenshots.
-    CUGCCallbacks* ugcCallbacks = nullptr;
-    CSteamFriendsCallbacks* friendsCallbacks = nullptr;
-    ScreenshotCallbacks* screenshotCallbacks = nullptr;
-};
+    SteamOwned<ScreenshotCallbacks> screenshotCallbacks;
+    SteamOwned<CSteamFriendsCallbacks> friendsCallbacks;
+    SteamOwned<CUGCCallbacks> ugcCallbacks;
 
-// Assigning `g_Services.steam` fresh first shuts a running client library down (its handlers and interfaces
-// freed) and releases a library still loaded, then takes the fresh fields: what the shut-down has freed, and
-// the failed flags, as at the start.
-struct SteamState : SteamFields {
+    // Every one-shot call-result handler still alive.
+    LiveCallResults liveResults;
+
+    // The run (set while the library runs: Steam_IsInitialised), the interfaces, the library and its exports.
+    SteamRun run;
+    std::unique_ptr<CSteamInterfaces> interfaces;
+    SteamModule module;
+    SteamExports exports;
+
     SteamState() = default;
-    SteamState& operator=(SteamState&& fresh) noexcept;
+    SteamState(SteamState&&) noexcept = default;
+    SteamState& operator=(SteamState&&) noexcept = default;
+    // A library still loaded at the program's end is let go in the same order as by a fresh record, not in
+    // the fields' reverse order (which would close the library before its handlers unregister).
+    ~SteamState();
 };
 
 // Start-up (the registration step runs it), the per-step pump and shut-down.

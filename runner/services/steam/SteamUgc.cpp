@@ -45,7 +45,7 @@ struct CUGCCallbacks {
 
 void Steam_UGC_Init()
 {
-    g_Services.steam.ugcCallbacks = new CUGCCallbacks();
+    g_Services.steam.ugcCallbacks.reset(new CUGCCallbacks());
     CSteamInterfaces& s = Steam_Interfaces();
     if (Steam_LoggedOn()) Console_Output("Logged in steam user id %ld\n", long(uint32_t(s.user->GetSteamID())));
     if (!s.ugc) {
@@ -60,11 +60,7 @@ void Steam_UGC_Init()
     for (uint32_t i = 0; i < got && i < count; ++i) Steam_AllowInstalledItem(files[i]);
 }
 
-void Steam_UGC_Shutdown()
-{
-    delete g_Services.steam.ugcCallbacks;
-    g_Services.steam.ugcCallbacks = nullptr;
-}
+void SteamRelease::operator()(CUGCCallbacks* object) const { delete object; }
 
 void Steam_AllowWorkshopFolder(const char* path, uint32_t state)
 {

@@ -30,20 +30,12 @@ struct ScreenshotCallbacks {
 
 void Steam_Screenshots_Init()
 {
-    g_Services.steam.screenshotCallbacks = new ScreenshotCallbacks();
+    g_Services.steam.screenshotCallbacks.reset(new ScreenshotCallbacks());
     if (ISteamScreenshots* s = Steam_Interfaces().screenshots) s->HookScreenshots(true);
 }
-void Steam_Screenshots_Shutdown()
-{
-    delete g_Services.steam.screenshotCallbacks;
-    g_Services.steam.screenshotCallbacks = nullptr;
-}
-void Steam_Friends_Init() { g_Services.steam.friendsCallbacks = new CSteamFriendsCallbacks(); }
-void Steam_Friends_Shutdown()
-{
-    delete g_Services.steam.friendsCallbacks;
-    g_Services.steam.friendsCallbacks = nullptr;
-}
+void SteamRelease::operator()(ScreenshotCallbacks* object) const { delete object; }
+void Steam_Friends_Init() { g_Services.steam.friendsCallbacks.reset(new CSteamFriendsCallbacks()); }
+void SteamRelease::operator()(CSteamFriendsCallbacks* object) const { delete object; }
 
 void SteamValue_SetInt64(ScriptValue* value, int64_t number)
 {
@@ -153,7 +145,7 @@ STEAM_BUILTIN(F_SteamIsOverlayActivated)
 STEAM_BUILTIN(F_SteamIsScreenshotRequested)
 {
     if (!Steam_IsInitialised()) return Value_SetReal(&result, -1);
-    ScreenshotCallbacks* s = g_Services.steam.screenshotCallbacks;
+    ScreenshotCallbacks* s = g_Services.steam.screenshotCallbacks.get();
     bool requested = s && s->screenshotRequested;
     if (requested) s->screenshotRequested = false; // each request is reported once
     Value_SetReal(&result, requested ? 1 : 0);

@@ -43,7 +43,7 @@ struct UserStatCallbacks {
 
 void Steam_UserStats_Init()
 {
-    g_Services.steam.statCallbacks = new UserStatCallbacks();
+    g_Services.steam.statCallbacks.reset(new UserStatCallbacks());
     g_Services.steam.boards.clear();
     g_Services.steam.boards.reserve(64);
     g_Services.steam.statsReceived = false;
@@ -60,14 +60,7 @@ void Steam_UserStats_Step()
     if (stats->StoreStats()) g_Services.steam.changePending = false;
 }
 
-void Steam_UserStats_Shutdown()
-{
-    delete g_Services.steam.statCallbacks;
-    g_Services.steam.statCallbacks = nullptr;
-    Leaderboards_FreeAll();
-    g_Services.steam.statsReceived = false;
-    g_Services.steam.changePending = false;
-}
+void SteamRelease::operator()(UserStatCallbacks* object) const { delete object; }
 
 namespace {
 // The user-statistics interface when Steam runs and the values have arrived; null otherwise.

@@ -3,9 +3,9 @@
 // runner's input layer, as fast as the machine allows. Behind VEXA_SIGHT_BENCH=1 (the window test is what
 // counts); VEXA_SIGHT_LOOKS bounds the looks, VEXA_SIGHT_ROOM starts in another room with a walkthrough (and
 // flies to the end of its mission), VEXA_SIGHT_DUMP names a folder for a picture every 50 looks
-// (VEXA_SIGHT_EVERY: so many; VEXA_SIGHT_FROM: from that look on). VEXA_SIGHT_JITTER=<seed> lets the game run
-// two to four frames between looks, at random, as the window does (it lets the runner go for a while, and a
-// busy machine runs it for fewer or more frames): the pilot still takes three.
+// (VEXA_SIGHT_EVERY: so many; VEXA_SIGHT_FROM: from that look on). VEXA_SIGHT_LIKE_WINDOW=1 plays the
+// window's unevenness: two to four frames between looks (the pilot still takes them as three) and the keys
+// a frame late (another number than 1: another draw of the frames).
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/window/SurfacePicture.h"
 
@@ -31,9 +31,11 @@ struct Bench {
     PilotHands held;
     int32_t first = -1;
     int frame = 0, inRoom = 0, looks = 0;
-    int nextLook = kBenchFramesPerLook; // the frame of the next look
-    std::mt19937 jitter;
-    bool jittered = false;
+    int nextLook = 0;                // the frame of the next look
+    bool likeWindow = false;
+    std::mt19937 uneven{20270102};
+    bool pending = false;            // hands decided at a look, played a frame later (like the window)
+    PilotHands later;
     int32_t lastRoom = -1;
     bool launched = false;
     size_t rooms = 0;
@@ -95,17 +97,21 @@ void BenchFrame()
             return;
         }
     }
-    // Only the frame looked at is drawn.
-    if (b.nextLook < b.frame) b.nextLook = b.frame;
+    if (b.pending) {
+        BenchPlay(b, b.later);
+        b.pending = false;
+    }
+    if (b.nextLook == 0) b.nextLook = b.frame + kBenchFramesPerLook;
     if (b.frame == b.nextLook - 1) {
         g_Graphics.drawEventsEnabled = true;
         return;
     }
-    if (b.frame != b.nextLook) return;
-    b.nextLook = b.frame + (b.jittered ? std::uniform_int_distribution<int>(2, 4)(b.jitter) : kBenchFramesPerLook);
+    if (b.frame < b.nextLook) return;
+    b.nextLook = b.frame + (b.likeWindow ? std::uniform_int_distribution<int>(2, 4)(b.uneven) : kBenchFramesPerLook);
     WindowPicture picture = SurfaceAsWindowPicture();
     PilotHands hands = b.pilot->Look(picture);
-    BenchPlay(b, hands);
+    if (b.likeWindow) b.later = hands, b.pending = true;
+    else BenchPlay(b, hands);
     static const int every = std::getenv("VEXA_SIGHT_EVERY") ? std::atoi(std::getenv("VEXA_SIGHT_EVERY")) : 50;
     if (b.looks % every == 0) {
         b.log += Room_GetName(room) + std::string(": ") + b.pilot->Status() + "\n";
@@ -137,7 +143,7 @@ TEST_F(SightBench, ThePilotThatSeesOnlyPixelsWorksTheWalkthrough)
     Bench bench;
     bench.pilot = &pilot;
     bench.rooms = rooms;
-    if (const char* seed = std::getenv("VEXA_SIGHT_JITTER")) bench.jitter.seed(unsigned(std::atoi(seed))), bench.jittered = true;
+    if (const char* like = std::getenv("VEXA_SIGHT_LIKE_WINDOW")) bench.likeWindow = true, bench.uneven.seed(20270101 + std::atoi(like));
     g_bench = &bench;
     g_MainLoopTestSeam.frameEnd = [] {
         if (g_bench->first < 0) g_bench->first = Room_Find(std::getenv("VEXA_SIGHT_ROOM") ? std::getenv("VEXA_SIGHT_ROOM") : "rm_Mar_2_a");

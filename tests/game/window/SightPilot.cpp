@@ -20,9 +20,11 @@ constexpr int kMostStepLooks = 1500;    // looks on one step (with the ship aliv
 constexpr int kMostMessageLooks = 300;  // looks a message may stay up
 constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a result screen
 constexpr int kMostHiddenLooks = 150;  // looks the ship may be drawn over before it counts as gone
+constexpr int kHiddenClimb = 20;       // looks drawn over after which it climbs out
 constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
 constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
 constexpr int kUncarriedLooks = 100;   // looks in a row a carry sees no cell under the ship that mean it is lost
+constexpr int kUncarriedLooseLooks = 40; // the same for a loose cell's carry
 } // namespace
 
 SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder)
@@ -38,6 +40,8 @@ void SightPilot::EnterRoom()
     closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
+    cellLow_ = -1e9;
+    dropped_ = false;
     placed_ = false;
     unplaced_ = 0;
     flight_.Lost();
@@ -47,6 +51,8 @@ void SightPilot::EnterRoom()
 void SightPilot::NextStep()
 {
     ++step_;
+    cellLow_ = -1e9;
+    dropped_ = false;
     wayBack_.clear();
     via_ = 0, closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
@@ -135,6 +141,8 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
             // A new ship at the spawn, the room as it was: the step from its start, a carry from its hook
             // (the cell went down with the ship).
             if (step_ > 0 && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry) --step_;
+            cellLow_ = -1e9;
+            dropped_ = false;
             WayBack();
             gunSeen_ = false, gunUnseen_ = 0;
             via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = unsticks_ = backLooks_ = 0;
@@ -169,6 +177,13 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         return hands;
     }
     flight_.Seen(viewX_ + sight_.shipX, viewY_ + sight_.shipY, sight_.headingX, sight_.headingY);
+    if (hidden && hiddenLooks_ > kHiddenClimb) {
+        // Long behind a machine's body (sunk behind it): up and out of it, where it shows again.
+        doing_ = "up from behind a machine";
+        flight_.Towards(hands, flight_.X(), flight_.Y() - 80, {80, 20, 100});
+        held_ = hands;
+        return hands;
+    }
     Work(picture, hands);
     held_ = hands;
     return hands;
@@ -391,15 +406,23 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         // Landed still on the dispenser's left end (`at`) it hands out a cell on its pad (`aim`): up off it,
         // over the cell and low, until its hook point meets the chain's top, then up: done once the cell
         // hangs under the ship.
+        // A loose cell dropped on a carry is sought where it was last seen, and followed as it rolls.
+        const bool dropped = step.loose && dropped_;
+        WayPoint ref = dropped ? droppedAt_ : step.aim, at = dropped ? droppedAt_ : step.at;
         double cx = 0, cy = 0, best = step.loose ? 240 : 90;
         bool cell = false;
         for (auto [x, y] : sight_.cells)
-            if (double d = std::hypot(x + viewX_ - step.aim.x, y + viewY_ - step.aim.y); d < best)
+            if (double d = std::hypot(x + viewX_ - ref.x, y + viewY_ - ref.y); d < best)
                 best = d, cx = x + viewX_, cy = y + viewY_, cell = true;
+        if (dropped && cell && phase_ == 0) droppedAt_ = {cx, cy};
+        // Where the cell lay: a cell seen under the ship is hooked only once it has risen from there (one
+        // lying on the floor under a ship hovering over it is not).
+        if (cell) cellLow_ = std::max(cellLow_, cy);
         double hx = 0, hy = 0;
+        auto hooked = [&] { return CellUnderShip(&hx, &hy) && hy - flight_.Y() > 40 && hy < cellLow_ - 20; };
         // A cell lying about may have been caught on the way (the chain hangs under the ship): then it is
         // carried already.
-        if (step.loose && CellUnderShip(&hx, &hy) && hy - flight_.Y() > 40 && phase_ == 0) {
+        if (step.loose && hooked() && phase_ == 0) {
             hang_ = hy - flight_.Y();
             ended = true;
             break;
@@ -408,7 +431,8 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         auto next = [&](int phase) { phase_ = phase, phaseLooks_ = 0, closest_ = 1e9, stuck_ = 0; };
         if (phase_ == 0) {
             // Over the landing place.
-            if (Travel(hands, {WayStep::Kind::Go, {}, step.via, {step.at.x, step.at.y - 60}, {}, {}, false}, {}) ) next(cell ? 3 : 1);
+            if (Travel(hands, {WayStep::Kind::Go, {}, dropped ? std::vector<WayPoint>{} : step.via, {at.x, at.y - 60}, {}, {}, false}, {}))
+                next(cell ? 3 : 1);
         } else if (phase_ == 1) {
             // Down onto it slowly, the engine cut only once the ship no longer drifts sideways (it would slide
             // off the end, or rest on its edge, where the dispenser does not take it as landed).
@@ -425,7 +449,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             else if (!step.loose && phaseLooks_ > 8 && flight_.Y() > step.at.y + 15) next(0);
             else if (!step.loose && phaseLooks_ > 8 && std::fabs(flight_.X() - step.at.x) > 24) next(1);
         } else if (phase_ == 3) {
-            if (flight_.Towards(hands, step.at.x, step.at.y - 80, {80, 25, 100}) < 16) next(cell ? 4 : 0);
+            if (flight_.Towards(hands, at.x, at.y - 80, {80, 25, 100}) < 16) next(cell ? 4 : 0);
         } else if (phase_ == 4) {
             if (!cell) next(0);
             else if (flight_.Towards(hands, cx, cy - 90, {100, 25, 100}) < 12) next(5);
@@ -434,7 +458,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             if (phaseLooks_ > 30) next(6);
         } else {
             flight_.Towards(hands, flight_.X(), (cell ? cy : flight_.Y()) - 130, {80, 25, 100});
-            if (CellUnderShip(&hx, &hy) && hy - flight_.Y() > 40) {
+            if (hooked()) {
                 hang_ = hy - flight_.Y();
                 ended = true;
             } else if (phaseLooks_ > 30) {
@@ -451,7 +475,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     case WayStep::Kind::Carry: {
         double hx = 0, hy = 0;
         bool carried = CellUnderShip(&hx, &hy);
-        if (carried) hang_ = 0.8 * hang_ + 0.2 * (hy - flight_.Y());
+        if (carried) hang_ = 0.8 * hang_ + 0.2 * (hy - flight_.Y()), droppedAt_ = {hx, hy};
         FlightPace gentle{130, 30, 100};
         if (phase_ == 0) {
             if (Travel(hands, step, gentle)) phase_ = 1, phaseLooks_ = 0;
@@ -469,17 +493,25 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         }
         ended = BoxClear(picture, step.box);
         if (ended) hands.letGo = true;
-        // The cell knocked off the hook on the way: back to the hook step for another, the way the carry came
-        // (a straight line back may cross the rock). The ship's own exhaust can hide the cell under it for a
-        // few seconds while it climbs or hovers: only a long while unseen counts as lost.
-        uncarried_ = carried || ended ? 0 : uncarried_ + 1;
-        if (uncarried_ > kUncarriedLooks && step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook) {
-            std::vector<WayPoint> came(wayBack_);
-            came.insert(came.end(), step.via.begin(), step.via.end());
-            came.resize(std::min(via_, came.size()));
-            std::reverse(came.begin(), came.end());
+        // The cell knocked off the hook on the way: back to the hook step for another, the way the carry
+        // came. Over the socket the cell may hang behind the vault's body: unseen there is not yet lost.
+        // On a quick way down the cell rides up beside the ship. The ship's own exhaust can hide a cell under
+        // it for some seconds while it climbs or hovers: a cell from a dispenser (another is handed out) is
+        // given up only after a long while unseen, a loose one sooner, to be sought where it fell.
+        bool behind = std::fabs(flight_.X() - step.aim.x) < 60 && flight_.Y() + hang_ > step.aim.y - 40;
+        bool beside = false;
+        for (auto [cx, cy] : sight_.cells)
+            beside = beside || (std::fabs(cx - sight_.shipX) < 70 && cy - sight_.shipY > -50 && cy - sight_.shipY < 130);
+        uncarried_ = carried || beside || ended ? 0 : uncarried_ + (behind ? looks_ % 4 == 0 : 1);
+        if (step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook &&
+            uncarried_ > (way.steps[step_ - 1].loose ? kUncarriedLooseLooks : kUncarriedLooks)) {
+            size_t passed = std::min(via_ > wayBack_.size() ? via_ - wayBack_.size() : 0, step.via.size());
+            std::vector<WayPoint> back(step.via.begin(), step.via.begin() + long(passed));
+            std::reverse(back.begin(), back.end());
             --step_;
-            wayBack_ = came;
+            cellLow_ = -1e9;
+            dropped_ = true;
+            wayBack_ = back;
             via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = uncarried_ = unsticks_ = backLooks_ = 0;
             closest_ = 1e9;
             hands.letGo = true;

@@ -93,6 +93,9 @@ private:
     int stepLooks_ = 0, sure_ = 0;       // looks on this step; looks in a row its end was seen
     int phase_ = 0, phaseLooks_ = 0;     // a hook's or a carry's phase
     double hang_ = 60;                   // how far under the ship the carried cell hangs
+    double cellLow_ = -1e9;              // the lowest a hook step has seen its cell (where it lay)
+    bool dropped_ = false;               // the cell was lost on a carry: sought where it was last seen
+    WayPoint droppedAt_;
     double closest_ = 1e9;               // the nearest the ship came to its way point
     int stuck_ = 0;                      // looks since it came nearer
     int unsticks_ = 0;                   // ways out tried on this step

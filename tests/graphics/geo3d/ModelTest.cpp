@@ -2,6 +2,8 @@
 // replaying through the recorder, and the file names a model may use.
 #include "Geo3DFixture.h"
 
+#include "runner/graphics/GraphicsState.h"
+#include "runner/graphics/model/Graphics3D.h"
 #include "runner/graphics/model/GraphicsRecorder.h"
 #include "runner/graphics/model/Model3D.h"
 #include "runner/graphics/TextureTable.h"
@@ -190,6 +192,50 @@ TEST_F(ModelTest, FilesStayInsideTheSaveAreaAndProgramFolder)
     EXPECT_FALSE(Model3D_Load(id, (root / "secret.mdl").c_str()));
     EXPECT_FALSE(Model3D_Load(id + 7, "cube.mdl"));
     fs::remove_all(root);
+}
+
+// The graphics shut-down assigns the model and vertex-buffer tables fresh while the device stands: each
+// model goes with its recorders' device buffers, each vertex buffer with its static one, so the device's
+// buffer list is as it was before; the ids start from 0 again, and a second round does the same.
+TEST_F(ModelTest, TheShutDownLetsGoOfModelsAndBuffersWithTheirDeviceBuffers)
+{
+    int format = PositionColourFormat();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        int deviceBuffers = g_VertexBuffers.count;
+        int kept = Model_Create(), dropped = Model_Create();
+        Model_Destroy(dropped);
+        Model_PrimitiveBegin(kept, PR_TRIANGLELIST);
+        Model_Vertex(kept, 4, 4, 0);
+        Model_Vertex(kept, 30, 4, 0);
+        Model_Vertex(kept, 4, 30, 0);
+        Model_PrimitiveEnd(kept);
+        Model3D_Draw(kept, 0, 0, 0, -1);
+        ASSERT_EQ(RecorderCount(kept), 1);
+        int frozen = int(Call("vertex_create_buffer")), plain = int(Call("vertex_create_buffer"));
+        Call("vertex_begin", {N(frozen), N(format)});
+        for (int corner = 0; corner < 3; ++corner) {
+            Call("vertex_position_3d", {N(frozen), N(corner), N(0), N(0)});
+            Call("vertex_colour", {N(frozen), N(0xFF0000), N(1)});
+        }
+        Call("vertex_end", {N(frozen)});
+        Call("vertex_freeze", {N(frozen)});
+        ASSERT_TRUE(VertexBuffer_Get(frozen)->frozen);
+        ASSERT_GE(g_VertexBuffers.count, deviceBuffers + 2); // the recorder's and the frozen buffer's
+
+        Graphics3D_FreeAll();
+        EXPECT_EQ(g_VertexBuffers.count, deviceBuffers);
+        EXPECT_EQ(Model_Get(kept), nullptr);
+        EXPECT_EQ(VertexBuffer_Get(frozen), nullptr);
+        EXPECT_EQ(VertexBuffer_Get(plain), nullptr);
+        EXPECT_EQ(g_Graphics.models.capacity(), 0u);
+        EXPECT_EQ(g_Graphics.vertexBuffers.capacity(), 0u);
+        EXPECT_EQ(Model_Create(), 0);
+        EXPECT_EQ(int(Call("vertex_create_buffer")), 0);
+        Model_FreeAll();
+        VertexBuffer_FreeAll();
+        format = PositionColourFormat(); // the shut-down took the formats too
+    }
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(SteamLeaderboardTest, ABoardNotFoundFailsItsQueuedDownloadsAndDropsItsUpl
     EXPECT_EQ(e["entries"].real(), 0);
     EXPECT_EQ(e["num_entries"].real(), 0);
     EXPECT_TRUE(g_Services.steam.boards.empty()); // removed: the name may be looked up again
-    EXPECT_EQ(g_Services.steam.pending, nullptr);
+    EXPECT_EQ(g_Services.steam.pending.head, nullptr);
 }
 
 TEST_F(SteamLeaderboardTest, DownloadsDeliverTheEntriesAsJson)

@@ -206,7 +206,7 @@ TEST_F(SteamStartupTest, TwoMissingExportsFailTheLoad)
     EXPECT_NE(printed.find("ERROR: Failed to find function SteamAPI_RegisterCallResult error "), std::string::npos);
     EXPECT_NE(printed.find("SteamInit failed: Failed to find steam api functions\n"), std::string::npos);
     EXPECT_EQ(steam_.Calls(), ""); // InitSafe was never called
-    EXPECT_EQ(g_Services.steam.module, nullptr);
+    EXPECT_EQ(g_Services.steam.module.handle, nullptr);
 }
 
 TEST_F(SteamStartupTest, InitSafeFalseStartsNoServiceAndReleasesTheLibrary)
@@ -220,7 +220,7 @@ TEST_F(SteamStartupTest, InitSafeFalseStartsNoServiceAndReleasesTheLibrary)
               std::string::npos);
     EXPECT_EQ(printed.find("Steam_UserStats_Init"), std::string::npos);
     EXPECT_EQ(steam_.RegisteredCallbacks(), 0);
-    EXPECT_EQ(g_Services.steam.module, nullptr);
+    EXPECT_EQ(g_Services.steam.module.handle, nullptr);
     EXPECT_EQ(Run("steam_stats_ready").real(), -1);
     Steam_Init();
     EXPECT_EQ(Printed(), "Steam already initialised\n");
@@ -250,6 +250,39 @@ TEST_F(SteamStartupTest, StartRegistersTheServicesAndShutdownUnregistersThem)
     EXPECT_EQ(steam_.RegisteredCallbacks(), 0);
     EXPECT_EQ(steam_.Calls(), "Shutdown\n");
     EXPECT_EQ(Run("steam_initialised").real(), 0);
+}
+
+// The pass reset lets a running library go as the shut-down does, each round: the notices and the call
+// results still waiting unregistered, the queued leaderboard request dropped, then the library's shut-down,
+// once, and the library closed; the next pass starts it again.
+TEST_F(SteamStartupTest, ThePassResetShutsARunningLibraryDownOnceAndTheNextPassStartsItAgain)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0) steam_.Close();
+        StartReady();
+        Run("steam_download_scores", {"later", 1, 2}); // queued until its board is found
+        Run("steam_ugc_send_query", {Val::Int64(4001)});
+        ASSERT_NE(g_Services.steam.pending.head, nullptr);
+        ASSERT_EQ(g_Services.steam.liveResults.size(), 2u);
+        ASSERT_GT(steam_.RegisteredCallbacks(), 0);
+        ASSERT_GT(steam_.RegisteredCallResults(), 0);
+        steam_.Calls();
+        Printed();
+
+        Services_Reset();
+        EXPECT_EQ(steam_.Calls(), "Shutdown\n");
+        EXPECT_EQ(Printed(), "Steam_Shutdown\n");
+        EXPECT_EQ(steam_.RegisteredCallbacks(), 0);
+        EXPECT_EQ(steam_.RegisteredCallResults(), 0);
+        EXPECT_TRUE(g_Services.steam.liveResults.empty());
+        EXPECT_EQ(g_Services.steam.pending.head, nullptr);
+        EXPECT_EQ(g_Services.steam.interfaces, nullptr);
+        EXPECT_EQ(g_Services.steam.module.handle, nullptr);
+        EXPECT_FALSE(Steam_IsInitialised());
+        Steam_Shutdown(); // nothing runs: nothing more to do
+        EXPECT_EQ(steam_.Calls(), "");
+    }
 }
 
 } // namespace
