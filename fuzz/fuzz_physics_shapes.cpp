@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     world->Update(1 + in.Byte() % 60, false);
     if (in.Byte() & 1) world.reset(); // the world first: it lets go of every body
-    Instance_ResetSubsystem();
+    Instance_ResetPass();
     world.reset();
     Event_ResetLists();
     g_Core.errorDisplay.ending = false;

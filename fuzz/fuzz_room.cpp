@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     Room_FreeAll();
-    Instance_ResetSubsystem();
+    Instance_ResetPass();
     Code_ResetCodeObjects();
     return 0;
 }

@@ -17,7 +17,7 @@ namespace {
 // A game of four rooms and two objects, as a save would be loaded into.
 void SetUpGame()
 {
-    Instance_ResetSubsystem();
+    Instance_ResetPass();
     // Runtime errors a bad save reports ("Save game format has changed") end this game, not the process.
     g_Process.returnToCallerGame = true;
     g_Core.errorDisplay = {};
@@ -41,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SaveReader in(bytes.data(), bytes.size());
     Game_ReadSave(in);
     Room_FreeAll();
-    Instance_ResetSubsystem();
+    Instance_ResetPass();
     return 0;
 }

@@ -57,7 +57,7 @@ CObject* PhysicsObject(int32_t index, float halfWidth, float halfHeight, float d
 // at 0.1 m per pixel and 60 steps per second, stepped until the pile has come to rest.
 std::unique_ptr<CPhysicsWorld> SettledPile()
 {
-    Instance_ResetSubsystem();
+    Instance_ResetPass();
     InstanceHooks hooks;
     hooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) { return *out = SpriteInfo{}, sprite == 0; };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
@@ -83,7 +83,7 @@ std::unique_ptr<CPhysicsWorld> SettledPile()
 
 void TearDown(std::unique_ptr<CPhysicsWorld>& world)
 {
-    Instance_ResetSubsystem(); // the instances' bodies go first, then their world
+    Instance_ResetPass(); // the instances' bodies go first, then their world
     world.reset();
     Event_ResetLists();
 }

@@ -43,7 +43,7 @@ void BuildDirect(b2World* world)
 
 void BuildRunner(CPhysicsWorld* world)
 {
-    Instance_ResetSubsystem();
+    Instance_ResetPass();
     InstanceHooks hooks;
     hooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) { return *out = SpriteInfo{}, sprite == 0; };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
@@ -93,7 +93,7 @@ void BM_PhysicsWorldUpdate(benchmark::State& state)
         for (int32_t f = 0; f < kFrames; ++f) PhysicsWorldUpdate(world.get(), 60, false);
         benchmark::DoNotOptimize(world->Library()->GetBodyList()->GetPosition());
         state.PauseTiming();
-        Instance_ResetSubsystem();
+        Instance_ResetPass();
         world.reset();
         state.ResumeTiming();
     }

@@ -17,7 +17,7 @@ namespace bench {
 template <int32_t N>
 void StartInstanceWorld(const CompiledFunctionEntry (&functions)[N])
 {
-    Instance_ResetSubsystem();
+    Instance_ResetPass();
     Instance_SetSlotCount(4);
     Variable_InitGlobals(4, 4);
     CodeGameInfo game;
@@ -43,7 +43,7 @@ inline void AddStepObjects(int32_t count)
 inline void EndInstanceWorld()
 {
     Event_ResetLists();
-    Instance_ResetSubsystem();
+    Instance_ResetPass();
     Code_ResetCodeObjects();
 }
 

@@ -117,7 +117,7 @@ void DeleteRequests(HTTP_REQ_CONTEXT*& head)
 }
 }
 
-InstanceState::Requests& InstanceState::Requests::operator=(Requests&& other) noexcept
+InstancePass::Requests& InstancePass::Requests::operator=(Requests&& other) noexcept
 {
     if (this == &other) return *this;
     DeleteRequests(head);
@@ -127,6 +127,6 @@ InstanceState::Requests& InstanceState::Requests::operator=(Requests&& other) no
     return *this;
 }
 
-InstanceState::Requests::~Requests() { DeleteRequests(head); }
+InstancePass::Requests::~Requests() { DeleteRequests(head); }
 
-void Async_ResetRequests() { g_Instance.requests = InstanceState::Requests{}; }
+void Async_ResetRequests() { g_Instance.requests = InstancePass::Requests{}; }

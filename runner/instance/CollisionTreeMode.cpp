@@ -237,12 +237,8 @@ void Collision_TreePass()
     if (g_Instance.tree.candidates.capacity() < pairs.capacity()) g_Instance.tree.candidates.swap(pairs); // keep the storage
 }
 
-void Collision_ResetTree()
+void Collision_ClearLists()
 {
     while (g_Instance.tree.movedHead) UnlinkMoved(g_Instance.tree.movedHead);
     while (g_Instance.tree.checkHead) UnlinkCheck(g_Instance.tree.checkHead);
-    DropTree();
-    g_Instance.tree.candidates.clear();
-    g_Instance.tree.scratch.clear();
-    g_Instance.tree.passNumber = 0;
 }

@@ -30,6 +30,8 @@ void Collision_Deactivated(CInstance* instance);
 void Collision_RemoveInstance(CInstance* instance);
 // A new tree of every live instance of the room whose object has the collisions flag.
 void Collision_RebuildTree();
+// Every instance leaves the moved and check lists, which link through the instances.
+void Collision_ClearLists();
 // Exclusion hook of the tree queries: no instance is excluded.
 bool Collision_IsIgnored(CInstance* instance);
 
@@ -39,6 +41,3 @@ bool Collision_PurgeDropsTree();
 
 // The collision pass in tree mode.
 void Collision_TreePass();
-
-// Reset: no tree, empty lists and candidates, pass number 0.
-void Collision_ResetTree();

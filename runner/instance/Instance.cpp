@@ -13,6 +13,8 @@
 #include "runner/instance/MotionGrid.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Path.h"
+#include "runner/instance/Script.h"
+#include "runner/instance/TimeLine.h"
 #include "runner/instance/VariableLayout.h"
 
 // The hot group ends the instance, its visit word first (one aligned word), and what the collision pass reads

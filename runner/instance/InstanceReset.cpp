@@ -1,55 +1,36 @@
 // The instance subsystem's reset.
-#include "runner/instance/AsyncRequests.h"
 #include "runner/instance/InstanceReset.h"
-#include "runner/instance/InstanceState.h"
 #include "runner/instance/CollisionTreeMode.h"
-#include "runner/instance/CommandInstance.h"
-
-#include "runner/instance/EventLists.h"
-#include "runner/instance/Instance.h"
-#include "runner/instance/MotionGrid.h"
-#include "runner/instance/Object.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/Path.h"
-#include "runner/instance/RoomInstances.h"
+#include "runner/instance/Object.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
-#include "runner/instance/VariableLayout.h"
-#include "runner/instance/VariableNames.h"
-#include "runner/instance/Variables.h"
 #include "runner/instance/With.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
-void Instance_ResetSubsystem()
-{
-    With_ListClear();
-    Instance_FreeAll();
-    Object_Free();
-    Object_Init();
-    Variable_ResetGlobals();
-    Variable_ResetNames();
-    VariableLayout_Reset();
-    ObjectTable_Reset();
-    g_Instance.requests = InstanceState::Requests{}; // deletes the records left
-    // Ids, the pass number and the request list from the start; the tables the load column empties stay, and
-    // every other table went back with its own reset above.
-    g_Instance.passNumber = 0;
-    g_Instance.destroyedCount = 0;
-    g_Instance.potential = PotentialSettings{};
-    Collision_ResetTree();
-}
-
 void Instance_ResetPass()
 {
-    Variable_ResetBuiltinState(); // score, lives, captions
-    Instance_ResetSubsystem();
-    MotionGrid_FreeAll();
-    Event_ResetLists();
+    // What the assignment cannot do itself, before it: the with-list and the collision tree's lists link
+    // through the instances, so they leave them while they stand (an instance the pass does not own, carried
+    // or a layer script's, outlives it).
+    With_ListClear();
+    Collision_ClearLists();
+    // Kept across it: the running room's header is the rooms' own, and the collision tree's generation only
+    // grows, so that an entry of an older tree never looks held.
+    RoomVariableFields* const room = g_Instance.builtins.room;
+    const uint32_t treeGeneration = g_Instance.tree.generation;
+    // Lets go of the captions, then the pass's instances, objects, global object, names, layouts, script
+    // objects, requests, collision tree, event lists and motion grids, in that order.
+    static_cast<InstancePass&>(g_Instance) = InstancePass{};
+    g_Instance.builtins.room = room;
+    g_Instance.tree.generation = treeGeneration + 1;
+    Variable_InitCaptions();
 }
 
+// The objects go first, as the pass part's field, then the load part: the paths, the scripts and the time lines.
 void Instance_ResetLoad()
 {
-    Path_Init();
     Object_Init();
-    Script_FreeTable();
-    TimeLine_Init();
+    static_cast<InstanceLoad&>(g_Instance) = InstanceLoad{};
 }

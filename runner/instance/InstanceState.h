@@ -1,21 +1,26 @@
-// The instance library's state in one record, `g_Instance`: its pass counters, requests and planner settings,
-// the tables the load column empties, and each of its tables.
+// The instance library's state in one record, `g_Instance`: a pass part, a load part, and what every walk sets.
 //
-// Instance_ResetPass (the library table's "instance" row) puts the built-in variables back
-// (`builtins`, builtinvars/BuiltinVariableState.h), then runs Instance_ResetSubsystem, which empties
-// the with-list (`with`), the instances with their id map, last id and step change lists (`room`), the objects
-// (`objects`, ObjectTable.cpp), the global object (`globals`, Variables.cpp), the name tables (`names`,
-// VariableNames.cpp), the variable layouts (`layouts`, VariableLayout.cpp) and the script-object table and
-// pool (`scriptObjects`, ObjectBase.cpp), assigns the request list fresh (which deletes the records it owns,
-// AsyncRequests.cpp), then the counters and the planner settings and puts the collision tree back (`tree`, CollisionTreeMode.cpp; its generation
-// only grows, so an entry of an older tree never looks held); then the row frees the motion grids (`grids`,
-// MotionGrid.cpp) and empties the event lists with the collision pairs (`eventLists`, EventLists.cpp). The start-up column empties the paths, which the same row's load reset empties again before
-// every walk, as it does the objects, the scripts and the time lines. The shut-down steps free the motion
-// grids, the paths, the event lists, the scripts with the global-init list and the time lines; every pass
-// ends with the shut-down.
+// The pass part `InstancePass` holds what a pass makes: the built-in variables (`builtins`,
+// builtinvars/BuiltinVariableState.h), the with-list, the instances with their id map, last id and step change
+// lists (`room`, RoomInstances.cpp), the objects (`objects`, ObjectTable.cpp), the global object (`globals`,
+// Variables.cpp), the name tables (`names`, VariableNames.cpp), the variable layouts (`layouts`,
+// VariableLayout.cpp), the script-object table and pool (`scriptObjects`, ObjectBase.cpp), the request list
+// (AsyncRequests.cpp), the counters, the planner settings, the collision tree (`tree`, CollisionTreeMode.cpp),
+// the event lists with the collision pairs (`eventLists`, EventLists.cpp), the grid search's queue and the
+// motion grids (`grids`, MotionGrid.cpp). Instance_ResetPass (the library table's "instance" row) assigns it
+// fresh; each owning field lets go of what it held as the fresh one is moved over it (the captions are held
+// values). Before it the instances leave the with-list and the collision tree's lists; across it the
+// running room's header pointer (the rooms' own) is kept and the tree's generation moves on (it only grows, so
+// an entry of an older tree never looks held); after it the captions are made again.
 //
-// Set on every load, kept by the reset: the slot count, which the code chunk sets and tests set before
-// their fixtures, and `options`, which the chunk loader fills.
+// The load part `InstanceLoad` (the paths, the scripts and the time lines) is assigned fresh by the same
+// row's load reset before every walk, after it empties the objects; the start-up column empties the paths.
+// The shut-down steps free the motion grids, the paths, the event lists, the scripts with the global-init
+// list and the time lines; every pass ends with the shut-down.
+//
+// Set on every walk, kept by the resets: the compiled game's script entries, bound before the load reset;
+// the slot count, which the code chunk sets and tests set before their fixtures; and `options`, which the
+// chunk loader fills.
 //
 // What stays outside the record, and why:
 // - The up-call table (`g_InstanceHooks`, InstanceHooks.h): the wiring step fills it after the reset.
@@ -68,36 +73,53 @@ struct PathEntry {
     std::string name;
 };
 
+// The scripts by index, which the table owns, and the code run to set the globals up.
 struct ScriptTable {
-    std::vector<CScript*> scripts;
-    std::vector<int32_t> globalInit;
-    const CompiledScriptEntry* compiled = nullptr;
-    int32_t compiledCount = 0;
     // Index by name (the last of a name wins, as a search from the end finds it), made on the first look-up
-    // after the table changed. Its keys view the scripts' own names.
+    // after the table changed. Its keys view the scripts' own names: declared first, so that a fresh table
+    // assigned over it lets the index go before the scripts.
     std::unordered_map<std::string_view, int32_t> byName;
     bool byNameMade = false;
+    std::vector<std::unique_ptr<CScript>> scripts;
+    std::vector<int32_t> globalInit;
+};
+
+// The compiled game's script entries, by code index (none for a game of code objects).
+struct CompiledScripts {
+    const CompiledScriptEntry* entries = nullptr;
+    int32_t count = 0;
 };
 
 struct TimeLineSlot {
-    CTimeLine* timeline = nullptr;
+    std::unique_ptr<CTimeLine> timeline;
     std::string name;
 };
 
-// The running room's instances: the active and inactive lists, the instance hash by id, the last instance id,
-// and the change lists of the current step.
+// The running room's instances: the instance hash by id, which owns them, the active and inactive lists, the
+// last instance id, and the change lists of the current step. A fresh record assigned over it ends the
+// instances it held, while the lists still hold them and every other table of the record stands
+// (RoomInstances.cpp); at the program's exit the instances left are not ended, since the tables they leave
+// may be gone by then.
 struct RoomInstanceState {
+    RoomInstanceState() = default;
+    RoomInstanceState(const RoomInstanceState&) = delete;
+    RoomInstanceState& operator=(const RoomInstanceState&) = delete;
+    RoomInstanceState& operator=(RoomInstanceState&& other) noexcept;
+    FlatIdMap<CInstance> byId{512};
     InstanceList active;
     InstanceList inactive;
-    FlatIdMap<CInstance> byId{512};
     int32_t lastId = INSTANCE_ID_BASE;
     StepChangeLists changes;
 };
 
 // The objects by index, and how many there are. Made and destroyed where the objects' type is known
-// (ObjectTable.cpp).
+// (ObjectTable.cpp). A fresh table assigned over it frees the objects it held, in place, and moves the
+// handlers' generation on; at the program's exit the objects left stay, as the instances do.
 struct ObjectTableState {
     ObjectTableState();
+    ObjectTableState(const ObjectTableState&) = delete;
+    ObjectTableState& operator=(const ObjectTableState&) = delete;
+    ObjectTableState& operator=(ObjectTableState&& other) noexcept;
     ~ObjectTableState();
     std::unique_ptr<FlatIdMap<CObject>> table;
     int32_t count = 0;
@@ -111,15 +133,27 @@ struct VariableLayoutRelease {
 };
 using VariableLayoutRef = std::unique_ptr<VariableLayout, VariableLayoutRelease>;
 
+// The table holds no object (each leaves it as it goes); the pool owns the freed ones. A fresh table assigned
+// over it deletes the pooled objects (ObjectBase.cpp); at the program's exit they stay.
 struct ScriptObjectTable {
+    ScriptObjectTable() = default;
+    ScriptObjectTable(const ScriptObjectTable&) = delete;
+    ScriptObjectTable& operator=(const ScriptObjectTable&) = delete;
+    ScriptObjectTable& operator=(ScriptObjectTable&& other) noexcept;
     std::vector<QZObjectBase*> entries = std::vector<QZObjectBase*>(128, nullptr);
     int32_t count = 0;
     int32_t lastUsed = 0;
     QZObjectBase* pool = nullptr;
 };
 
-// The global object and the marks of the variables it has set.
+// The global object and the marks of the variables it has set. A fresh record assigned over it frees the
+// global object through the object model, into the script objects' pool (Variables.cpp); at the program's
+// exit it stays, since the values it holds may point into tables that are gone.
 struct GlobalObjectState {
+    GlobalObjectState() = default;
+    GlobalObjectState(const GlobalObjectState&) = delete;
+    GlobalObjectState& operator=(const GlobalObjectState&) = delete;
+    GlobalObjectState& operator=(GlobalObjectState&& other) noexcept;
     QZObjectBase* global = nullptr;
     std::vector<uint8_t> marks;
 };
@@ -181,12 +215,19 @@ struct InstanceOptions {
     CollisionTreeSwitch collisionTree;
 };
 
-struct InstanceState {
-    // Assigned fresh by Instance_ResetSubsystem.
-    // The event-pass number: every pass takes it and adds 1; an instance keeps the value at its creation.
-    uint64_t passNumber = 0;
-    // Instances destroyed by the commands since the last purge; the purge reads and clears it.
-    int32_t destroyedCount = 0;
+// What a pass owns, which Instance_ResetPass assigns fresh. The fields are declared in the order the
+// assignment must let them go: the instances end while their objects, the script objects' table, the layouts
+// and the collision tree stand; the objects go next, then the global object, which the pool it joins takes
+// with it; the grids after the search queue, since a grid that goes still makes its waiting paths.
+struct InstancePass {
+    BuiltinVariableState builtins;
+    WithList with;
+    RoomInstanceState room;
+    ObjectTableState objects;
+    GlobalObjectState globals;
+    NameTables names;
+    std::vector<VariableLayoutRef> layouts; // by object index + 1 (0: instances of no object)
+    ScriptObjectTable scriptObjects;
     // The request list owns its records: assigning a fresh list deletes the old one's, head first
     // (AsyncRequests.cpp).
     struct Requests {
@@ -198,35 +239,36 @@ struct InstanceState {
         HTTP_REQ_CONTEXT* head = nullptr;
         int32_t nextId = 0;
     } requests;
+    // The event-pass number: every pass takes it and adds 1; an instance keeps the value at its creation.
+    uint64_t passNumber = 0;
+    // Instances destroyed by the commands since the last purge; the purge reads and clears it.
+    int32_t destroyedCount = 0;
     // The potential-field planner's settings (mp_potential_settings).
     PotentialSettings potential;
-
-    // Kept by Instance_ResetSubsystem; the load column empties them before every walk and the shut-down
-    // frees them.
-    int32_t slotCount = 0;         // variable slots of an instance: set by the code chunk on every load
-    std::vector<PathEntry> paths;  // also emptied by the start-up column
-    ScriptTable scripts;           // with the global-init list
-    std::vector<TimeLineSlot> timeLines;
-
-    InstanceOptions options; // filled by the chunk loader on every load, kept by the reset
-
-    // The library's tables, each put back by its own reset in the library's row (Instance_ResetPass).
-    BuiltinVariableState builtins;
-    RoomInstanceState room;
-    ObjectTableState objects;
-    ScriptObjectTable scriptObjects;
-    GlobalObjectState globals;
-    NameTables names;
-    std::vector<VariableLayoutRef> layouts; // by object index + 1 (0: instances of no object)
-    WithList with;
     CollisionTreeState tree;
     EventListState eventLists;
     // The grid search's queue: each reached cell once, in the order reached, with its column (held only while
-    // a search runs, its buffer kept). Before the grids: a grid that goes at exit still makes its waiting paths.
+    // a search runs). Before the grids: a grid that goes still makes its waiting paths, and a search makes
+    // the queue again when it finds none.
     // Never filled in advance: a search writes only the entries it reaches, so the pages of a large grid's
     // queue that no search reaches are never touched (a zeroed queue made a room's first search pay for all).
     std::unique_ptr<ReachedCell[]> reached;
     size_t reachedSize = 0;
     std::vector<std::unique_ptr<CGrid>> grids;
+};
+
+// What a load owns, which the load column assigns fresh before every walk and the shut-down frees. A base
+// before the pass part, so that at the program's exit it goes after the grids, whose waiting paths are made as
+// they go.
+struct InstanceLoad {
+    std::vector<PathEntry> paths; // also emptied by the start-up column
+    ScriptTable scripts;          // with the global-init list
+    std::vector<TimeLineSlot> timeLines;
+};
+
+struct InstanceState : InstanceLoad, InstancePass {
+    CompiledScripts compiledScripts; // bound before every walk, before the load reset: kept by it
+    int32_t slotCount = 0;   // variable slots of an instance: set by the code chunk on every load, kept by the reset
+    InstanceOptions options; // filled by the chunk loader on every load, kept by the reset
 };
 extern InstanceState g_Instance;

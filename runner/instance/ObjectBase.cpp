@@ -230,12 +230,31 @@ void QZObjectBase_Free(QZObjectBase* object)
     g_Instance.scriptObjects.pool = object;
 }
 
-void QZObjectBase_FreePool()
+namespace {
+
+void DeletePool(QZObjectBase*& pool)
 {
-    while (QZObjectBase* object = g_Instance.scriptObjects.pool) {
-        g_Instance.scriptObjects.pool = object->poolNext;
+    while (QZObjectBase* object = pool) {
+        pool = object->poolNext;
         delete object;
     }
+}
+
+} // namespace
+
+void QZObjectBase_FreePool() { DeletePool(g_Instance.scriptObjects.pool); }
+
+// The pooled objects are deleted before the other's table is taken.
+ScriptObjectTable& ScriptObjectTable::operator=(ScriptObjectTable&& other) noexcept
+{
+    if (this == &other) return *this;
+    DeletePool(pool);
+    entries = std::move(other.entries);
+    count = other.count;
+    lastUsed = other.lastUsed;
+    pool = other.pool;
+    other.pool = nullptr;
+    return *this;
 }
 
 int32_t ObjectTable_Add(QZObjectBase* object)
@@ -281,8 +300,4 @@ QZObjectBase* const* ObjectTable_Entries() { return g_Instance.scriptObjects.ent
 int32_t ObjectTable_Capacity() { return static_cast<int32_t>(g_Instance.scriptObjects.entries.size()); }
 int32_t ObjectTable_Count() { return g_Instance.scriptObjects.count; }
 
-void ObjectTable_Reset()
-{
-    QZObjectBase_FreePool();
-    g_Instance.scriptObjects = ScriptObjectTable{};
-}
+void ObjectTable_Reset() { g_Instance.scriptObjects = ScriptObjectTable{}; }

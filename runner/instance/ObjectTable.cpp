@@ -18,15 +18,21 @@ ObjectTableState::~ObjectTableState() = default;
 // kept: the handlers' generation only grows, so an older cache entry never looks current
 EpochWord<uint64_t> g_HandlersGeneration = 1; // cache entries start at 0: never current
 
+// The objects are freed in place, while the table still stands, before the other's table is taken.
+ObjectTableState& ObjectTableState::operator=(ObjectTableState&& other) noexcept
+{
+    if (this == &other) return *this;
+    if (table) table->Clear(true);
+    ++g_HandlersGeneration;
+    table = std::move(other.table);
+    count = other.count;
+    other.count = 0;
+    return *this;
+}
+
 void Object_NoteHandlersChanged() { ++g_HandlersGeneration; }
 
-void Object_Init()
-{
-    Object_NoteHandlersChanged();
-    if (g_Instance.objects.table) g_Instance.objects.table->Clear(true);
-    g_Instance.objects.table = std::make_unique<FlatIdMap<CObject>>(512);
-    g_Instance.objects.count = 0;
-}
+void Object_Init() { g_Instance.objects = ObjectTableState{}; }
 
 // An object already at that index (a data file that carries the object list twice) is replaced and freed.
 void Object_Insert(CObject* object)

@@ -216,11 +216,20 @@ void RoomList_PurgeDestroyed()
     if (rebuild) Collision_RebuildTree();
 }
 
-void Instance_FreeAll()
+// The instances end first, while the lists still hold them; the other's are taken over after.
+RoomInstanceState& RoomInstanceState::operator=(RoomInstanceState&& other) noexcept
 {
-    g_Instance.room.byId.Clear(true);
-    g_Instance.room.active = InstanceList{};
-    g_Instance.room.inactive = InstanceList{};
-    g_Instance.room.changes = StepChangeLists{};
-    g_Instance.room.lastId = INSTANCE_ID_BASE;
+    if (this == &other) return *this;
+    byId.Clear(true);
+    other.byId.ForEach([this](int32_t id, CInstance* instance) { byId.Insert(id, instance); });
+    other.byId.Clear(false);
+    active = other.active;
+    inactive = other.inactive;
+    other.active = InstanceList{};
+    other.inactive = InstanceList{};
+    lastId = other.lastId;
+    changes = std::move(other.changes);
+    return *this;
 }
+
+void Instance_FreeAll() { g_Instance.room = RoomInstanceState{}; }

@@ -9,6 +9,7 @@
 #include "runner/instance/Variables.h"
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -32,8 +33,7 @@ void ReleaseArguments(ScriptValue* arguments, int32_t count)
 
 void Script_SetCompiledTable(const CompiledScriptEntry* entries, int32_t count)
 {
-    g_Instance.scripts.compiled = entries;
-    g_Instance.scripts.compiledCount = entries ? count : 0;
+    g_Instance.compiledScripts = CompiledScripts{entries, entries ? count : 0};
 }
 
 CScript::CScript(const char* name_) : name(name_ ? name_ : "") {}
@@ -58,7 +58,7 @@ bool CScript::Prepare()
     const CodeGameInfo& game = Code_GetGameInfo();
     // Bytecode of the code chunk runs in place of a compiled function of the same index.
     if (game.compiled && !Code_HasBytecode(codeIndex)) {
-        compiled = codeIndex >= 0 && codeIndex < g_Instance.scripts.compiledCount ? &g_Instance.scripts.compiled[codeIndex] : nullptr;
+        compiled = codeIndex >= 0 && codeIndex < g_Instance.compiledScripts.count ? &g_Instance.compiledScripts.entries[codeIndex] : nullptr;
         return true;
     }
     if (!game.hasCodeChunk) return false;
@@ -79,7 +79,7 @@ bool Script_Load(const DataChunk& chunk)
     ChunkWords words(chunk);
     const CodeGameInfo& game = Code_GetGameInfo();
     Script_FreeTable(); // a second script chunk replaces the first's table
-    g_Instance.scripts.scripts.assign(count, nullptr);
+    g_Instance.scripts.scripts.resize(count);
     for (uint32_t i = 0; i < count; ++i) {
         uint32_t record = 0, nameOffset = 0, second = 0;
         words.U32(chunk.bodyOffset + 4 + 4 * i, &record);
@@ -94,9 +94,9 @@ bool Script_Load(const DataChunk& chunk)
             Script_FreeTable();
             return false;
         }
-        auto* script = new CScript("");
+        auto script = std::make_unique<CScript>("");
         script->LoadFromChunk(name, static_cast<int32_t>(second), text);
-        g_Instance.scripts.scripts[i] = script;
+        g_Instance.scripts.scripts[i] = std::move(script);
     }
     ForgetNames();
     return true;
@@ -121,7 +121,7 @@ bool Script_LoadGlobalInit(const DataChunk& chunk)
 
 int32_t Script_Count() { return static_cast<int32_t>(g_Instance.scripts.scripts.size()); }
 bool Script_Exists(int32_t index) { return Script_Data(index) != nullptr; }
-const char* Script_GetName(int32_t index) { return Script_Exists(index) ? g_Instance.scripts.scripts[index]->name.c_str() : "<undefined>"; }
+const char* Script_GetName(int32_t index) { return Script_Exists(index) ? Script_Data(index)->name.c_str() : "<undefined>"; }
 
 int32_t Script_Find(const char* name)
 {
@@ -135,15 +135,14 @@ int32_t Script_Find(const char* name)
     return found == g_Instance.scripts.byName.end() ? -1 : found->second;
 }
 
-CScript* Script_Data(int32_t index) { return index < 0 || index >= Script_Count() ? nullptr : g_Instance.scripts.scripts[index]; }
+CScript* Script_Data(int32_t index) { return index < 0 || index >= Script_Count() ? nullptr : g_Instance.scripts.scripts[index].get(); }
 
 void Script_Insert(int32_t index, CScript* script)
 {
     if (index < 0) return;
     ForgetNames();
-    if (index >= Script_Count()) g_Instance.scripts.scripts.resize(index + 1, nullptr);
-    delete g_Instance.scripts.scripts[index];
-    g_Instance.scripts.scripts[index] = script;
+    if (index >= Script_Count()) g_Instance.scripts.scripts.resize(index + 1);
+    g_Instance.scripts.scripts[index].reset(script);
 }
 
 void Script_SetGlobalInit(const std::vector<int32_t>& codeIndices) { g_Instance.scripts.globalInit = codeIndices; }
@@ -151,19 +150,14 @@ void Script_SetGlobalInit(const std::vector<int32_t>& codeIndices) { g_Instance.
 void Script_FreeTable()
 {
     ForgetNames();
-    for (CScript* script : g_Instance.scripts.scripts) delete script;
     g_Instance.scripts.scripts.clear();
 }
 
-void Script_Free()
-{
-    Script_FreeTable();
-    g_Instance.scripts.globalInit.clear();
-}
+void Script_Free() { g_Instance.scripts = ScriptTable{}; }
 
 bool Script_Prepare()
 {
-    for (CScript* script : g_Instance.scripts.scripts) {
+    for (const auto& script : g_Instance.scripts.scripts) {
         if (!script || script->Prepare()) continue;
         std::string text = "COMPILATION ERROR in Script: " + script->name + "\n" + g_Core.errorDisplay.lastError;
         Error_Show(text.c_str(), true);

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 CTimeLine::~CTimeLine() { Clear(); }
@@ -146,15 +147,15 @@ bool TimeLine_Load(const DataChunk& chunk)
         uint32_t record = 0, nameOffset = 0;
         words.U32(chunk.bodyOffset + 4 + 4 * i, &record);
         if (record == 0) continue;
-        auto* timeline = new CTimeLine();
+        auto timeline = std::make_unique<CTimeLine>();
         const char* name = words.U32(record, &nameOffset) ? words.Text(nameOffset) : nullptr;
         if (!name || !timeline->LoadFromChunk(chunk, record)) {
-            delete timeline;
+            timeline.reset();
             TimeLine_Free();
             Console_Output("Error on load\nTime line %u: a record lies outside the data file\n", i);
             return false;
         }
-        g_Instance.timeLines[i].timeline = timeline;
+        g_Instance.timeLines[i].timeline = std::move(timeline);
         g_Instance.timeLines[i].name = name;
     }
     return true;
@@ -172,7 +173,6 @@ bool TimeLine_Prepare()
 
 void TimeLine_Free()
 {
-    for (TimeLineSlot& slot : g_Instance.timeLines) delete slot.timeline;
     g_Instance.timeLines.clear();
 }
 
@@ -195,7 +195,7 @@ int32_t TimeLine_Find(const char* name)
 
 CTimeLine* TimeLine_Data(int32_t index)
 {
-    return index < 0 || index >= TimeLine_Number() ? nullptr : g_Instance.timeLines[index].timeline;
+    return index < 0 || index >= TimeLine_Number() ? nullptr : g_Instance.timeLines[index].timeline.get();
 }
 
 int32_t TimeLine_Add()
@@ -203,14 +203,13 @@ int32_t TimeLine_Add()
     int32_t index = TimeLine_Number();
     char name[32];
     std::snprintf(name, sizeof name, "__newtimeline%d", index);
-    g_Instance.timeLines.push_back({new CTimeLine(), name});
+    g_Instance.timeLines.push_back({std::make_unique<CTimeLine>(), name});
     return index;
 }
 
 bool TimeLine_Delete(int32_t index)
 {
     if (!TimeLine_Exists(index)) return false;
-    delete g_Instance.timeLines[index].timeline;
     g_Instance.timeLines[index] = TimeLineSlot{};
     return true;
 }

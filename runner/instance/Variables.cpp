@@ -147,8 +147,15 @@ bool Variable_ReadGlobals(SaveReader& in)
     return true;
 }
 
-void Variable_ResetGlobals()
+// The global object goes to the pool before the other's is taken.
+GlobalObjectState& GlobalObjectState::operator=(GlobalObjectState&& other) noexcept
 {
-    if (g_Instance.globals.global) QZObjectBase_Free(g_Instance.globals.global);
-    g_Instance.globals = GlobalObjectState{};
+    if (this == &other) return *this;
+    QZObjectBase_Free(global);
+    global = other.global;
+    other.global = nullptr;
+    marks = std::move(other.marks);
+    return *this;
 }
+
+void Variable_ResetGlobals() { g_Instance.globals = GlobalObjectState{}; }

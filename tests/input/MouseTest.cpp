@@ -182,7 +182,7 @@ TEST_F(Mouse, MouseWaitReturnsAtTheNextButton)
 // is.
 TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
 {
-    Instance_ResetSubsystem();
+    Instance_ResetPass();
     const auto wiredSprites = g_InstanceHooks.spriteInfo;
     g_InstanceHooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
         if (sprite != 0) return false;
@@ -204,7 +204,7 @@ TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
     EXPECT_TRUE(instance->CollisionPoint(29, 39, true));
     EXPECT_FALSE(instance->CollisionPoint(30, 35, true));
     EXPECT_FALSE(instance->CollisionPoint(5, 5, true));
-    Instance_ResetSubsystem();
+    Instance_ResetPass();
     g_InstanceHooks.spriteInfo = wiredSprites;
 }
 

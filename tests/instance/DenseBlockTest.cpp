@@ -158,7 +158,7 @@ TEST_F(DenseBlockWorld, ABlockIsReadyOnlyWhileEveryListedInstanceMayTakeTheStep)
          }, true, false},
     };
     for (const Case& c : cases) {
-        Instance_ResetSubsystem();
+        Instance_ResetPass();
         Instance_SetSlotCount(kSlots);
         CObject* object = DenseObject(0);
         CObject* other = AddObject(1);

@@ -23,7 +23,7 @@ protected:
 
     void SetUp() override
     {
-        Instance_ResetSubsystem();
+        Instance_ResetPass();
         TestSprites().clear();
         g_InstanceHooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
             auto it = TestSprites().find(sprite);
@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override
     {
-        Instance_ResetSubsystem();
+        Instance_ResetPass();
         g_InstanceHooks = InstanceHooks{};
     }
 

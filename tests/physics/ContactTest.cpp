@@ -129,7 +129,7 @@ TEST_F(Contacts, ARestingPairGivesOneRecordAndAnEventOnEachInstancePerFrame)
         }
         EXPECT_EQ(world_->Contacts().Count(), 0) << "the stack is empty between frames";
         EXPECT_EQ(world_->GetContactPointCount(box_), 0) << "no contact outside the events";
-        Instance_ResetSubsystem();
+        Instance_ResetPass();
         Object_Free();
     }
 }
@@ -290,7 +290,7 @@ TEST_F(Contacts, BodiesAndFixturesGoneDuringTheEventsAreSkipped)
         world_->Update(60, false);
         EXPECT_EQ(g_Seen.size(), 2u) << "only the first pair's events run, way " << int(how);
         g_Extra = nullptr;
-        Instance_ResetSubsystem();
+        Instance_ResetPass();
         Object_Free();
     }
 }

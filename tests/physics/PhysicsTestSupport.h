@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        Instance_ResetSubsystem(); // the instances' bodies go first, then their world
+        Instance_ResetPass(); // the instances' bodies go first, then their world
         world_.reset();
         TestPhysicsWorld() = nullptr;
         Event_ResetLists();

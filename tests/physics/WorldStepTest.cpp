@@ -51,7 +51,7 @@ TEST_F(WorldStep, SubStepsMatchTheLibrarySteppedTheSameWay)
         EXPECT_EQ(BodyOf(box)->GetPosition().x, expected.x) << c.updateSpeed;
         EXPECT_EQ(BodyOf(box)->GetPosition().y, expected.y) << c.updateSpeed;
         EXPECT_FLOAT_EQ(box->y, expected.y * 10) << "the instance follows its body";
-        Instance_ResetSubsystem();
+        Instance_ResetPass();
         Object_Free();
     }
     // Two half steps are not one whole step: the count of steps is observable.

@@ -16,11 +16,13 @@
 #include "runner/ds/DSState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/instance/AsyncRequests.h"
+#include "runner/instance/CollisionTree.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/EventLists.h"
 #include "runner/instance/MotionGrid.h"
+#include "runner/instance/InstanceReset.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/MotionPlan.h"
@@ -799,6 +801,110 @@ TEST(StateReset, ThePassResetLetsGoOfTheRequestsAndLayoutsTheInstanceRecordOwns)
         EXPECT_EQ(VariableLayout_Placed(-1, 4), 0); // the registry has none
         VariableLayout_Release(held);
     }
+}
+
+// The instance record's pass part as a game leaves it: an object with an instance on the with-list and the
+// collision tree's moved list, the global object, a pooled script object, counters and a collision tree.
+void LeaveInstancePass()
+{
+    Object_Insert(new CObject(0));
+    Object_SetCount(1);
+    CInstance* instance = RoomList_CreateInstance(0, 0, 0);
+    With_ListAppend(instance);
+    Collision_MarkMoved(instance);
+    ASSERT_NE(g_Instance.tree.movedHead, nullptr);
+    Variable_InitGlobals(2, 2);
+    QZObjectBase_Free(QZObjectBase_Alloc(0, VALUE_UNDEFINED, false));
+    ASSERT_NE(g_Instance.scriptObjects.pool, nullptr);
+    g_Instance.passNumber = 7;
+    g_Instance.destroyedCount = 2;
+}
+
+// The pass reset is one assignment of a fresh pass part (the instances, objects, global object and pooled
+// objects let go as it is moved over them: the sanitizer run checks that each goes once, in an order where
+// what it leaves still stands); beside it the running room's header stays, the tree's generation moves on,
+// the captions are made again, and the load part (the scripts) waits for the load reset.
+TEST(StateReset, ThePassResetAssignsTheInstancePassPartFreshAndKeepsWhatStandsBesideIt)
+{
+    const InstanceOptions options = g_Instance.options;
+    g_Instance.options.collisionTree = true;
+    Runner_ResetPassTables();
+    Runner_ResetLoadTables();
+    RoomVariableFields header;
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        LeaveInstancePass();
+        Script_Insert(0, new CScript("script_of_this_file"));
+        g_Instance.builtins.room = &header;
+        const uint32_t generation = g_Instance.tree.generation;
+        Instance_ResetPass();
+        const InstancePass fresh;
+        EXPECT_EQ(g_Instance.room.byId.Count(), 0);
+        EXPECT_EQ(g_Instance.room.active.head, nullptr);
+        EXPECT_EQ(g_Instance.room.lastId, fresh.room.lastId);
+        EXPECT_EQ(g_Instance.with.first, nullptr);
+        EXPECT_EQ(g_Instance.with.count, 0);
+        EXPECT_EQ(Object_Count(), 0);
+        EXPECT_EQ(ObjectHash_Find(0), nullptr);
+        EXPECT_EQ(g_Instance.globals.global, nullptr);
+        EXPECT_TRUE(g_Instance.globals.marks.empty());
+        EXPECT_EQ(g_Instance.scriptObjects.pool, nullptr);
+        EXPECT_EQ(g_Instance.scriptObjects.count, 0);
+        EXPECT_EQ(g_Instance.scriptObjects.entries, fresh.scriptObjects.entries);
+        EXPECT_EQ(g_Instance.passNumber, 0u);
+        EXPECT_EQ(g_Instance.destroyedCount, 0);
+        EXPECT_EQ(g_Instance.tree.tree, nullptr);
+        EXPECT_EQ(g_Instance.tree.movedHead, nullptr);
+        EXPECT_EQ(g_Instance.tree.checkHead, nullptr);
+        EXPECT_EQ(g_Instance.tree.generation, generation + 1);
+        EXPECT_FALSE(g_Instance.eventLists.pairsBuilt);
+        EXPECT_TRUE(g_Instance.grids.empty());
+        EXPECT_EQ(g_Instance.builtins.room, &header);
+        EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionScore.value), "Score: ");
+        EXPECT_EQ(Script_Count(), 1);
+        Runner_ResetLoadTables();
+        EXPECT_EQ(Script_Count(), 0);
+    }
+    g_Instance.builtins.room = nullptr;
+    g_Instance.options = options;
+}
+
+// A script that notes its deletion.
+int32_t g_DeletedScripts = 0;
+struct NotedScript final : CScript {
+    explicit NotedScript(const char* name) : CScript(name) {}
+    ~NotedScript() override { ++g_DeletedScripts; }
+};
+
+// The load reset assigns the load part fresh: each script and time line the tables own goes once, and the
+// objects go with them; the compiled game's script entries, bound before it, stay.
+TEST(StateReset, TheLoadResetLetsGoOfTheScriptsAndTimeLinesAndKeepsTheCompiledEntries)
+{
+    Runner_ResetPassTables();
+    const CompiledScriptEntry entries[2] = {{"first", nullptr}, {"second", nullptr}};
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        g_DeletedScripts = 0;
+        Script_Insert(0, new NotedScript("first"));
+        Script_Insert(2, new NotedScript("second"));
+        Script_Insert(2, new NotedScript("second")); // replaces, and so deletes, the one before
+        ASSERT_EQ(g_DeletedScripts, 1);
+        ASSERT_EQ(Script_Find("second"), 2);
+        Script_SetGlobalInit({4});
+        ASSERT_GE(TimeLine_Add(), 0);
+        Object_Insert(new CObject(0));
+        Script_SetCompiledTable(entries, 2);
+        Runner_ResetLoadTables();
+        EXPECT_EQ(g_DeletedScripts, 3);
+        EXPECT_EQ(Script_Count(), 0);
+        EXPECT_LT(Script_Find("second"), 0);
+        EXPECT_TRUE(g_Instance.scripts.globalInit.empty());
+        EXPECT_EQ(TimeLine_Number(), 0);
+        EXPECT_EQ(ObjectHash_Find(0), nullptr);
+        EXPECT_EQ(g_Instance.compiledScripts.entries, entries);
+        EXPECT_EQ(g_Instance.compiledScripts.count, 2);
+    }
+    Script_SetCompiledTable(nullptr, 0);
 }
 
 // The script objects' record holds two values with references, the plain objects' class text and the

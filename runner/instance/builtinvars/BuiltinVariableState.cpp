@@ -23,23 +23,22 @@ void Variable_InitWorkingDirectory(const char* gameFilePath)
 void Variable_InitCaptions()
 {
     Variable_FreeCaptions();
-    Value_InitString(&g_Instance.builtins.captionScore, "Score: ");
-    Value_InitString(&g_Instance.builtins.captionLives, "Lives: ");
-    Value_InitString(&g_Instance.builtins.captionHealth, "Health: ");
-    Value_InitString(&g_Instance.builtins.errorLast, "");
+    Value_InitString(&g_Instance.builtins.captionScore.value, "Score: ");
+    Value_InitString(&g_Instance.builtins.captionLives.value, "Lives: ");
+    Value_InitString(&g_Instance.builtins.captionHealth.value, "Health: ");
+    Value_InitString(&g_Instance.builtins.errorLast.value, "");
 }
 
 void Variable_FreeCaptions()
 {
-    for (ScriptValue* v : {&g_Instance.builtins.captionScore, &g_Instance.builtins.captionLives, &g_Instance.builtins.captionHealth,
-                           &g_Instance.builtins.errorLast}) {
-        Value_Free(v);
+    for (HeldValue* held : {&g_Instance.builtins.captionScore, &g_Instance.builtins.captionLives,
+                            &g_Instance.builtins.captionHealth, &g_Instance.builtins.errorLast}) {
+        *held = HeldValue{};
     }
 }
 
 void Variable_ResetBuiltinState()
 {
-    Variable_FreeCaptions();
     RoomVariableFields* room = g_Instance.builtins.room;
     g_Instance.builtins = BuiltinVariableState{};
     g_Instance.builtins.room = room;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runner/core/HeldValue.h"
 #include "runner/core/ScriptValue.h"
 
 class CInstance;
@@ -65,7 +66,8 @@ struct BuiltinVariableState {
     int32_t score = 0, lives = -1;
     double health = 100;
     bool showScore = true, showLives = false, showHealth = false, captionInUse = false;
-    ScriptValue captionScore{}, captionLives{}, captionHealth{}; // strings, set by Variable_InitCaptions
+    // Strings, set by Variable_InitCaptions; held, so a fresh record assigned over this one releases them.
+    HeldValue captionScore, captionLives, captionHealth;
     // Game identity and folders.
     int32_t gameId = 0;
     std::string displayName, projectName, saveDirectory, workingDirectory, tempDirectory, exePath;
@@ -79,7 +81,7 @@ struct BuiltinVariableState {
     int32_t applicationSurface = -1;
     // Errors of game code.
     bool errorOccurred = false;
-    ScriptValue errorLast{}; // string
+    HeldValue errorLast; // string
     // Platform.
     int32_t osVersion = -1;
     int32_t browserWidth = 0, browserHeight = 0;

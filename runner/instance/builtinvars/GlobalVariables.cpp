@@ -185,18 +185,18 @@ bool SetShowScore(CInstance*, int32_t, const ScriptValue* v)
     return true;
 }
 // Caption texts and the last error: reads share the text; only a string is taken on writing.
-template <ScriptValue BuiltinVariableState::*F>
+template <HeldValue BuiltinVariableState::*F>
 bool GetSharedText(CInstance*, int32_t, ScriptValue* out)
 {
-    if ((S().*F).Kind() != VALUE_STRING) return Var_PutString(out, "");
-    Value_Assign(out, &(S().*F));
+    if ((S().*F).value.Kind() != VALUE_STRING) return Var_PutString(out, "");
+    Value_Assign(out, &(S().*F).value);
     return true;
 }
-template <ScriptValue BuiltinVariableState::*F>
+template <HeldValue BuiltinVariableState::*F>
 bool SetSharedText(CInstance*, int32_t, const ScriptValue* v)
 {
     if (v->Kind() != VALUE_STRING) return false;
-    Value_Assign(&(S().*F), v);
+    Value_Assign(&(S().*F).value, v);
     return true;
 }
 bool GetCurrentTime(CInstance*, int32_t, ScriptValue* out) { return Var_PutReal(out, (double)(Timing_Now() / 1000)); }

@@ -99,7 +99,7 @@ protected:
     std::vector<std::pair<float, double>> Step(int count, const std::vector<int>& unreal,
                                                const std::function<void(const std::vector<CInstance*>&)>& change)
     {
-        Instance_ResetSubsystem();
+        Instance_ResetPass();
         Instance_SetSlotCount(kSlots);
         Visits().clear();
         CObject* object = AddObject(0);

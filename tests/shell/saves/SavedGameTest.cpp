@@ -57,7 +57,7 @@ TEST_F(SavedGame, RoundTripsHeaderGlobalsAndEveryRunningRoom)
     tile.depth = 12;
     room3->AddTile(tile);
     g_Instance.builtins.score = 1234;
-    Value_SetString(&g_Instance.builtins.captionLives, "Ships: ");
+    Value_SetString(&g_Instance.builtins.captionLives.value, "Ships: ");
     g_Shell.globals.stepCounter = 99;
     Variable_GlobalObject()->slots[0] = seven;
     int32_t lastId = Room_GetLastInstanceID();
@@ -69,7 +69,7 @@ TEST_F(SavedGame, RoundTripsHeaderGlobalsAndEveryRunningRoom)
     Room_FreeRunning();
     Enter(2)->CreateInstance(1, 1, 0);
     g_Instance.builtins.score = 0;
-    Value_SetString(&g_Instance.builtins.captionLives, "");
+    Value_SetString(&g_Instance.builtins.captionLives.value, "");
     ScriptValue zero = Value_MakeReal(0);
     Variable_GlobalObject()->slots[0] = zero;
 
@@ -86,7 +86,7 @@ TEST_F(SavedGame, RoundTripsHeaderGlobalsAndEveryRunningRoom)
     EXPECT_EQ(current->tiles.size(), 1u);
     EXPECT_EQ(Room_Running(2), nullptr);
     EXPECT_EQ(g_Instance.builtins.score, 1234);
-    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionLives), "Ships: ");
+    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionLives.value), "Ships: ");
     EXPECT_EQ(g_Shell.globals.stepCounter, 99);
     EXPECT_EQ(Room_GetLastInstanceID(), lastId);
 

@@ -121,11 +121,11 @@ VEXA_BUILTIN(F_SetCaption)
 {
     S().captionInUse = true;
     S().showScore = B(args, 0);
-    SetCaption(&S().captionScore, &args[1]);
+    SetCaption(&S().captionScore.value, &args[1]);
     S().showLives = B(args, 2);
-    SetCaption(&S().captionLives, &args[3]);
+    SetCaption(&S().captionLives.value, &args[3]);
     S().showHealth = B(args, 4);
-    SetCaption(&S().captionHealth, &args[5]);
+    SetCaption(&S().captionHealth.value, &args[5]);
 }
 
 const BuiltinRegistration kScoreActions[] = {

@@ -127,9 +127,9 @@ TEST_F(ActionConditions, CaptionSettingsReplaceTheTexts)
     EXPECT_FALSE(g_Instance.builtins.showScore);
     EXPECT_TRUE(g_Instance.builtins.showLives);
     EXPECT_TRUE(g_Instance.builtins.showHealth);
-    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionScore), "Points: ");
-    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionLives), "Ships: ");
-    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionHealth), "Shield: ");
+    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionScore.value), "Points: ");
+    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionLives.value), "Ships: ");
+    EXPECT_STREQ(Value_GetStringText(&g_Instance.builtins.captionHealth.value), "Shield: ");
 }
 
 double ArgumentRelative(CInstance* inst)
