@@ -32,7 +32,7 @@
 #define KIT_VARIABLE_BARE(n) [[maybe_unused]] constexpr ::kit::InstanceVar n{kit_name_##n};
 #define KIT_VARIABLE_MEMBER(n) [[maybe_unused]] static constexpr ::kit::InstanceVar n{kit_name_##n, W};
 #define KIT_GLOBAL_MEMBER(n) [[maybe_unused]] static constexpr ::kit::GlobalVar n{kit_name_##n};
-#define KIT_VARIABLE_HIDDEN(n) static constexpr ::kit::detail::Hidden n{};
+#define KIT_VARIABLE_HIDDEN(n) [[maybe_unused]] static constexpr ::kit::detail::Hidden n{};
 
 #define VARIABLES(...) KIT_VARIABLES_WITH(KIT_FOR_EACH, __VA_ARGS__)
 // The same for a long list written as a list macro, `#define NAMES(X) X(hp) X(target)` and then
@@ -65,7 +65,7 @@
     /* The file's names as a dense body sees them: none (game/kit/DenseEvent.h). */                            \
     struct FileNamesHidden {                                                                                    \
         for_each(KIT_VARIABLE_HIDDEN, __VA_ARGS__)                                                              \
-        static constexpr ::kit::detail::Hidden self{}, other{}, global{};                                      \
+        [[maybe_unused]] static constexpr ::kit::detail::Hidden self{}, other{}, global{};                      \
     };                                                                                                          \
     namespace kit_code {} /* the file's code and helpers (KIT_IN_FILE, FILE_LOCAL_BEGIN) */                     \
     }                                                                                                           \
