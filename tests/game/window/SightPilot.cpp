@@ -18,6 +18,12 @@ constexpr int kBackLooks = 15;          // looks spent backing off from where it
 constexpr int kMostUnsticks = 8;        // ways out tried on a step before the flight gives up
 constexpr int kMostStepLooks = 1500;    // looks on one step (with the ship alive) before it gives up
 constexpr int kMostMessageLooks = 300;  // looks a message may stay up
+constexpr double kMostViewStep = 160;   // room pixels the view can go between two looks (a fast ship, a late look)
+constexpr int kUnpinnedSlowing = 4;     // looks unpinned after which the guessed view slows down
+constexpr double kViewSlack = 16;       // how far past the room's edge the view's place may be taken
+constexpr int kLostLooks = 12;          // looks unpinned after which the view's place is searched for far round
+constexpr int kLostEvery = 6;           // every so many looks
+constexpr int kLostReach = 900;         // room pixels round the guess
 constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a result screen
 constexpr int kMostHiddenLooks = 150;  // looks the ship may be drawn over before it counts as gone
 constexpr int kHiddenClimb = 20;       // looks drawn over after which it climbs out
@@ -72,10 +78,24 @@ void SightPilot::FindPlace(const WindowPicture& picture)
         lastViewX_ = guessX, lastViewY_ = guessY;
         reach = 160;
     } else {
-        guessX = viewX_ + (viewX_ - lastViewX_), guessY = viewY_ + (viewY_ - lastViewY_);
+        // On as it went at the last look: no faster than a ship flies between looks, and slowing down
+        // after a few looks unpinned, so that a match that jumped does not run away with the guess.
+        double goX = std::clamp(viewX_ - lastViewX_, -kMostViewStep, kMostViewStep);
+        double goY = std::clamp(viewY_ - lastViewY_, -kMostViewStep, kMostViewStep);
+        if (unplaced_ >= kUnpinnedSlowing) goX /= 2, goY /= 2;
+        guessX = viewX_ + goX, guessY = viewY_ + goY;
+        if (map_.Width() > 0) {
+            // Where a view of the room can be.
+            guessX = std::clamp(guessX, -kViewSlack, std::max(-kViewSlack, map_.Width() - 1280 + kViewSlack));
+            guessY = std::clamp(guessY, -kViewSlack, std::max(-kViewSlack, map_.Height() - 720 + kViewSlack));
+        }
         reach = 40 + 16 * std::min(unplaced_, 8);
     }
-    ViewPlace place = Sight_Place(picture, map_, guessX, guessY, reach);
+    // Unpinned for long, the guess may have gone far from the truth (a shaft whose walls look alike along
+    // it): now and then the search looks much further round it, more coarsely.
+    int step = 4;
+    if (placed_ && unplaced_ >= kLostLooks && unplaced_ % kLostEvery == 0) reach = kLostReach, step = 12;
+    ViewPlace place = Sight_Place(picture, map_, guessX, guessY, reach, step);
     lastViewX_ = placed_ ? viewX_ : guessX, lastViewY_ = placed_ ? viewY_ : guessY;
     agreement_ = place.agreement;
     if (place.found) {

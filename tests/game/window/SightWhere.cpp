@@ -47,7 +47,7 @@ Ground Sight_Ground(WindowPicture::Rgb p)
     return Ground::Other;
 }
 
-ViewPlace Sight_Place(const WindowPicture& picture, const RockMap& map, double guessX, double guessY, int reach)
+ViewPlace Sight_Place(const WindowPicture& picture, const RockMap& map, double guessX, double guessY, int reach, int step)
 {
     ViewPlace place;
     if (picture.width <= 0 || map.Width() <= 0) return place;
@@ -60,15 +60,17 @@ ViewPlace Sight_Place(const WindowPicture& picture, const RockMap& map, double g
     // (the sparse grid's peak may lie a step or two off the true place, and a second hill may stand as
     // high as the first).
     std::vector<std::tuple<int, int, int>> coarseBest; // score, x, y
-    for (int oy = -reach; oy <= reach; oy += 4)
-        for (int ox = -reach; ox <= reach; ox += 4) coarseBest.emplace_back(Score(coarse, map, gx + ox, gy + oy), gx + ox, gy + oy);
+    step = std::clamp(step, 1, 16);
+    for (int oy = -reach; oy <= reach; oy += step)
+        for (int ox = -reach; ox <= reach; ox += step) coarseBest.emplace_back(Score(coarse, map, gx + ox, gy + oy), gx + ox, gy + oy);
     size_t keep = std::min<size_t>(3, coarseBest.size());
     std::partial_sort(coarseBest.begin(), coarseBest.begin() + long(keep), coarseBest.end(), std::greater<>());
     int best = -1 << 30, bx = gx, by = gy;
     for (size_t k = 0; k < keep; ++k) {
         auto [score, cx, cy] = coarseBest[k];
-        for (int oy = -9; oy <= 9; ++oy)
-            for (int ox = -9; ox <= 9; ++ox) {
+        const int around = std::max(9, step / 2 + 3);
+        for (int oy = -around; oy <= around; ++oy)
+            for (int ox = -around; ox <= around; ++ox) {
                 int s = Score(fine, map, cx + ox, cy + oy);
                 if (s > best) best = s, bx = cx + ox, by = cy + oy;
             }

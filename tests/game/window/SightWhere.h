@@ -11,9 +11,10 @@ struct ViewPlace {
     double agreement = 0; // the share of the samples that agree with the map there
 };
 
-// The best place for the view within `reach` room pixels of (guessX, guessY). Not found where too little rock
-// or open sky is seen to tell places apart, or where the best place agrees with the map too little.
-ViewPlace Sight_Place(const WindowPicture& picture, const RockMap& map, double guessX, double guessY, int reach);
+// The best place for the view within `reach` room pixels of (guessX, guessY), the coarse places tried every
+// `step` pixels. Not found where too little rock or open sky is seen to tell places apart, or where the best
+// place agrees with the map too little.
+ViewPlace Sight_Place(const WindowPicture& picture, const RockMap& map, double guessX, double guessY, int reach, int step = 4);
 
 // What a pixel shows, as the place search reads it: rock, open sky (stars too), or something else (the
 // ship, machines, doors, shots, the HUD), which says nothing of where the view is.

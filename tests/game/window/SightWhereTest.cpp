@@ -1,6 +1,6 @@
 // The sight pilot's sense of place: in each room of the first two missions, the view held at places along
 // the way, the frame as the window shows it is matched against the room's known rock from a guess well off
-// the true place, and the place found is the view's own.
+// the true place (and from one far off, searched for widely), and the place found is the view's own.
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/window/SurfacePicture.h"
 
@@ -83,6 +83,14 @@ void PlaceFrame()
         char text[200];
         std::snprintf(text, sizeof text, "%s: view at %.0f,%.0f found %s at %.0f,%.0f (agreement %.3f)", check.room.c_str(), r.viewX,
                       r.viewY, found.found ? "" : "(not sure)", found.x, found.y, found.agreement);
+        r.misses.push_back(text);
+    }
+    // And guessed far off, as a pilot that has lost its place: the wide, coarse search finds it again.
+    ViewPlace far = Sight_Place(picture, map, r.viewX - 420, r.viewY + 530, 900, 12);
+    if (!far.found || std::fabs(far.x - r.viewX) > 4 || std::fabs(far.y - r.viewY) > 3) {
+        char text[200];
+        std::snprintf(text, sizeof text, "%s: view at %.0f,%.0f found from far off %s at %.0f,%.0f (agreement %.3f)", check.room.c_str(),
+                      r.viewX, r.viewY, far.found ? "" : "(not sure)", far.x, far.y, far.agreement);
         r.misses.push_back(text);
     }
     if (++r.place >= check.centres.size()) {

@@ -24,18 +24,15 @@
 
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/window/SightPilot.h"
+#include "tests/game/window/SightRoad.h"
 #include "tests/game/window/WindowPicture.h"
 #include "tests/game/window/WindowSight.h"
-#include "tools/gamedata/PlaceholderArt.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 using Picture = WindowPicture;
-
-// The game's text colour: the menus' and tutorials' green.
-bool TextGreen(int r, int g, int b) { return g > 100 && g > r + 60 && g > b + 60; }
 
 // Waits are longer where the runner is built with the sanitizers, which slow its frames.
 #ifdef VEXA_SANITIZE
@@ -250,18 +247,6 @@ constexpr int kFlightLooks = 6000;
 constexpr int kFramesPerLook = 3;
 constexpr int kFrameMillis = 33;
 
-// A result screen's title card: its pixels of the card's colour, a see-through fill over the screen's grey.
-int ResultCard(const Picture& p, const char* card)
-{
-    uint8_t rgb[3];
-    gamedata::PlaceholderArt_Colour(card, rgb);
-    auto over = [](int c) { return (c * gamedata::kPlaceholderFillAlpha + 192 * (255 - gamedata::kPlaceholderFillAlpha)) / 255; };
-    int r = over(rgb[0]), g = over(rgb[1]), b = over(rgb[2]);
-    return p.Count(0, 0, p.width, p.height, [&](int pr, int pg, int pb) {
-        return std::abs(pr - r) < 6 && std::abs(pg - g) < 6 && std::abs(pb - b) < 6;
-    });
-}
-
 WindowRoad::Flown WindowRoad::Fly(std::vector<RoomWay> ways, bool firstRoom)
 {
     SightPilot pilot(kFramesPerLook, std::move(ways), VEXA_SOURCE_DIR "/game/assets");
@@ -297,22 +282,15 @@ WindowRoad::Flown WindowRoad::Fly(std::vector<RoomWay> ways, bool firstRoom)
     flown.log += pilot.Status() + "\n";
     if (results >= 10) {
         Picture end = Capture();
-        flown.won = ResultCard(end, "spr_MissionAccomplished") > ResultCard(end, "spr_MissionFailed");
+        flown.won = Road_ResultCard(end, "spr_MissionAccomplished") > Road_ResultCard(end, "spr_MissionFailed");
     }
     return flown;
 }
 
 // The main menu's rows: 294-pixel buttons from (405, 167), one every 29 pixels (the menu font's row and
 // the gap), the entry text from 14 pixels in; the inside of a row, clear of its frame.
-int RowText(const Picture& p, int row) { return p.Count(412, 167 + 29 * row + 4, 690, 167 + 29 * row + 25, TextGreen); }
+int RowText(const Picture& p, int row) { return p.Count(412, 167 + 29 * row + 4, 690, 167 + 29 * row + 25, Road_TextGreen); }
 
-// The map tutorial's message box at (64, 592), its text from (70, 592); on the map, not under the cut-scene's
-// black bars, whose centred captions reach there too.
-int TutorialText(const Picture& p)
-{
-    if (p.Count(0, 0, p.width, 100, [](int r, int g, int b) { return r + g + b < 30; }) > p.width * 100 / 2) return 0;
-    return p.Count(64, 592, 480, 712, TextGreen);
-}
 
 TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
 {
@@ -339,17 +317,16 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
         Key("Return");
         Pause(1.2);
     }
-    EXPECT_TRUE(Until(60, [](const Picture& p) { return TutorialText(p) > 50; }, [&] { QuickClick(640, 360); }))
+    EXPECT_TRUE(Until(60, [](const Picture& p) { return Road_TutorialText(p) > 50; }, [&] { QuickClick(640, 360); }))
         << "no map tutorial text inside the window\n" << Console();
 
     // The tutorial's messages dismissed; the first region and its pop-up's launch; the hangar.
-    Until(30, [](const Picture& p) { return TutorialText(p) == 0; }, [&] { Key("space"); });
+    Until(30, [](const Picture& p) { return Road_TutorialText(p) == 0; }, [&] { Key("space"); });
     auto blue = [](int r, int g, int b) { return b > r + 10 && b > g; };
     // A quick click on the region opens its mission pop-up (its painted "Launch mission" button at
     // (641, 517) to (889, 573), the pop-up being centred in the window).
     QuickClick(612, 324);
-    EXPECT_TRUE(Until(10, [&](const Picture& p) { return p.Count(650, 525, 880, 565, blue) > 230 * 40 * 3 / 4; }))
-        << "a quick click on the first region opened no pop-up";
+    EXPECT_TRUE(Until(10, Road_MissionPopUp)) << "a quick click on the first region opened no pop-up";
     QuickClick(809, 545);
     // The launch button painted where the game tests the click, (1000, 625) to (1273, 720): a blue face
     // (dimmed while the hangar's tutorial talks) with its label in lighter letters; not beside it.
@@ -357,8 +334,7 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
         return p.Count(1060, 655, 1215, 690, [](int r, int g, int b) { return r > 40 && g > 40 && b > 40 && !(b > r + 10 && b > g); });
     };
     // The hangar's face may show a frame or two before its label on a loaded machine: both are waited for.
-    ASSERT_TRUE(Until(24, [&](const Picture& p) { return p.Count(1006, 631, 1267, 714, blue) > 261 * 83 * 3 / 4; }))
-        << "no launch button where the click is tested\n" << Console();
+    ASSERT_TRUE(Until(24, Road_HangarLaunch)) << "no launch button where the click is tested\n" << Console();
     Until(5, [&](const Picture& p) { return label(p) > 40; });
     Picture hangar = Capture();
     int face = hangar.Count(1006, 631, 1267, 714, blue);
@@ -373,8 +349,8 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     // the default run, since a flight can still lose its ship behind the first vault's body on the second
     // cell's way). With VEXA_SIGHT_FLIGHT set otherwise it flies on through the second room (the maze: trips, sockets, three cells into its
     // vaults, thirteen targets) to the success screen; that flight is not won every time yet (the ship can
-    // slip behind the first vault's body). With "2", then the road from there to the second mission's launch
-    // and that mission (the mine: the blue trip, four armoured targets, the guns on the way home, the landing
+    // slip behind the first vault's body). With "2", then the road from there to the second mission's launch,
+    // played by what the window shows (SightRoad), and that mission (the mine: the blue trip, four armoured targets, the guns on the way home, the landing
     // on the home base) to its success screen. A flight that cannot go on stops with the pilot's reason.
 #ifdef VEXA_SANITIZE
     GTEST_SKIP() << "the mission is flown in the optimised build only";
@@ -391,24 +367,20 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     ASSERT_TRUE(first.won) << "the first mission was not won\n" << first.log;
     if (std::string(flight) != "2") return;
 
-    // The success screen clicked on until the map shows; the map's lessons read on; a quick click on the
-    // second region (the mine, west of the first) opens its pop-up; its launch, the hangar's, and the mission's
-    // room shows the ship.
-    EXPECT_TRUE(Until(30, [](const Picture& p) { return !Pilot_See(p).resultScreen; }, [&] { QuickClick(640, 360); }))
-        << "the success screen did not give way to the map\n" << Console();
-    Pause(1);
-    Until(20, [](const Picture& p) { return TutorialText(p) == 0; }, [&] { Key("space"); });
-    ASSERT_TRUE(Until(20, [&](const Picture& p) { return p.Count(650, 525, 880, 565, blue) > 230 * 40 * 3 / 4; }, [&] {
-        Key("space");
-        QuickClick(547, 311);
-    })) << "a quick click on the second region opened no pop-up\n" << Console();
-    QuickClick(809, 545);
-    ASSERT_TRUE(Until(24, [&](const Picture& p) { return p.Count(1006, 631, 1267, 714, blue) > 261 * 83 * 3 / 4; }))
-        << "no hangar after the second region's launch\n" << Console();
-    ASSERT_TRUE(Until(60, [](const Picture& p) { return Pilot_See(p).ship; }, [&] {
-        Key("space");
-        QuickClick(1136, 672);
-    })) << "the second mission did not start\n" << Console();
+    // The road to the second mission by sight (SightRoad): the success screen clicked on until the map
+    // shows, the map's lessons read on, a quick click on the second region (the mine, west of the first)
+    // until its pop-up opens, its launch, the hangar's, until the mission's room shows the ship.
+    SightRoad road(SightRoad::kSecondRegionX, SightRoad::kSecondRegionY);
+    auto roadStart = std::chrono::steady_clock::now();
+    double seconds = 0;
+    while (!road.Launched() && seconds < 150 * kSlower) {
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - roadStart).count();
+        RoadAct act = road.Look(Capture(), seconds);
+        if (act.click) QuickClick(act.x, act.y);
+        if (act.space) Key("space");
+        Pause(0.4);
+    }
+    ASSERT_TRUE(road.Launched()) << "the second mission did not start: " << road.Status() << "\n" << Console();
     Flown second = Fly(Way_SecondMission(), false);
     ASSERT_EQ(second.failure, "") << second.log;
     ASSERT_GE(second.rooms, 1u) << "the second mission's walkthrough was not worked to its end\n" << second.log;
