@@ -30,6 +30,8 @@ constexpr int kHiddenClimb = 20;       // looks drawn over after which it climbs
 constexpr double kTurnPerFrame = 6;    // degrees the ship turns a frame while a turn key is held
 constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
 constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
+constexpr int kUncarriedLooks = 100;   // looks in a row a carry sees no cell under the ship that mean it is lost
+constexpr int kUncarriedLooseLooks = 40; // the same for a loose cell's carry
 } // namespace
 
 SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder)
@@ -461,14 +463,20 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             if (Travel(hands, {WayStep::Kind::Go, {}, dropped_ ? std::vector<WayPoint>{} : step.via, {at.x, at.y - 60}, {}, {}, false}, {}))
                 next(cell ? 3 : 1);
         } else if (phase_ == 1) {
-            // Down onto it slowly.
-            if (flight_.Towards(hands, step.at.x, step.at.y - 20, {50, 15, 60}) < 12 || phaseLooks_ > 40) next(2);
+            // Down onto it slowly, the engine cut only once the ship no longer drifts sideways (it would slide
+            // off the end, or rest on its edge, where the dispenser does not take it as landed).
+            double left = flight_.Towards(hands, step.at.x, step.at.y - 20, {50, 15, 60});
+            if ((left < 12 && std::fabs(flight_.SpeedX()) < 15) || phaseLooks_ > 60) next(2);
         } else if (phase_ == 2) {
             // Engine off, nose up: set down and still until the cell shows.
             flight_.Follow(hands, 0, 0, {0, 0, 0});
             hands.thrust = false;
             if (cell && phaseLooks_ > 4) next(3);
             else if (phaseLooks_ > 60) next(0);
+            // Set down off its landing place: slid off the end, up over it again; on its edge, up a little and
+            // down onto it again.
+            else if (!step.loose && phaseLooks_ > 8 && flight_.Y() > step.at.y + 15) next(0);
+            else if (!step.loose && phaseLooks_ > 8 && std::fabs(flight_.X() - step.at.x) > 24) next(1);
         } else if (phase_ == 3) {
             if (flight_.Towards(hands, at.x, at.y - 80, {80, 25, 100}) < 16) next(cell ? 4 : 0);
         } else if (phase_ == 4) {
@@ -516,13 +524,16 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         if (ended) hands.letGo = true;
         // The cell knocked off the hook on the way: back to the hook step for another, the way the carry
         // came. Over the socket the cell may hang behind the vault's body: unseen there is not yet lost.
-        // On a quick way down the cell rides up beside the ship.
+        // On a quick way down the cell rides up beside the ship. The ship's own exhaust can hide a cell under
+        // it for some seconds while it climbs or hovers: a cell from a dispenser (another is handed out) is
+        // given up only after a long while unseen, a loose one sooner, to be sought where it fell.
         bool behind = std::fabs(flight_.X() - step.aim.x) < 60 && flight_.Y() + hang_ > step.aim.y - 40;
         bool beside = false;
         for (auto [cx, cy] : sight_.cells)
             beside = beside || (std::fabs(cx - sight_.shipX) < 70 && cy - sight_.shipY > -50 && cy - sight_.shipY < 130);
         uncarried_ = carried || beside || ended ? 0 : uncarried_ + (behind ? looks_ % 4 == 0 : 1);
-        if (uncarried_ > 40 && step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook) {
+        if (step_ > 0 && way.steps[step_ - 1].kind == WayStep::Kind::Hook &&
+            uncarried_ > (way.steps[step_ - 1].loose ? kUncarriedLooseLooks : kUncarriedLooks)) {
             // Back the way it came: to a dispenser the whole way, to a loose cell only as far as where it was
             // last seen.
             auto passed = [&](size_t via) { return std::min(via > wayBack_.size() ? via - wayBack_.size() : 0, step.via.size()); };
@@ -533,7 +544,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             cellLow_ = -1e9;
             dropped_ = true;
             wayBack_ = back;
-            via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = uncarried_ = 0;
+            via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = uncarried_ = unsticks_ = backLooks_ = 0;
             closest_ = 1e9;
             hands.letGo = true;
             return;

@@ -30,12 +30,19 @@ RoomWay Way_Mar2a()
                    {2730, 1060, 2790, 1072}),
         // Back over the first vault, high: a straight way down from the passage meets it.
         Hook("a second cell", {{2750, 950}, {2550, 950}, {2400, 930}, {2230, 880}, {2200, 1150}}, {2122, 1357}, {2190, 1347}),
+        // The floor passage's east end in short legs (a way back along it starts there): a ship that sets off
+        // hard sideways climbs, and from the shaft's foot it climbs into the corner over the passage's mouth
+        // and is held against the rock's face there.
         Carry("the cell into the last vault",
-              {{2160, 1150}, {2200, 880}, {2400, 930}, {2550, 940}, {2745, 960}, {2745, 1150}, {2745, 1265}, {3000, 1265}, {3420, 1265}, {3420, 900}},
+              {{2160, 1150}, {2200, 880}, {2400, 930}, {2550, 940}, {2745, 960}, {2745, 1150}, {2745, 1265}, {3000, 1265},
+               {3100, 1265}, {3180, 1265}, {3260, 1265}, {3340, 1265}, {3420, 1265}, {3420, 900}},
               {3264, 880}, {3264, 1000}, {2720, 856, 2820, 872}),
-        // Up the hatch's shaft, then over the silver crate's stand (its pedestal stands where the far range
-        // begins).
-        Go("up through the hatch", {{3420, 900}, {3420, 1265}, {2745, 1265}, {2745, 1150}, {2768, 960}, {2768, 780}, {2768, 640}}, {2990, 540}),
+        // Back down beside the last vault and along the floor passage, low, in short legs past its mouth; up the
+        // hatch's shaft, then over the silver crate's stand (its pedestal stands where the far range begins).
+        Go("up through the hatch",
+           {{3420, 900}, {3420, 1290}, {3340, 1295}, {3260, 1295}, {3180, 1290}, {3100, 1285}, {2745, 1265}, {2745, 1150}, {2768, 960},
+            {2768, 780}, {2768, 640}},
+           {2990, 540}),
         Shoot("the far range's first target", {}, {3300, 650}, {3328, 480}),
         Shoot("the far range's second target", {}, {3500, 650}, {3584, 560}),
         Go("the touch zone", {}, {3776, 672}),

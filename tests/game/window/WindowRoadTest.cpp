@@ -346,7 +346,7 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     // first room (the range: targets, the barricade, the laser trip, two cells carried from the dispenser into
     // the vaults, the shield's power node, the far range and its touch zone) until the game goes on to the
     // mission's second room, with VEXA_SIGHT_FLIGHT=room (about five minutes of the clock: it is left out of
-    // the default run, since about one flight in twenty is still held short of a way point on the second
+    // the default run, since a flight can still lose its ship behind the first vault's body on the second
     // cell's way). With VEXA_SIGHT_FLIGHT set otherwise it flies on through the second room (the maze: trips, sockets, three cells into its
     // vaults, thirteen targets) to the success screen (about twelve minutes). With "2", then the road from
     // there to the second mission's launch, played by what the window shows (SightRoad), and that mission
