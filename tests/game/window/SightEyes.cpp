@@ -39,10 +39,10 @@ bool Star(const WindowPicture& picture, int x, int y)
 
 // Where the stars are looked for: the view's corners, clear of the ship (near the middle), the radar (top
 // middle) and the tutorial's boxes (bottom and top left).
-struct Box {
+struct StarBox {
     int x1, y1, x2, y2;
 };
-constexpr Box kStarBoxes[] = {{40, 210, 400, 520}, {880, 160, 1240, 360}, {880, 400, 1240, 640}};
+constexpr StarBox kStarBoxes[] = {{40, 210, 400, 520}, {880, 160, 1240, 360}, {880, 400, 1240, 640}};
 
 // Points within `reach` of one another, as the mean of each group.
 std::vector<std::pair<double, double>> Groups(const std::vector<std::pair<int, int>>& points, double reach, size_t least)
@@ -120,7 +120,7 @@ PilotSight Pilot_See(const WindowPicture& picture)
         }
     s.cells = Groups(glow, 24, 2);
     s.bars = Groups(bar, 30, 2);
-    for (const Box& b : kStarBoxes)
+    for (const StarBox& b : kStarBoxes)
         for (int y = b.y1; y < b.y2; ++y)
             for (int x = b.x1; x < b.x2; ++x)
                 if (Star(picture, x, y)) s.stars.push_back({x, y});
