@@ -101,6 +101,9 @@ void SightPilot::FindPlace(const WindowPicture& picture)
     lastViewX_ = placed_ ? viewX_ : guessX, lastViewY_ = placed_ ? viewY_ : guessY;
     agreement_ = place.agreement;
     if (place.found) {
+        // Found again after long unpinned: how the view moves since is not known, so it is taken as still
+        // (going on by the jump from the guess would throw the next look's search off at once).
+        if (unplaced_ >= kLostLooks) lastViewX_ = place.x, lastViewY_ = place.y;
         viewX_ = place.x, viewY_ = place.y, unplaced_ = 0;
     } else {
         viewX_ = guessX, viewY_ = guessY, ++unplaced_;
