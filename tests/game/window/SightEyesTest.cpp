@@ -5,27 +5,12 @@
 
 #include <cmath>
 
+#include "tests/game/window/PaintedPicture.h"
 #include "tests/game/window/SightEyes.h"
 
 namespace {
 
-WindowPicture Sky()
-{
-    WindowPicture p;
-    p.width = 1280, p.height = 720;
-    p.bgrx.assign(size_t(p.width) * size_t(p.height) * 4, 0);
-    for (size_t k = 0; k < p.bgrx.size(); k += 4) p.bgrx[k] = 30, p.bgrx[k + 1] = 10, p.bgrx[k + 2] = 10;
-    return p;
-}
-
-void Fill(WindowPicture& p, int x1, int y1, int x2, int y2, int r, int g, int b)
-{
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x) {
-            uint8_t* px = &p.bgrx[(size_t(y) * size_t(p.width) + size_t(x)) * 4];
-            px[0] = uint8_t(b), px[1] = uint8_t(g), px[2] = uint8_t(r);
-        }
-}
+WindowPicture Sky() { return PlainPicture(10, 10, 30); }
 
 struct BarCase {
     const char* what;
@@ -47,8 +32,8 @@ TEST(SightEyes, AGunsHealthBarIsSeenByItsGreenAndNothingElseIsTakenForOne)
         SCOPED_TRACE(c.what);
         WindowPicture p = Sky();
         // The bar's red under it, its green over the left part: as a gun draws it.
-        Fill(p, 600, 294, 642, 300, 255, 0, 0);
-        Fill(p, 600, 294, 600 + c.green, 300, c.r, c.g, c.b);
+        PaintBox(p, 600, 294, 642, 300, 255, 0, 0);
+        PaintBox(p, 600, 294, 600 + c.green, 300, c.r, c.g, c.b);
         PilotSight s = Pilot_See(p);
         ASSERT_EQ(s.bars.size(), c.seen ? 1u : 0u);
         if (c.seen) {

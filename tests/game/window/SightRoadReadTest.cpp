@@ -5,47 +5,30 @@
 
 #include <cstdlib>
 
+#include "tests/game/window/PaintedPicture.h"
 #include "tests/game/window/SightRoad.h"
 #include "tools/gamedata/PlaceholderArt.h"
 
 namespace {
 
-WindowPicture Screen(int r, int g, int b)
-{
-    WindowPicture p;
-    p.width = 1280, p.height = 720;
-    p.bgrx.assign(size_t(p.width) * size_t(p.height) * 4, 0);
-    for (size_t k = 0; k < p.bgrx.size(); k += 4) p.bgrx[k] = uint8_t(b), p.bgrx[k + 1] = uint8_t(g), p.bgrx[k + 2] = uint8_t(r);
-    return p;
-}
-
-void Paint(WindowPicture& p, int x1, int y1, int x2, int y2, int r, int g, int b)
-{
-    for (int y = y1; y < y2; ++y)
-        for (int x = x1; x < x2; ++x) {
-            uint8_t* px = &p.bgrx[(size_t(y) * size_t(p.width) + size_t(x)) * 4];
-            px[0] = uint8_t(b), px[1] = uint8_t(g), px[2] = uint8_t(r);
-        }
-}
-
 // The map as the placeholder art draws it: light grey, the two first regions' boxes, the report panel.
 WindowPicture Map()
 {
-    WindowPicture p = Screen(192, 192, 192);
-    Paint(p, 547, 311, 641, 414, 200, 80, 80);
-    Paint(p, 612, 324, 752, 424, 70, 200, 100);
-    Paint(p, 1028, 80, 1280, 690, 32, 34, 44);
+    WindowPicture p = PlainPicture(192, 192, 192);
+    PaintBox(p, 547, 311, 641, 414, 200, 80, 80);
+    PaintBox(p, 612, 324, 752, 424, 70, 200, 100);
+    PaintBox(p, 1028, 80, 1280, 690, 32, 34, 44);
     return p;
 }
 
 // The success screen: its title card's see-through fill over the grey.
 WindowPicture Success()
 {
-    WindowPicture p = Screen(192, 192, 192);
+    WindowPicture p = PlainPicture(192, 192, 192);
     uint8_t rgb[3];
     gamedata::PlaceholderArt_Colour("spr_MissionAccomplished", rgb);
     auto over = [](int c) { return (c * gamedata::kPlaceholderFillAlpha + 192 * (255 - gamedata::kPlaceholderFillAlpha)) / 255; };
-    Paint(p, 344, 134, 936, 250, over(rgb[0]), over(rgb[1]), over(rgb[2]));
+    PaintBox(p, 344, 134, 936, 250, over(rgb[0]), over(rgb[1]), over(rgb[2]));
     return p;
 }
 
@@ -80,15 +63,15 @@ TEST(SightRoadRead, TheLaunchButtonsAreTheLitBlueFacesNotTheReportPanel)
     EXPECT_FALSE(Road_HangarButton(map).found);
     // A pop-up's launch button (its place depends on the window's size).
     WindowPicture popUp = Map();
-    Paint(popUp, 510, 516, 760, 572, 30, 90, 170);
+    PaintBox(popUp, 510, 516, 760, 572, 30, 90, 170);
     RoadButton launch = Road_PopUpLaunch(popUp);
     ASSERT_TRUE(launch.found);
     EXPECT_NEAR(launch.x, 635, 2);
     EXPECT_NEAR(launch.y, 544, 2);
     EXPECT_FALSE(Road_HangarButton(popUp).found);
     // The hangar's, in its lower right corner.
-    WindowPicture hangar = Screen(40, 40, 40);
-    Paint(hangar, 1000, 625, 1273, 720, 30, 90, 170);
+    WindowPicture hangar = PlainPicture(40, 40, 40);
+    PaintBox(hangar, 1000, 625, 1273, 720, 30, 90, 170);
     RoadButton face = Road_HangarButton(hangar);
     ASSERT_TRUE(face.found);
     EXPECT_NEAR(face.x, 1136, 2);
