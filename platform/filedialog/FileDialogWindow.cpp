@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kWidth = 640, kHeight = 440, kTextPixels = 14;
-
 struct KeyRow {
     SDL_Scancode code;
     FileDialogKey key;
@@ -93,19 +91,22 @@ std::optional<std::string> FileDialog_Run(const FileDialogRequest& request)
     Video video;
     if (!video.ok) return std::nullopt;
     FileDialogFont font;
-    if (!font.Open(kTextPixels)) return std::nullopt;
+    if (!font.Open(kFileDialogTextPixels)) return std::nullopt;
     FileDialogModel model(request);
     // The window's picture is a plain surface, never a renderer's: a renderer would make its own GL
     // context current in place of the game's.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow(model.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          kWidth, kHeight, SDL_WINDOW_SHOWN);
+                                          kFileDialogWidth, kFileDialogHeight, SDL_WINDOW_SHOWN);
     if (!window) return std::nullopt;
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_XRGB8888);
+    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, kFileDialogWidth, kFileDialogHeight, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!canvas) {
         SDL_DestroyWindow(window);
         return std::nullopt;
     }
+    // The game's GL context is made current again afterwards, whatever the window system did meanwhile.
+    SDL_Window* glWindow = SDL_GL_GetCurrentWindow();
+    SDL_GLContext glContext = SDL_GL_GetCurrentContext();
     const Uint32 id = SDL_GetWindowID(window);
     const bool typing = SDL_IsTextInputActive();
     SDL_StartTextInput();
@@ -129,6 +130,7 @@ std::optional<std::string> FileDialog_Run(const FileDialogRequest& request)
     if (!typing) SDL_StopTextInput();
     SDL_FreeSurface(canvas);
     SDL_DestroyWindow(window);
+    if (glContext) SDL_GL_MakeCurrent(glWindow, glContext);
     if (model.outcome != FileDialogOutcome::Chosen) return std::nullopt;
     return model.chosen;
 }
