@@ -13,8 +13,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class FileDialogWindowTest : public XServerFixture {
 protected:
     void SetUp() override
@@ -22,7 +20,7 @@ protected:
         XServerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         dir_ = (folder_ / "files").string();
-        fs::create_directories(dir_ + "/Saves");
+        std::filesystem::create_directories(dir_ + "/Saves");
         for (const char* file : {"a.txt", "notes.txt", "picture.png", "Saves/one.sav"}) std::ofstream(dir_ + "/" + file) << "x";
     }
 
@@ -147,7 +145,7 @@ TEST_F(FileDialogWindowTest, EscapeAndCancelAnswerNone)
     TypeText("report");
     Click(window, Middle(l.cancel, false), Middle(l.cancel, true));
     EXPECT_EQ(Answer(), "none");
-    EXPECT_FALSE(fs::exists(dir_ + "/report.txt"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/report.txt"));
 }
 
 } // namespace

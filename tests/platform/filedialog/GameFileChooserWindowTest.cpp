@@ -8,18 +8,16 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class GameFileChooserWindow : public XServerFixture {
 protected:
     void SetUp() override
     {
-        if (fs::exists(VEXA_BINARY_DIR "/data.win")) GTEST_SKIP() << "a data.win lies beside the runner";
+        if (std::filesystem::exists(VEXA_BINARY_DIR "/data.win")) GTEST_SKIP() << "a data.win lies beside the runner";
         XServerFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         games_ = folder_ / "games";
-        fs::create_directories(games_);
-        fs::copy_file(VEXA_BINARY_DIR "/sample/data.win", games_ / "sample.win");
+        std::filesystem::create_directories(games_);
+        std::filesystem::copy_file(VEXA_BINARY_DIR "/sample/data.win", games_ / "sample.win");
         std::ofstream(games_ / "notes.txt") << "not a game";
     }
 
@@ -42,7 +40,7 @@ protected:
         return text.str();
     }
 
-    fs::path games_;
+    std::filesystem::path games_;
 };
 
 TEST_F(GameFileChooserWindow, TheFileChosenIsTheGameLoaded)
