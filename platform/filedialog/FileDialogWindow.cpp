@@ -123,7 +123,13 @@ std::optional<std::string> FileDialog_Run(const FileDialogRequest& request)
         if (!SDL_WaitEventTimeout(&e, 50)) continue;
         do {
             if (e.type == SDL_QUIT) model.outcome = FileDialogOutcome::Cancelled;
-            if (WindowOf(e) == id) changed |= Handle(model, e);
+            // The dialog is modal: every key and typed text is its own, whichever window the system still
+            // counts as focused (it moves the focus a moment after the window takes it).
+            bool keyboard = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_TEXTINPUT ||
+                            e.type == SDL_TEXTEDITING;
+            if (e.type == SDL_WINDOWEVENT && e.window.windowID == id && e.window.event == SDL_WINDOWEVENT_SHOWN)
+                SDL_SetWindowInputFocus(window);
+            if (keyboard || WindowOf(e) == id) changed |= Handle(model, e);
             else if (request.otherEvent) request.otherEvent(e);
         } while (model.outcome == FileDialogOutcome::Open && SDL_PollEvent(&e));
     }

@@ -1,12 +1,15 @@
 // The file dialog in a real window (SDL's x11 driver on an X server of the test's own), worked by keys and
 // clicks played in through the X server as a player works it: a file chosen by clicks, a name typed and
 // saved with the filter's extension, the overwrite question answered both ways, a folder opened by a double
-// click, and Escape or Cancel answering none.
+// click, Escape or Cancel answering none, and a game's window drawing with its GL context afterwards.
 #include "tests/platform/filedialog/XServerFixture.h"
 
 #include "platform/filedialog/FileDialog.h"
 #include "platform/filedialog/FileDialogModel.h"
 #include "platform/filedialog/FileDialogPaint.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
 
 #include <fstream>
 #include <optional>
@@ -146,6 +149,39 @@ TEST_F(FileDialogWindowTest, EscapeAndCancelAnswerNone)
     Click(window, Middle(l.cancel, false), Middle(l.cancel, true));
     EXPECT_EQ(Answer(), "none");
     EXPECT_FALSE(std::filesystem::exists(dir_ + "/report.txt"));
+}
+
+// A game's window drawing with GL before and after the dialog: its context is current again and draws.
+TEST_F(FileDialogWindowTest, TheGamesGlContextDrawsAfterTheDialog)
+{
+    if (pipe(answer_) != 0) FAIL() << "no pipe";
+    FileDialogRequest request = Request(false, "Open over a game");
+    request_ = request;
+    child_ = Start([&] {
+        close(answer_[0]);
+        ChildEnvironment();
+        std::string said = "no game window";
+        SDL_Init(SDL_INIT_VIDEO);
+        SDL_Window* game = SDL_CreateWindow("A game", 0, 0, 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        SDL_GLContext context = game ? SDL_GL_CreateContext(game) : nullptr;
+        if (context) {
+            FileDialog_Run(request);
+            glClearColor(0, 1, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            unsigned char pixel[4] = {};
+            glReadPixels(8, 8, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+            said = std::string(SDL_GL_GetCurrentContext() == context ? "current" : "not current") + " " +
+                   std::to_string(pixel[0]) + "," + std::to_string(pixel[1]) + "," + std::to_string(pixel[2]);
+        }
+        if (write(answer_[1], said.data(), said.size()) < 0) _exit(2);
+        _exit(0);
+    });
+    close(answer_[1]);
+    std::string window = WaitForWindow(request.title);
+    ASSERT_FALSE(window.empty()) << "no dialog window";
+    Focus(window);
+    Keys("Escape");
+    EXPECT_EQ(Answer(), "current 0,255,0");
 }
 
 } // namespace

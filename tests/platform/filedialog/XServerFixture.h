@@ -96,10 +96,12 @@ protected:
         return Output("timeout 30 xdotool search --sync --onlyvisible --pid " + std::to_string(child_) + " --name '^" +
                       title + "$' | head -1");
     }
-    // The pointer into the window (keys go where it is) and the window focused.
+    // The pointer into the window (keys go where it is) and the window focused; SDL takes the focus and the
+    // pointer's window as its own a moment after the server moves them.
     void Focus(const std::string& window) const
     {
         Xdo("mousemove --window " + window + " 320 30 windowfocus --sync " + window);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     }
     void Click(const std::string& window, int x, int y, int clicks = 1) const
     {
