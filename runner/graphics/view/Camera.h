@@ -74,6 +74,7 @@ public:
     void FreeAll();
     CCamera* CreateFromRoomView(const CameraViewRecord& view);
     CCamera* CloneCamera(int32_t id);
+    // The instance camera scripts run on: made at a room's start and destroyed at its end (frame clock on).
     void CreateScriptInstance();
     void DestroyScriptInstance();
     CInstance* ScriptInstance() const { return m_scriptInstance; }
