@@ -142,12 +142,6 @@ int32_t Sprite_Count() { return int32_t(g_Assets.sprites.sprites.size()); }
 bool Sprite_Exists(int32_t index) { return InRange(index) && g_Assets.sprites.sprites[size_t(index)]; }
 CSprite* Sprite_Get(int32_t index) { return InRange(index) ? g_Assets.sprites.sprites[size_t(index)].get() : nullptr; }
 
-double Sprite_PlaybackSpeed(int32_t index)
-{
-    const CSprite* sprite = Sprite_Get(index);
-    return sprite ? double(sprite->playbackSpeed) : 0.0;
-}
-
 const char* Sprite_GetName(int32_t index)
 {
     const char* name = Sprite_Exists(index) ? SlotName(index) : nullptr;

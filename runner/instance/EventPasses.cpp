@@ -25,13 +25,6 @@ void HandleStep(int32_t kind)
     Event_PerformListed(EVENT_STEP, kind, Event_TakePassNumber());
 }
 
-bool Event_AnyTimelineRunning()
-{
-    for (CInstance* instance = RoomList_Active().head; instance; instance = instance->next)
-        if (instance->IsLive() && instance->timeline_running) return true;
-    return false;
-}
-
 namespace {
 
 // Runs the moments passed over in this step, then advances the position (unless a moment moved it).

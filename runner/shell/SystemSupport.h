@@ -15,9 +15,8 @@ bool Shell_Open(const char* file, const char* parameters, const char* folder);
 
 void Thread_Sleep(int milliseconds);
 
-// The runner's named thread and lock primitives. Kept for the code that wants a worker or a labelled lock of
-// the runner's own: the audio, HTTP and debugger workers run on std::thread and std::mutex directly, so
-// nothing of the runner starts a CThread or takes a CMutex today (tests/shell/support checks both).
+// The runner's named thread and lock primitives (kept uncalled: the audio, HTTP and debugger workers run on
+// std::thread and std::mutex directly, so only tests/shell/support starts a CThread or takes a CMutex).
 //
 // A worker thread: Start runs function(thread) on a new thread; running is cleared when it returns.
 class CThread {
@@ -28,7 +27,6 @@ public:
     void Join();
     bool Running() const { return running_; }
     void* Argument() const { return argument_; }
-    int32_t LastError() const { return lastError_; }
 
 private:
     std::thread thread_;

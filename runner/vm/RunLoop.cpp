@@ -284,4 +284,3 @@ bool VM_TakeBudgetRanOut()
 void VM_NoteBudgetRanOut() { g_VM.loop.ranOut = true; }
 uint64_t VM_BranchCount() { return g_VM.loop.branches; }
 void VM_CountBranch() { PumpEveryFewBranches(); }
-void VM_ClearBranchCount() { g_VM.loop.branches = 0; }

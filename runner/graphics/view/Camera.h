@@ -11,11 +11,6 @@ public:
     CCamera();
 
     int32_t GetID() const { return m_id; }
-    float GetViewX() const { return viewX; }
-    float GetViewY() const { return viewY; }
-    float GetViewWidth() const { return viewWidth; }
-    float GetViewHeight() const { return viewHeight; }
-    float GetViewAngle() const { return viewAngle; }
     bool Is2D() const { return m_is2D; }
 
     void GetViewMat(float* out) const;

@@ -113,7 +113,6 @@ void Debug_CloseLink()
 bool Debug_IsConnected() { return g_Services.debugLink.connected; }
 bool Debug_IsPaused() { return g_Services.debugLink.paused; }
 bool Debug_FramePacing() { return g_Services.debugLink.framePacing; }
-int32_t Debug_StepKind() { return VM_StepKind(); }
 int32_t Debug_PickedInstance() { return g_Services.debugLink.picked; }
 bool Debug_IsAnnouncing() { return g_Services.debugLink.pingSocket != nullptr; }
 

@@ -134,8 +134,6 @@ void ResetGameWideState()
 
 } // namespace
 
-int32_t Room_CarriedCount() { return static_cast<int32_t>(g_Shell.carried.size()); }
-
 void Room_FreeCarried() { g_Shell.carried = decltype(g_Shell.carried){}; }
 
 void Room_Start(int32_t roomIndex, bool gameStart)
