@@ -97,23 +97,23 @@ void BM_RuntimeDirect(benchmark::State& bench)
     for (int i = 0; i < kInstances; ++i) {
         One& o = all[size_t(i)];
         o.skeleton = std::make_unique<skel::Skeleton>(*sprite.data);
-        o.skeleton->setSlotsToSetupPose();
+        o.skeleton->SetSlotsToSetupPose();
         o.skeleton->x = float(i % 20) * 10, o.skeleton->y = float(i / 20) * 10;
         o.data = std::make_unique<skel::AnimationStateData>(*sprite.data);
         o.state = std::make_unique<skel::AnimationState>(*o.data);
-        o.state->setAnimationByName(0, "walk", true);
+        o.state->SetAnimationByName(0, "walk", true);
     }
-    skel::Bone::setYDown(true);
+    skel::Bone::SetYDown(true);
     DeviceTexture* texture = nullptr;
     for (auto _ : bench) {
         for (One& o : all) {
-            o.state->update(1.0f / 30);
-            o.state->apply(*o.skeleton);
-            o.skeleton->updateWorldTransform();
+            o.state->Update(1.0f / 30);
+            o.state->Apply(*o.skeleton);
+            o.skeleton->UpdateWorldTransform();
             for (const skel::Slot* slot : o.skeleton->drawOrder) {
                 auto* region = static_cast<const skel::RegionAttachment*>(slot->attachment);
                 float c[8];
-                region->computeWorldVertices(*slot->bone, c);
+                region->ComputeWorldVertices(*slot->bone, c);
                 auto* v = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, texture, 24, 6));
                 static const int kOrder[6] = {1, 2, 3, 3, 0, 1};
                 for (int k = 0; k < 6; ++k)

@@ -16,13 +16,13 @@ void CSkeletonInstance::CopyFrom(const CSkeletonInstance& other)
     Free();
     Init(other.data);
     if (!skeleton || !other.skeleton) return;
-    if (other.state && other.state->trackCount() > 0) {
+    if (other.state && other.state->TrackCount() > 0) {
         std::string name = other.GetAnimationName(0);
         if (!name.empty()) SetAnimationTrack(name.c_str(), 0);
     }
-    if (other.skeleton->skin) skeleton->setSkinByName(other.skeleton->skin->name.c_str());
-    else skeleton->setSkin(nullptr);
-    skeleton->setSlotsToSetupPose();
+    if (other.skeleton->skin) skeleton->SetSkinByName(other.skeleton->skin->name.c_str());
+    else skeleton->SetSkin(nullptr);
+    skeleton->SetSlotsToSetupPose();
 
     for (const auto& made : other.attachments) {
         const auto* region = static_cast<const skel::AtlasRegion*>(made->rendererObject);
@@ -38,14 +38,14 @@ void CSkeletonInstance::CopyFrom(const CSkeletonInstance& other)
     }
     if (other.stateData) {
         stateData->defaultMix = other.stateData->defaultMix;
-        for (const auto& [pair, duration] : other.stateData->mixes()) stateData->setMix(pair.first, pair.second, duration);
+        for (const auto& [pair, duration] : other.stateData->MixTable()) stateData->SetMix(pair.first, pair.second, duration);
     }
     showCollision = other.showCollision;
 
-    const skel::Bone* root = other.skeleton->root();
-    skel::Bone::setYDown(true);
+    const skel::Bone* root = other.skeleton->Root();
+    skel::Bone::SetYDown(true);
     Place(other.posedFrame, other.skeleton->x, other.skeleton->y, root ? root->scaleX : 1, root ? root->scaleY : 1,
           other.skeleton->flipX, other.skeleton->flipY, root ? root->rotation : 0, true);
-    skeleton->updateWorldTransform();
-    bounds->update(*skeleton, true);
+    skeleton->UpdateWorldTransform();
+    bounds->Update(*skeleton, true);
 }

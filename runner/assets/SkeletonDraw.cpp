@@ -86,7 +86,7 @@ void CSkeletonSprite::DrawSkeleton(const skel::Skeleton& skeleton, uint32_t colo
         case skel::AttachmentType::Region: {
             auto& region = static_cast<const skel::RegionAttachment&>(*slot->attachment);
             float corners[8];
-            region.computeWorldVertices(*slot->bone, corners);
+            region.ComputeWorldVertices(*slot->bone, corners);
             PageTexture page = PageOf(RegionPage(region.rendererObject));
             auto* v = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, page.texture, 24, 6));
             if (!v) break;
@@ -101,14 +101,14 @@ void CSkeletonSprite::DrawSkeleton(const skel::Skeleton& skeleton, uint32_t colo
         }
         case skel::AttachmentType::Mesh: {
             auto& mesh = static_cast<const skel::MeshAttachment&>(*slot->attachment);
-            world.assign(mesh.vertexCount() * 2, 0);
-            if (mesh.computeWorldVertices(*slot, world)) DrawMesh(mesh, world, vertexColour);
+            world.assign(mesh.VertexCount() * 2, 0);
+            if (mesh.ComputeWorldVertices(*slot, world)) DrawMesh(mesh, world, vertexColour);
             break;
         }
         case skel::AttachmentType::SkinnedMesh: {
             auto& mesh = static_cast<const skel::SkinnedMeshAttachment&>(*slot->attachment);
-            world.assign(mesh.vertexCount() * 2, 0);
-            if (mesh.computeWorldVertices(*slot, world)) DrawMesh(mesh, world, vertexColour);
+            world.assign(mesh.VertexCount() * 2, 0);
+            if (mesh.ComputeWorldVertices(*slot, world)) DrawMesh(mesh, world, vertexColour);
             break;
         }
         case skel::AttachmentType::BoundingBox: break;
@@ -120,7 +120,7 @@ void CSkeletonSprite::Draw(const char* animation, const char* skin, int32_t fram
                            float yscale, float angle, uint32_t colour, float alpha, CInstance* instance)
 {
     if (!IsValid()) return;
-    skel::Bone::setYDown(true);
+    skel::Bone::SetYDown(true);
     CSkeletonInstance* state = instance ? instance->GetSkeletonAnimation() : nullptr;
     std::unique_ptr<CSkeletonInstance> temporary;
     if (!state || state->data != data) {
@@ -139,7 +139,7 @@ void CSkeletonSprite::DrawAtTime(const char* animation, const char* skin, float 
                                  float yscale, float angle, uint32_t colour, float alpha)
 {
     if (!IsValid()) return;
-    skel::Bone::setYDown(true);
+    skel::Bone::SetYDown(true);
     auto state = Temporary(*this, animation, true, skin);
     state->PoseAtTime(time, x, y, xscale, yscale, angle);
     if (state->skeleton) DrawSkeleton(*state->skeleton, colour, alpha);
@@ -164,7 +164,7 @@ void CSkeletonSprite::DrawCollision(const char* animation, int32_t frame, float 
                                     float angle)
 {
     if (!IsValid()) return;
-    skel::Bone::setYDown(true);
+    skel::Bone::SetYDown(true);
     auto state = Temporary(*this, animation, false, nullptr);
     state->Pose(frame, x, y, xscale, yscale, angle, nullptr);
     if (state->bounds) DrawBounds(*state->bounds);
@@ -178,7 +178,7 @@ void CSkeletonSprite::DrawForInstance(CInstance* instance, int32_t frame, float 
         Draw(nullptr, nullptr, frame, x, y, xscale, yscale, angle, colour, alpha, nullptr);
         return;
     }
-    skel::Bone::setYDown(true);
+    skel::Bone::SetYDown(true);
     state->Pose(frame, x, y, xscale, yscale, angle, instance);
     if (state->skeleton) DrawSkeleton(*state->skeleton, colour, alpha);
     if (state->showCollision && state->bounds) DrawBounds(*state->bounds);

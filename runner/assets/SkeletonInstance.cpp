@@ -28,7 +28,7 @@ void CSkeletonInstance::Init(std::shared_ptr<skel::SkeletonData> skeletonData)
     data = std::move(skeletonData);
     if (!data) return;
     skeleton = std::make_unique<skel::Skeleton>(*data);
-    if (skel::Bone* root = skeleton->root()) {
+    if (skel::Bone* root = skeleton->Root()) {
         rootScaleX = root->scaleX;
         rootScaleY = root->scaleY;
     }
@@ -38,11 +38,11 @@ void CSkeletonInstance::Init(std::shared_ptr<skel::SkeletonData> skeletonData)
     state->listener = [](skel::AnimationState&, int, skel::EventType, const skel::Event*, int) {};
     if (!data->animations.empty()) {
         current = data->animations.front().get();
-        state->setAnimation(0, current, true);
+        state->SetAnimation(0, current, true);
     }
     posedFrame = 0;
-    if (data->defaultSkin) skeleton->setSkinByName(data->defaultSkin->name.c_str());
-    skeleton->setSlotsToSetupPose();
+    if (data->defaultSkin) skeleton->SetSkinByName(data->defaultSkin->name.c_str());
+    skeleton->SetSlotsToSetupPose();
     bounds = std::make_unique<skel::SkeletonBounds>();
 }
 
@@ -63,45 +63,45 @@ bool CSkeletonInstance::SetAnimationTrack(const char* name, int32_t track)
 {
     if (!data || !state || track < 0 || track >= skel::AnimationState::kMaxTracks) return false;
     skel::Animation* animation = nullptr;
-    if (name) animation = data->findAnimation(name);
+    if (name) animation = data->FindAnimation(name);
     else if (track == 0 && !data->animations.empty()) animation = data->animations.front().get();
     if (!animation) return false;
     if (track == 0) {
         current = animation;
         posedFrame = 0;
     }
-    state->setAnimation(track, animation, true);
+    state->SetAnimation(track, animation, true);
     return true;
 }
 
 void CSkeletonInstance::SetMix(const char* from, const char* to, float duration)
 {
-    if (stateData && from && to) stateData->setMixByName(from, to, duration);
+    if (stateData && from && to) stateData->SetMixByName(from, to, duration);
 }
 
 void CSkeletonInstance::ClearTrack(int32_t track)
 {
-    if (state && track >= 0 && track < state->trackCount()) state->clearTrack(track);
+    if (state && track >= 0 && track < state->TrackCount()) state->ClearTrack(track);
 }
 
 void CSkeletonInstance::SetSkin(const char* name)
 {
     if (!skeleton) return;
     if (!name && data->defaultSkin) name = data->defaultSkin->name.c_str();
-    if (name) skeleton->setSkinByName(name);
-    skeleton->setSlotsToSetupPose();
+    if (name) skeleton->SetSkinByName(name);
+    skeleton->SetSlotsToSetupPose();
 }
 
 void CSkeletonInstance::SetAttachment(const char* slotName, const char* attachmentName)
 {
     if (!skeleton || !slotName) return;
-    int index = skeleton->findSlotIndex(slotName);
+    int index = skeleton->FindSlotIndex(slotName);
     if (index < 0) return;
     skel::Slot& slot = skeleton->slots[size_t(index)];
     skel::Attachment* found = nullptr;
     if (attachmentName) {
         for (const auto& skin : data->skins)
-            if ((found = skin->getAttachment(index, attachmentName))) break;
+            if ((found = skin->GetAttachment(index, attachmentName))) break;
         if (!found)
             for (const auto& own : attachments)
                 if (own->name == attachmentName) {
@@ -109,7 +109,7 @@ void CSkeletonInstance::SetAttachment(const char* slotName, const char* attachme
                     break;
                 }
     }
-    slot.setAttachment(found);
+    slot.SetAttachment(found);
 }
 
 void CSkeletonInstance::AttachSprite(const char* name, CSprite* sprite, int32_t frame, float x, float y, float xscale,
@@ -135,12 +135,12 @@ void CSkeletonInstance::AttachRegion(const char* name, const char* pageName, int
 {
     if (!data || data->skins.empty() || !name) return;
     auto atlas = std::make_unique<skel::Atlas>();
-    skel::AtlasPage* page = atlas->createPage(pageName ? pageName : "");
+    skel::AtlasPage* page = atlas->CreatePage(pageName ? pageName : "");
     page->rendererObject = reinterpret_cast<void*>(intptr_t(texture) + 1);
     const Texture* t = Texture_Get(texture);
     page->width = t ? t->width : width;
     page->height = t ? t->height : height;
-    skel::AtlasRegion* region = atlas->createRegion();
+    skel::AtlasRegion* region = atlas->CreateRegion();
     region->name = name;
     region->page = page;
     region->width = region->originalWidth = width;
@@ -148,12 +148,12 @@ void CSkeletonInstance::AttachRegion(const char* name, const char* pageName, int
     region->u = u, region->v = v, region->u2 = u2, region->v2 = v2;
     skel::AtlasAttachmentLoader loader(*atlas);
     std::unique_ptr<skel::Attachment> made =
-        loader.newAttachment(*data->skins.front(), skel::AttachmentType::Region, name, name);
+        loader.NewAttachment(*data->skins.front(), skel::AttachmentType::Region, name, name);
     if (!made || made->type != skel::AttachmentType::Region) return;
     std::unique_ptr<skel::RegionAttachment> region2(static_cast<skel::RegionAttachment*>(made.release()));
     region2->width = float(width), region2->height = float(height);
     region2->x = x, region2->y = y, region2->scaleX = xscale, region2->scaleY = yscale, region2->rotation = rotation;
-    region2->updateOffset();
+    region2->UpdateOffset();
     attachments.push_back(std::move(region2));
     attachmentAtlases.push_back(std::move(atlas));
 }
@@ -165,20 +165,20 @@ std::string CSkeletonInstance::GetSkinName() const
 
 std::string CSkeletonInstance::GetAnimationName(int32_t track) const
 {
-    if (!state || track < 0 || track >= state->trackCount()) return {};
-    skel::TrackEntry* entry = state->getCurrent(track);
+    if (!state || track < 0 || track >= state->TrackCount()) return {};
+    skel::TrackEntry* entry = state->GetCurrent(track);
     return entry && entry->animation ? entry->animation->name : std::string();
 }
 
 std::string CSkeletonInstance::GetAttachmentName(const char* slotName)
 {
-    skel::Slot* slot = skeleton && slotName ? skeleton->findSlot(slotName) : nullptr;
+    skel::Slot* slot = skeleton && slotName ? skeleton->FindSlot(slotName) : nullptr;
     return slot && slot->attachment ? slot->attachment->name : std::string();
 }
 
 float CSkeletonInstance::GetAnimationDuration(const char* name) const
 {
-    skel::Animation* animation = data && name ? data->findAnimation(name) : nullptr;
+    skel::Animation* animation = data && name ? data->FindAnimation(name) : nullptr;
     if (!animation) {
         Console_Output("WARNING: Could not find animation \"%s\"\n", name ? name : "");
         return 0;
@@ -197,7 +197,7 @@ int32_t CSkeletonInstance::FrameCount() const
 bool CSkeletonInstance::Place(int32_t frame, float x, float y, float sx, float sy, bool flipX, bool flipY, float angle,
                               bool force)
 {
-    skel::Bone* root = skeleton->root();
+    skel::Bone* root = skeleton->Root();
     bool changed = force || frame != posedFrame || x != skeleton->x || y != skeleton->y ||
                    (root && (sx != root->scaleX || sy != root->scaleY || angle != root->rotation));
     if (!changed) return false;
@@ -205,8 +205,8 @@ bool CSkeletonInstance::Place(int32_t frame, float x, float y, float sx, float s
     if (L > 0) {
         int32_t now = Mod(frame, L), before = Mod(posedFrame, L);
         int32_t steps = now - before + (now < before ? L : 0);
-        state->update(float(steps) / float(L) * current->duration);
-        state->apply(*skeleton);
+        state->Update(float(steps) / float(L) * current->duration);
+        state->Apply(*skeleton);
     }
     posedFrame = frame;
     skeleton->x = x;
@@ -224,13 +224,13 @@ bool CSkeletonInstance::Place(int32_t frame, float x, float y, float sx, float s
 void CSkeletonInstance::Pose(int32_t frame, float x, float y, float xscale, float yscale, float angle, CInstance* instance)
 {
     if (!skeleton || !state) return;
-    skel::Bone::setYDown(true);
+    skel::Bone::SetYDown(true);
     bool changed = Place(frame, x, y, std::fabs(xscale * rootScaleX), std::fabs(yscale * rootScaleY),
                          xscale * rootScaleX < 0, yscale * rootScaleY < 0, angle, false);
     if (!changed && !instance) return;
     if (instance) PerformEvent(instance, instance, EVENT_OTHER, OTHER_ANIMATION_UPDATE);
-    skeleton->updateWorldTransform();
-    bounds->update(*skeleton, true);
+    skeleton->UpdateWorldTransform();
+    bounds->Update(*skeleton, true);
 }
 
 void CSkeletonInstance::PoseAtTime(float time, float x, float y, float xscale, float yscale, float angle)

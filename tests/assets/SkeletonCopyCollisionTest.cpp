@@ -99,7 +99,7 @@ TEST_F(SkeletonShapes, ACopiedInstanceTakesOverTheStateAndItsPose)
     EXPECT_EQ(t->attachments[0]->scaleX, 0.5f);
     EXPECT_EQ(t->attachments[0]->rotation, 10);
     EXPECT_TRUE(t->showCollision);
-    EXPECT_FLOAT_EQ(t->stateData->getMix(t->data->findAnimation("walk"), t->data->findAnimation("idle")), 0.25f);
+    EXPECT_FLOAT_EQ(t->stateData->GetMix(t->data->FindAnimation("walk"), t->data->FindAnimation("idle")), 0.25f);
     EXPECT_FALSE(t->bounds->polygons.empty()) << "posed";
 
     // The copy goes on from the copied pose and is independent of its source.

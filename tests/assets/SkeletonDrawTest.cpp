@@ -101,7 +101,7 @@ TEST_F(SkeletonDrawing, SkinsAndAttachmentsChangeWhatIsDrawn)
     auto draw = [&] {
         Clear();
         state.Pose(0, 20, 20, 1, 1, 0, nullptr);
-        state.skeleton->updateWorldTransform();
+        state.skeleton->UpdateWorldTransform();
         CSkeletonSprite::DrawSkeleton(*state.skeleton, 0xFFFFFF, 1);
     };
     state.SetSkin("alt");
@@ -133,7 +133,7 @@ TEST_F(SkeletonDrawing, BoneStateSetIsSeenByTheNextDraw)
     int32_t map = DS_CreateMap();
     DS_MapAddReal(map, "x", 12);
     ASSERT_TRUE(state.SetBoneState("root", map));
-    state.skeleton->updateWorldTransform();
+    state.skeleton->UpdateWorldTransform();
     CSkeletonSprite::DrawSkeleton(*state.skeleton, 0xFFFFFF, 1);
     // Moved 12 to the right: 28..35.
     Expect({{{30, 20}, kRed}, {{20, 20}, kBlack}}, "moved root");

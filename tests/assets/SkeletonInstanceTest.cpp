@@ -40,7 +40,7 @@ TEST_F(SkeletonWorld, FramesAdvanceTheStateByOneFrameOfTheLoop)
     // Another track mixes in: idle moves arm in x while walk still turns it.
     EXPECT_TRUE(s->SetAnimationTrack("idle", 1));
     s->Pose(17, 50, 50, 1, 1, 0, nullptr); // 15 frames on: 0.5 s
-    EXPECT_NEAR(s->skeleton->findBone("arm")->x, 5, 0.01);
+    EXPECT_NEAR(s->skeleton->FindBone("arm")->x, 5, 0.01);
     EXPECT_NEAR(Rotation(s, "arm"), 51, 0.01);
     EXPECT_EQ(s->GetAnimationName(1), "idle");
     EXPECT_EQ(s->GetAnimationName(0), "walk");
@@ -77,7 +77,7 @@ TEST_F(SkeletonWorld, BoneMapsWithWorldValuesFromTheInstancePose)
     CInstance* a = Create(0, 50, 50);
     CSkeletonInstance* s = a->GetSkeletonAnimation();
     s->Pose(10, 50, 50, -2, 3, 0, nullptr); // arm at 30 degrees, mirrored in x
-    s->skeleton->updateWorldTransform();
+    s->skeleton->UpdateWorldTransform();
     int32_t map = DS_CreateMap();
     ASSERT_TRUE(s->GetBoneState("arm", map));
     CDS_Map* m = DS_GetMap(map);

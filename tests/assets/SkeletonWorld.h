@@ -43,7 +43,7 @@ protected:
         Sprite_FreeAll();
         TexturePage_Reset();
     }
-    static float Rotation(CSkeletonInstance* s, const char* bone) { return s->skeleton->findBone(bone)->rotation; }
+    static float Rotation(CSkeletonInstance* s, const char* bone) { return s->skeleton->FindBone(bone)->rotation; }
     std::vector<uint8_t> file_;
     CObject* object_ = nullptr;
     CObject* plain_ = nullptr;

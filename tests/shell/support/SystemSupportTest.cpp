@@ -154,7 +154,7 @@ void CapAddressSpace()
 }
 
 struct NoAttachments : skel::AttachmentLoader {
-    std::unique_ptr<skel::Attachment> newAttachment(skel::Skin&, skel::AttachmentType, std::string_view,
+    std::unique_ptr<skel::Attachment> NewAttachment(skel::Skin&, skel::AttachmentType, std::string_view,
                                                     std::string_view) override
     {
         return nullptr;
@@ -197,8 +197,8 @@ TEST(SystemOutOfMemory, AFailedPlainHeapAllocationEndsTheRunWithItsSize)
              NoAttachments loader;
              skel::SkeletonJson json(loader);
              CapAddressSpace();
-             bool read = json.readSkeletonData(text) != nullptr;
-             fprintf(stderr, "read %d: %s\n", read, json.error().c_str());
+             bool read = json.ReadSkeletonData(text) != nullptr;
+             fprintf(stderr, "read %d: %s\n", read, json.Error().c_str());
          },
          "Out of Memory allocating [0-9]+ bytes\n"},
     };
