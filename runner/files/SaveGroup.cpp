@@ -6,6 +6,7 @@
 #include "runner/files/FileNames.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
+#include "runner/files/SaveArea.h"
 #include "runner/files/SaveJournal.h"
 #include "runner/files/SaveRollBack.h"
 
@@ -121,11 +122,14 @@ SaveGroupEntry* Open(int folder, const std::string& path)
     g.journal = FileLock(openat(folder, made, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (g.journal.Fd() < 0) return nullptr;
     g.folder = fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    g.chain.key = SaveJournal_Key();
+    g.chain.key = SaveJournal_Key(true);
+    bool keyed = !g.chain.key.empty();
+    struct stat own;
+    bool known = keyed && g.folder >= 0 && fstat(g.folder, &own) == 0;
     // The journal's own name reaches the disk before any file it guards is replaced.
     // A file system that keeps no locks at all still saves, its groups unguarded against a second game.
-    bool locked = FileLock_Take(g.journal.Fd()) || errno == ENOLCK || errno == EOPNOTSUPP;
-    bool ok = g.folder >= 0 && locked && WriteAll(g.journal.Fd(), SaveJournal_Head(&g.chain, g.relative)) &&
+    bool locked = known && (FileLock_Take(g.journal.Fd()) || FileLock_NoLocks(errno));
+    bool ok = locked && WriteAll(g.journal.Fd(), SaveJournal_Head(&g.chain, g.relative, uint64_t(own.st_ino))) &&
               fdatasync(g.journal.Fd()) == 0;
     int error = errno;
     if (ok) SaveGroup_Step();
@@ -152,15 +156,18 @@ SaveGroupEntry* Open(int folder, const std::string& path)
 void End(SaveGroupEntry& g)
 {
     if (g.folder >= 0 && g.journal.Fd() >= 0) {
+        // The old copies go once the journal has: the group is written, or put back whole. A journal that
+        // cannot be removed keeps them for the next start, which puts the folder back by it.
+        bool ended = false;
         if (g.failed) {
-            SaveRollBack_Run(g.folder, g.entries, g.journalName);
+            ended = SaveRollBack_Run(g.folder, g.entries, g.journalName, SaveFile_InodesKept(g.folder));
         } else {
-            unlinkat(g.folder, g.journalName.c_str(), 0); // the group is written
+            ended = unlinkat(g.folder, g.journalName.c_str(), 0) == 0; // the group is written
             fsync(g.folder);
             SaveGroup_Step();
         }
-        for (const std::string& old : g.kept) {
-            unlinkat(g.folder, old.c_str(), 0);
+        for (size_t i = 0; ended && i < g.kept.size(); ++i) {
+            unlinkat(g.folder, g.kept[i].c_str(), 0);
             SaveGroup_Step();
         }
     }
@@ -236,6 +243,7 @@ void SaveGroup_EndStep()
     std::vector<SaveGroupEntry> groups;
     groups.swap(g_Files.saveGroups);
     for (SaveGroupEntry& g : groups) End(g);
+    SaveArea_EndStep(); // the next step's first save checks the area's claim again
 }
 
 void SaveGroup_EndWritten()

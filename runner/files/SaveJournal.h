@@ -1,7 +1,9 @@
 // A save group's journal as bytes: what the group put in place of each file, entry by entry, each entry
-// marked with a digest keyed by the machine's id and chained to the one before, so that the start-up obeys
-// only a journal that this game wrote for that very folder (a journal copied in from elsewhere, or made up,
-// is never obeyed).
+// marked with a digest keyed by the save area's own key (readable by the player's user alone) and chained
+// to the one before, so that the start-up obeys only a journal that this game wrote for that very folder of
+// that area (a journal made up, or copied in from another folder or another area, is never obeyed; a whole
+// area copied elsewhere, its key with it, is). The head also names the folder's own inode, so that a folder
+// copied since (new inodes for every file) is told from the one the group wrote in.
 #pragma once
 #include <sys/stat.h>
 
@@ -37,17 +39,19 @@ struct SaveJournalChain {
     std::string last;
 };
 
-// The journal's first bytes for the folder (its path below the save area, "" for the area itself).
-std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder);
+// The journal's first bytes for the folder (its path below the save area, "" for the area itself, and the
+// inode of the folder itself).
+std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder, uint64_t folderInode);
 // One entry's bytes, marked and chained.
 std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& entry);
 // The journal's entries, when its head carries this game's mark for the folder; the entries up to the first
-// one cut short (a kill while it was written) or not marked. False for a journal that is not this game's,
-// and for one with a marked entry that names anything but the group's own files.
+// one cut short (a kill while it was written) or not marked, and the folder inode the head names. False for
+// a journal that is not this game's (or with no key), and for one with a marked entry that names anything
+// but the group's own files.
 bool SaveJournal_Parse(const std::string& key, const std::string& folder, const std::string& bytes,
-                       std::vector<SaveJournalEntry>* entries);
-// The key the marks are made with: the machine's id, or where the system has none a key kept in the save
-// area's own folder (".~journal.key"); never logged.
-std::string SaveJournal_Key();
+                       std::vector<SaveJournalEntry>* entries, uint64_t* folderInode = nullptr);
+// The key the marks are made with, kept in the save area's own folder (".~journal.key", AreaSecret.h) and
+// made there first when `make` (by the area's writer only); empty when there is none. Never logged.
+std::string SaveJournal_Key(bool make);
 // True for the kept key's name (the tidying leaves it).
 bool SaveJournal_IsKeyName(const char* leaf);

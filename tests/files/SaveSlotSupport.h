@@ -3,7 +3,9 @@
 #pragma once
 #include "FilesTestSupport.h"
 
+#include "runner/core/CoreUpCalls.h"
 #include "runner/files/LoadSave.h"
+#include "runner/files/SaveArea.h"
 #include "runner/files/SaveGroup.h"
 #include "runner/files/SaveJournal.h"
 
@@ -13,6 +15,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <string>
 
 constexpr int kSlotFiles = 17;
 
@@ -70,12 +73,21 @@ inline pid_t StartGame(const std::string& save, const std::string& game, const s
     return child;
 }
 
+// The inode of the folder of the save area (its path below it) that a journal's head names.
+inline uint64_t FolderInode(const std::string& folder)
+{
+    struct stat st;
+    std::string path = g_Files.saveFolder + (folder.empty() ? "" : "/" + folder);
+    std::filesystem::create_directories(path);
+    return stat(path.c_str(), &st) == 0 ? uint64_t(st.st_ino) : 0;
+}
+
 // A journal as this game writes it for the folder (its path below the save area), with the entries given.
 inline std::string MadeJournal(const std::string& folder, const std::vector<SaveJournalEntry>& entries,
-                               const std::string& key = SaveJournal_Key())
+                               const std::string& key = SaveJournal_Key(true))
 {
     SaveJournalChain chain{key, ""};
-    std::string bytes = SaveJournal_Head(&chain, folder);
+    std::string bytes = SaveJournal_Head(&chain, folder, FolderInode(folder));
     for (const SaveJournalEntry& e : entries) bytes += SaveJournal_Entry(&chain, e);
     return bytes;
 }
@@ -86,4 +98,49 @@ inline SaveFileIdentity PlacedNow(const std::string& path)
     struct stat st;
     stat(path.c_str(), &st);
     return SaveFile_Identity(st);
+}
+
+// A pipe's one byte, to take turns between processes.
+struct Turn {
+    int fd[2] = {-1, -1};
+    Turn() { EXPECT_EQ(pipe(fd), 0); }
+    ~Turn()
+    {
+        close(fd[0]);
+        close(fd[1]);
+    }
+    void Give() const { EXPECT_EQ(write(fd[1], "x", 1), 1); }
+    void Take() const
+    {
+        char c = 0;
+        EXPECT_EQ(read(fd[0], &c, 1), 1);
+    }
+};
+
+// What a game process hears (its console lines, and each question it asks, after "? "), answering every
+// question `answer`; Keep writes it to a file for the test to read once the process has ended.
+struct GameEars {
+    std::string heard;
+    bool answer = true;
+    static GameEars& Of()
+    {
+        static GameEars ears;
+        return ears;
+    }
+    static void Listen(bool answer)
+    {
+        Of() = GameEars{"", answer};
+        Console_SetListenerTestSeam([](const char* text, void*) { Of().heard += text; }, nullptr);
+        g_CoreUpCalls.errorDisplay.question = [](const char* text, const char*) {
+            Of().heard += std::string("? ") + text + "\n";
+            return Of().answer;
+        };
+    }
+    static void Keep(const std::string& path) { std::ofstream(path, std::ios::binary) << Of().heard; }
+};
+
+// In a game's process: the game runs as an ordinary user (the superuser reads and writes anything).
+inline void AsPlayer()
+{
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
 }
