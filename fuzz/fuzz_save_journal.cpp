@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<SaveJournalEntry> entries;
     if (SaveJournal_Parse(key, folder, bytes, &entries)) Check(entries);
     SaveJournalChain chain{key, ""};
-    std::string marked = SaveJournal_Head(&chain, folder, 0x1234) + bytes;
+    std::string marked = SaveJournal_Head(&chain, folder, SaveJournalPlace{0x1234, 0x5678}) + bytes;
     if (!SaveJournal_Parse(key, folder, marked, &entries)) abort(); // its own head is the game's
     Check(entries);
     return 0;

@@ -124,12 +124,13 @@ SaveGroupEntry* Open(int folder, const std::string& path)
     g.folder = fcntl(folder, F_DUPFD_CLOEXEC, 0);
     g.chain.key = SaveJournal_Key(true);
     bool keyed = !g.chain.key.empty();
-    struct stat own;
-    bool known = keyed && g.folder >= 0 && fstat(g.folder, &own) == 0;
+    struct stat own, itself;
+    bool known = keyed && g.folder >= 0 && fstat(g.folder, &own) == 0 && fstat(g.journal.Fd(), &itself) == 0;
+    SaveJournalPlace place{known ? uint64_t(own.st_ino) : 0, known ? uint64_t(itself.st_ino) : 0};
     // The journal's own name reaches the disk before any file it guards is replaced.
     // A file system that keeps no locks at all still saves, its groups unguarded against a second game.
     bool locked = known && (FileLock_Take(g.journal.Fd()) || FileLock_NoLocks(errno));
-    bool ok = locked && WriteAll(g.journal.Fd(), SaveJournal_Head(&g.chain, g.relative, uint64_t(own.st_ino))) &&
+    bool ok = locked && WriteAll(g.journal.Fd(), SaveJournal_Head(&g.chain, g.relative, place)) &&
               fdatasync(g.journal.Fd()) == 0;
     int error = errno;
     if (ok) SaveGroup_Step();
@@ -215,8 +216,10 @@ bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const st
         g->kept.push_back(name);
         SaveGroup_Step();
     }
+    struct stat old;
     entry.kind = 'K';
     entry.old = name;
+    entry.oldInode = kept && fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0 ? uint64_t(old.st_ino) : 0;
     if (kept && Append(*g, entry)) return true;
     g->leaves.erase(leaf);
     return false;

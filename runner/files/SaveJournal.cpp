@@ -1,10 +1,10 @@
 // Save journals as bytes: the head and entries, each marked with a keyed digest chained to the last.
 //
-// Head:  "VXSG3\n", 8 bytes of chance, the folder's own inode (8 bytes), the head's mark (over the folder's
-//        path below the save area, the chance bytes and the inode).
+// Head:  "VXSG3\n", 8 bytes of chance, the inodes of the folder and of the journal (8 bytes each), the
+//        head's mark (over the folder's path below the save area, the chance bytes and the inodes).
 // Entry: kind, the leaf's length (2 bytes) and name, the old copy's length and name, the placed file's
-//        inode, size and modification time (8 bytes each), and the entry's mark (over the last mark and
-//        the entry's bytes). Numbers are little-endian; a mark is the first 8 bytes of an HMAC-SHA1.
+//        inode, size and modification time and the old copy's inode (8 bytes each), and the entry's mark
+//        (over the last mark and the entry's bytes). Numbers are little-endian; a mark is the first 8 bytes of an HMAC-SHA1.
 #include "runner/files/SaveJournal.h"
 
 #include <sys/statfs.h>
@@ -20,7 +20,7 @@ namespace {
 constexpr char kHead[] = "VXSG3\n";
 constexpr size_t kHeadLength = sizeof kHead - 1;
 constexpr size_t kChance = 8;
-constexpr size_t kInode = 8;
+constexpr size_t kPlace = 16; // the folder's and the journal's inodes
 constexpr size_t kMark = 8;
 constexpr size_t kNameLimit = 255; // a folder entry's longest name
 constexpr char kOwnKeyName[] = ".~journal.key"; // in the save area's own folder
@@ -131,15 +131,16 @@ bool SaveFile_InodesKept(int folder)
 namespace {
 bool WholeKey(const std::string& bytes) { return bytes.size() >= kKeyLeast; }
 
-std::string HeadMessage(const std::string& folder, const std::string& chance, const std::string& inode)
+std::string HeadMessage(const std::string& folder, const std::string& chance, const std::string& place)
 {
-    return "head\n" + folder + '\0' + chance + inode;
+    return "head\n" + folder + '\0' + chance + place;
 }
 
-std::string InodeBytes(uint64_t inode)
+std::string PlaceBytes(const SaveJournalPlace& place)
 {
     std::string bytes;
-    PutNumber(&bytes, inode, int(kInode));
+    PutNumber(&bytes, place.folder, 8);
+    PutNumber(&bytes, place.journal, 8);
     return bytes;
 }
 } // namespace
@@ -162,14 +163,14 @@ std::string SaveJournal_Key(bool make)
 
 bool SaveJournal_IsKeyName(const char* leaf) { return leaf && strcmp(leaf, kOwnKeyName) == 0; }
 
-std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder, uint64_t folderInode)
+std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder, const SaveJournalPlace& place)
 {
     std::random_device device;
     std::string chance;
     for (size_t i = 0; i < kChance; ++i) chance += char(device() & 0xFF);
-    std::string inode = InodeBytes(folderInode);
-    chain->last = Mark(chain->key, HeadMessage(folder, chance, inode));
-    return kHead + chance + inode + chain->last;
+    std::string where = PlaceBytes(place);
+    chain->last = Mark(chain->key, HeadMessage(folder, chance, where));
+    return kHead + chance + where + chain->last;
 }
 
 std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& e)
@@ -182,31 +183,33 @@ std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& e
     PutNumber(&bytes, e.placed.inode, 8);
     PutNumber(&bytes, e.placed.size, 8);
     PutNumber(&bytes, e.placed.modified, 8);
+    PutNumber(&bytes, e.oldInode, 8);
     chain->last = Mark(chain->key, chain->last + bytes);
     return bytes + chain->last;
 }
 
 bool SaveJournal_Parse(const std::string& key, const std::string& folder, const std::string& bytes,
-                       std::vector<SaveJournalEntry>* entries, uint64_t* folderInode)
+                       std::vector<SaveJournalEntry>* entries, SaveJournalPlace* place)
 {
     entries->clear();
-    constexpr size_t kHeadSize = kHeadLength + kChance + kInode + kMark;
+    constexpr size_t kHeadSize = kHeadLength + kChance + kPlace + kMark;
     if (key.empty() || bytes.size() < kHeadSize || bytes.compare(0, kHeadLength, kHead) != 0) return false;
     std::string chance = bytes.substr(kHeadLength, kChance);
-    std::string inode = bytes.substr(kHeadLength + kChance, kInode);
-    std::string last = Mark(key, HeadMessage(folder, chance, inode));
-    if (bytes.compare(kHeadLength + kChance + kInode, kMark, last) != 0) return false;
+    std::string where = bytes.substr(kHeadLength + kChance, kPlace);
+    std::string last = Mark(key, HeadMessage(folder, chance, where));
+    if (bytes.compare(kHeadLength + kChance + kPlace, kMark, last) != 0) return false;
     Reader in{bytes, kHeadLength + kChance};
-    uint64_t inodeNumber = 0;
-    in.Number(&inodeNumber, int(kInode));
-    if (folderInode) *folderInode = inodeNumber;
+    SaveJournalPlace named;
+    in.Number(&named.folder, 8);
+    in.Number(&named.journal, 8);
+    if (place) *place = named;
     in.at = kHeadSize;
     while (in.at < bytes.size()) {
         size_t start = in.at;
         SaveJournalEntry e;
         e.kind = bytes[in.at++];
         if (!in.Text(&e.leaf) || !in.Text(&e.old) || !in.Number(&e.placed.inode, 8) || !in.Number(&e.placed.size, 8) ||
-            !in.Number(&e.placed.modified, 8) || bytes.size() - in.at < kMark)
+            !in.Number(&e.placed.modified, 8) || !in.Number(&e.oldInode, 8) || bytes.size() - in.at < kMark)
             break; // cut short by a kill
         std::string mark = Mark(key, last + bytes.substr(start, in.at - start));
         if (bytes.compare(in.at, kMark, mark) != 0) break; // cut short by a kill

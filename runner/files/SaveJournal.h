@@ -2,8 +2,9 @@
 // marked with a digest keyed by the save area's own key (readable by the player's user alone) and chained
 // to the one before, so that the start-up obeys only a journal that this game wrote for that very folder of
 // that area (a journal made up, or copied in from another folder or another area, is never obeyed; a whole
-// area copied elsewhere, its key with it, is). The head also names the folder's own inode, so that a folder
-// copied since (new inodes for every file) is told from the one the group wrote in.
+// area copied elsewhere, its key with it, is). The head also names the inodes of the folder and of the
+// journal, and each kept file's entry its old copy's, so that a folder copied since (new inodes for every
+// file) is told from the one the group wrote in.
 #pragma once
 #include <sys/stat.h>
 
@@ -31,6 +32,15 @@ struct SaveJournalEntry {
     std::string leaf;
     std::string old;
     SaveFileIdentity placed; // the file the group puts under the leaf's name
+    uint64_t oldInode = 0;   // the old copy's inode ('K' only)
+};
+
+// Where a journal was written: the inodes of its folder and of the journal itself. A copy of the folder
+// (a backup put back, an area copied to another disk) gives every file a new inode, its journal's and its
+// old copies' too; a folder that lost one of its inodes to a copy may well get another's number back.
+struct SaveJournalPlace {
+    uint64_t folder = 0;
+    uint64_t journal = 0;
 };
 
 // The running digest of a journal being written or read: the key and the last record's mark.
@@ -39,17 +49,17 @@ struct SaveJournalChain {
     std::string last;
 };
 
-// The journal's first bytes for the folder (its path below the save area, "" for the area itself, and the
-// inode of the folder itself).
-std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder, uint64_t folderInode);
+// The journal's first bytes for the folder (its path below the save area, "" for the area itself), written
+// at that place.
+std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder, const SaveJournalPlace& place);
 // One entry's bytes, marked and chained.
 std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& entry);
 // The journal's entries, when its head carries this game's mark for the folder; the entries up to the first
-// one cut short (a kill while it was written) or not marked, and the folder inode the head names. False for
+// one cut short (a kill while it was written) or not marked, and the place the head names. False for
 // a journal that is not this game's (or with no key), and for one with a marked entry that names anything
 // but the group's own files.
 bool SaveJournal_Parse(const std::string& key, const std::string& folder, const std::string& bytes,
-                       std::vector<SaveJournalEntry>* entries, uint64_t* folderInode = nullptr);
+                       std::vector<SaveJournalEntry>* entries, SaveJournalPlace* place = nullptr);
 // The key the marks are made with, kept in the save area's own folder (".~journal.key", AreaSecret.h) and
 // made there first when `make` (by the area's writer only); empty when there is none. Never logged.
 std::string SaveJournal_Key(bool make);

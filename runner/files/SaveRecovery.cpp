@@ -71,6 +71,17 @@ bool AnyPlacedFileThere(int folder, const std::vector<SaveJournalEntry>& entries
     return false;
 }
 
+// True when an old copy of the journal's entries is there under another inode than the group gave it.
+bool OldCopiesMoved(int folder, const std::vector<SaveJournalEntry>& entries)
+{
+    for (const SaveJournalEntry& e : entries) {
+        struct stat old;
+        if (e.kind == 'K' && fstatat(folder, e.old.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && uint64_t(old.st_ino) != e.oldInode)
+            return true;
+    }
+    return false;
+}
+
 // A journal whose owner has ended, rolled back once: only a plain file is opened, and never waited on; its
 // lock is taken (a live owner holds it) and kept while the folder is put back, and a journal that another
 // start-up finished meanwhile (its name gone or given to another file) is left alone. Where the file
@@ -97,12 +108,13 @@ JournalFate RecoverJournal(int folder, const std::string& name, const std::strin
                 named.st_ino == held.st_ino && named.st_dev == held.st_dev;
     if (!same) return JournalFate::Held; // finished by another start-up meanwhile
     std::vector<SaveJournalEntry> entries;
-    uint64_t folderInode = 0;
-    if (!SaveJournal_Parse(key, relative, ReadJournal(fd), &entries, &folderInode)) return JournalFate::Refused;
+    SaveJournalPlace place;
+    if (!SaveJournal_Parse(key, relative, ReadJournal(fd), &entries, &place)) return JournalFate::Refused;
     // A folder copied since its group wrote in it (a backup put back, an area copied to another disk) has
     // new inodes throughout: its files are known by their sizes and times alone. A copy that kept no times
     // cannot tell the group's files from later ones, and is left as it is.
-    bool copied = fstat(folder, &own) == 0 && uint64_t(own.st_ino) != folderInode;
+    bool copied = fstat(folder, &own) != 0 || uint64_t(own.st_ino) != place.folder ||
+                  uint64_t(held.st_ino) != place.journal || OldCopiesMoved(folder, entries);
     if (copied && !entries.empty() && !AnyPlacedFileThere(folder, entries)) return JournalFate::Refused;
     bool inodesKept = !copied && SaveFile_InodesKept(folder);
     return SaveRollBack_Run(folder, entries, name, inodesKept, error) ? JournalFate::PutBack : JournalFate::Unfinished;

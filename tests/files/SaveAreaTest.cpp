@@ -3,8 +3,6 @@
 #include "SaveSlotSupport.h"
 
 #include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -321,25 +319,6 @@ TEST_F(FilesTest, WhereTheFileSystemKeepsNoLocksTheGameSaysSoOnceAndSaves)
     EXPECT_EQ(Get(told), "The saves in " + save_ +
                              " cannot be locked: their file system keeps no locks. The game saves as ever; run one "
                              "copy of it at a time, or two copies' saves would mix.\n");
-}
-
-// Makes the save area read-only in a mount namespace of this process's own (an ordinary user first gets a
-// user namespace); false when the system allows neither.
-bool MountReadOnly(const std::string& folder)
-{
-    if (geteuid() != 0) {
-        uid_t uid = geteuid();
-        gid_t gid = getegid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-    } else if (unshare(CLONE_NEWNS) != 0) {
-        return false;
-    }
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-           mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
 // A save area that cannot be written (no permission, or a read-only file system) is said once, for the

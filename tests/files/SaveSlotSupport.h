@@ -9,7 +9,10 @@
 #include "runner/files/SaveGroup.h"
 #include "runner/files/SaveJournal.h"
 
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -73,13 +76,14 @@ inline pid_t StartGame(const std::string& save, const std::string& game, const s
     return child;
 }
 
-// The inode of the folder of the save area (its path below it) that a journal's head names.
-inline uint64_t FolderInode(const std::string& folder)
+// Where a journal of the folder of the save area (its path below it) would be written, as its head names it:
+// the folder's inode, and no journal's.
+inline SaveJournalPlace PlaceOf(const std::string& folder)
 {
     struct stat st;
     std::string path = g_Files.saveFolder + (folder.empty() ? "" : "/" + folder);
     std::filesystem::create_directories(path);
-    return stat(path.c_str(), &st) == 0 ? uint64_t(st.st_ino) : 0;
+    return SaveJournalPlace{stat(path.c_str(), &st) == 0 ? uint64_t(st.st_ino) : 0, 0};
 }
 
 // A journal as this game writes it for the folder (its path below the save area), with the entries given.
@@ -87,7 +91,7 @@ inline std::string MadeJournal(const std::string& folder, const std::vector<Save
                                const std::string& key = SaveJournal_Key(true))
 {
     SaveJournalChain chain{key, ""};
-    std::string bytes = SaveJournal_Head(&chain, folder, FolderInode(folder));
+    std::string bytes = SaveJournal_Head(&chain, folder, PlaceOf(folder));
     for (const SaveJournalEntry& e : entries) bytes += SaveJournal_Entry(&chain, e);
     return bytes;
 }
@@ -143,4 +147,69 @@ struct GameEars {
 inline void AsPlayer()
 {
     if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+}
+
+// Makes the folder read-only in a mount namespace of this process's own (an ordinary user first gets a
+// user namespace); false when the system allows neither.
+inline bool MountReadOnly(const std::string& folder)
+{
+    if (geteuid() != 0) {
+        uid_t uid = geteuid();
+        gid_t gid = getegid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// A folder copied whole to a new place, every file and folder new (new inodes); with `keepTimes` each keeps
+// its mode and modification time, as a copy that keeps them does, and without it each file's time is that
+// of a copy made a second later.
+inline void CopyFolder(const std::string& from, const std::string& to, bool keepTimes)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(fs::path(to).parent_path());
+    fs::copy(from, to, fs::copy_options::recursive);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        struct stat st;
+        std::string copy = to + "/" + fs::relative(entry.path(), from).string();
+        if (lstat(entry.path().c_str(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+        if (!keepTimes) st.st_mtim.tv_sec += 1;
+        chmod(copy.c_str(), st.st_mode & 07777);
+        struct timespec times[2] = {st.st_atim, st.st_mtim};
+        utimensat(AT_FDCWD, copy.c_str(), times, 0);
+    }
+}
+
+// A child that has replaced the given files of the slot with `generation`, its group still open, and waits;
+// `then` runs in it before it waits (forks a process of its own, say).
+inline pid_t HalfSaved(char generation, int files, const std::function<void()>& then = nullptr)
+{
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    pid_t owner = fork();
+    if (owner == 0) {
+        WriteSlotFiles(generation, 0, files);
+        if (then) then();
+        if (write(ready[1], "x", 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char c = 0;
+    if (read(ready[0], &c, 1) != 1) owner = -1;
+    close(ready[0]);
+    close(ready[1]);
+    return owner;
+}
+
+inline void KillGame(pid_t child)
+{
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }
