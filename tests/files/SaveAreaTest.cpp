@@ -348,14 +348,8 @@ TEST_F(FilesTest, ASaveAreaThatCannotBeWrittenIsSaidOnce)
         bool permissions = std::string(c.name) == "no permission";
         for (const std::string& folder : {save_ + "/Campaign/0", save_ + "/Campaign", save_})
             chmod(folder.c_str(), permissions ? 0555 : 0755);
-        int said[2];
-        ASSERT_EQ(pipe(said), 0);
-        pid_t game = fork();
-        if (game == 0) {
-            if (!c.makeUnwritable()) _exit(77);
-            Files_SetFolders((save_ + "/").c_str(), (game_ + "/").c_str());
-            std::string console;
-            Console_SetListenerTestSeam([](const char* text, void* to) { *static_cast<std::string*>(to) += text; }, &console);
+        GameHeard heard = RunHearing(save_, game_, [&] {
+            if (!c.makeUnwritable()) return 77;
             SaveArea_ClaimAtStart();
             for (int save = 0; save < 2; ++save) {
                 for (const char* name : {"camp16.ini", "save_data.ini", "achievements.dat", "scores.dat", "a.ini", "b.ini", "c.ini"})
@@ -364,23 +358,15 @@ TEST_F(FilesTest, ASaveAreaThatCannotBeWrittenIsSaidOnce)
                 WriteSlot('B');
                 SaveGroup_EndStep();
             }
-            if (write(said[1], console.data(), console.size()) != ssize_t(console.size())) _exit(3);
-            _exit(0);
-        }
-        close(said[1]);
-        std::string console;
-        char buffer[4096];
-        for (ssize_t n; (n = read(said[0], buffer, sizeof buffer)) > 0;) console.append(buffer, size_t(n));
-        close(said[0]);
-        int status = 0;
-        waitpid(game, &status, 0);
+            return 0;
+        });
         for (const std::string& folder : {save_, save_ + "/Campaign", save_ + "/Campaign/0"}) chmod(folder.c_str(), 0755);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
+        if (heard.Code() == 77) {
             std::cout << "[   NOTE   ] " << c.name << ": no mount namespace here\n";
             continue;
         }
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        EXPECT_EQ(console, "Could not save " + save_ + ": " + c.reason + ". The files saved there before are kept.\n");
+        ASSERT_EQ(heard.Code(), 0);
+        EXPECT_EQ(heard.console, "Could not save " + save_ + ": " + c.reason + ". The files saved there before are kept.\n");
         std::string marks;
         EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
         EXPECT_EQ(marks, std::string(kSlotFiles, 'A'));

@@ -209,30 +209,16 @@ TEST_F(FilesTest, AJournalGoesOnlyOnceItsSaveIsPutBackWhole)
 {
     KilledHalfWay();
     Files_Reset();
-    int said[2];
-    ASSERT_EQ(pipe(said), 0);
-    pid_t start = fork();
-    if (start == 0) {
-        if (!MountReadOnly(save_)) _exit(77);
-        Files_SetFolders((save_ + "/").c_str(), (game_ + "/").c_str());
-        std::string console;
-        Console_SetListenerTestSeam([](const char* text, void* to) { *static_cast<std::string*>(to) += text; }, &console);
+    GameHeard heard = RunHearing(save_, game_, [&] {
+        if (!MountReadOnly(save_)) return 77;
         SaveRecoveryReport report;
-        if (SaveGroup_Recover(save_, &report) != 0 || report.unfinished.size() != 1) _exit(3);
+        if (SaveGroup_Recover(save_, &report) != 0 || report.unfinished.size() != 1) return 3;
         SaveGroup_SayRecovered(report);
-        if (write(said[1], console.data(), console.size()) != ssize_t(console.size())) _exit(4);
-        _exit(0);
-    }
-    close(said[1]);
-    std::string console;
-    char buffer[4096];
-    for (ssize_t n; (n = read(said[0], buffer, sizeof buffer)) > 0;) console.append(buffer, size_t(n));
-    close(said[0]);
-    int status = 0;
-    waitpid(start, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no mount namespace here";
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_EQ(console, "The last save in " + save_ + "/Campaign/0 was cut short, and it could not be put back now "
+        return 0;
+    });
+    if (heard.Code() == 77) GTEST_SKIP() << "no mount namespace here";
+    ASSERT_EQ(heard.Code(), 0);
+    EXPECT_EQ(heard.console, "The last save in " + save_ + "/Campaign/0 was cut short, and it could not be put back now "
                        "(Read-only file system). The files from before it are kept beside it; the game puts it back "
                        "at a start that may write there.\n");
     std::vector<std::string> strays;

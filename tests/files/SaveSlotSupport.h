@@ -86,6 +86,36 @@ inline SaveJournalPlace PlaceOf(const std::string& folder)
     return SaveJournalPlace{stat(path.c_str(), &st) == 0 ? uint64_t(st.st_ino) : 0, 0};
 }
 
+// What a game's process said on its console, and the code it ended with.
+struct GameHeard {
+    std::string console;
+    int status = 0;
+    int Code() const { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+};
+
+// Runs `code` in a process of its own started as a new game on the folders (StartGame), collecting its
+// console; the process ends with the code `code` returns.
+inline GameHeard RunHearing(const std::string& save, const std::string& game, const std::function<int()>& code)
+{
+    GameHeard heard;
+    int said[2];
+    if (pipe(said) != 0) return heard;
+    pid_t child = StartGame(save, game, [&] {
+        close(said[0]);
+        std::string console;
+        Console_SetListenerTestSeam([](const char* text, void* to) { *static_cast<std::string*>(to) += text; }, &console);
+        int result = code();
+        if (write(said[1], console.data(), console.size()) != ssize_t(console.size())) _exit(125);
+        _exit(result);
+    });
+    close(said[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = read(said[0], buffer, sizeof buffer)) > 0;) heard.console.append(buffer, size_t(n));
+    close(said[0]);
+    waitpid(child, &heard.status, 0);
+    return heard;
+}
+
 // A journal as this game writes it for the folder (its path below the save area), with the entries given.
 inline std::string MadeJournal(const std::string& folder, const std::vector<SaveJournalEntry>& entries,
                                const std::string& key = SaveJournal_Key(true))
