@@ -26,13 +26,14 @@ void Say(const std::string& text)
 
 std::string LockPath(const std::string& area) { return area + "/" + kAreaLockName; }
 
-// A second copy at its start: true to play on without saving.
+// A second copy at its start: true to play on without saving (also where no box can be shown).
 bool AskToPlayWithoutSaving(const std::string& area)
 {
     std::string text = "Another copy of the game is using the saves in " + area +
-                       ".\r\rPlay this copy without saving? Yes plays on: this copy saves nothing while the other "
-                       "copy runs, and saves again once it is closed. No closes this copy.";
-    return Error_Question(text.c_str(), true);
+                       ". This copy can play on without saving: it saves nothing while the other copy runs, and "
+                       "saves again once that one is closed.\r\rClose this copy instead? Yes closes it; No plays on "
+                       "without saving.";
+    return !Error_Question(text.c_str(), false);
 }
 
 // A lock that cannot be made: true to save anyway.

@@ -7,9 +7,9 @@
 // still leads to the file it holds locked; one whose lock file was deleted meanwhile takes it again, or,
 // when another game took it, becomes the second copy.
 //
-// A second copy is asked at its start whether to play without saving (No closes it); it writes nothing
-// there while the other runs, tries the lock again before the first save of each step and saves once it
-// holds it, and says once when a save was dropped. Where the file system keeps no locks at all, the game
+// A second copy is asked at its start whether to play on without saving or close (a box that cannot be
+// shown plays on); it writes nothing there while the other runs, tries the lock again before the first save
+// of each step and saves once it holds it, and says once when a save was dropped. Where the file system keeps no locks at all, the game
 // says so once and goes on as the one copy; where the lock's name cannot be made a plain file (a folder
 // with files in it), the game says that it cannot lock and asks before saving.
 #pragma once

@@ -95,8 +95,9 @@ TEST(BoxWrap, TheLongestBoxesFitA1280PixelScreen)
     };
     const Case cases[] = {
         {"Vexa copy box", "Another copy of the game is using the saves in " + area +
-                              ".\r\rPlay this copy without saving? Yes plays on: this copy saves nothing while the "
-                              "other copy runs, and saves again once it is closed. No closes this copy.",
+                              ". This copy can play on without saving: it saves nothing while the other copy runs, "
+                              "and saves again once that one is closed.\r\rClose this copy instead? Yes closes it; "
+                              "No plays on without saving.",
          true},
         {"Vexa slot box", "Save slot 2 holds a campaign whose header could not be read (" + area +
                               "/Campaign/2/camphead16.chd).\r\rStart a new campaign over it? Yes keeps the damaged "

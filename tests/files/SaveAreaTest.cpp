@@ -10,8 +10,8 @@ namespace {
 std::string AskedToPlayWithoutSaving(const std::string& area)
 {
     return "? Another copy of the game is using the saves in " + area +
-           ".\r\rPlay this copy without saving? Yes plays on: this copy saves nothing while the other copy runs, "
-           "and saves again once it is closed. No closes this copy.\n";
+           ". This copy can play on without saving: it saves nothing while the other copy runs, and saves again "
+           "once that one is closed.\r\rClose this copy instead? Yes closes it; No plays on without saving.\n";
 }
 
 std::string ToldNotSaved(const std::string& area)
@@ -54,7 +54,7 @@ TEST_F(FilesTest, TwoGamesOnOneSaveAreaNeverMixTheirSaves)
     });
     firstHalfDone.Take();
     pid_t second = StartGame(save_, game_, [&] {
-        GameEars::Listen(true);
+        GameEars::Listen(false);
         if (!SaveArea_ClaimAtStart()) _exit(3);
         WriteSlot('C');
         SaveGroup_EndStep();
@@ -88,7 +88,7 @@ TEST_F(FilesTest, TwoGamesOnOneSaveAreaNeverMixTheirSaves)
 
 // A second copy, on the first run ever (no save area yet), is asked at its start; played on, it tries the
 // lock again before each step's saves and saves as soon as the first copy has closed: nothing of its play
-// after that is lost. Answered No, it closes.
+// after that is lost. Asked to close instead, it closes.
 TEST_F(FilesTest, ASecondCopyIsAskedAtItsStartAndSavesOnceTheFirstHasClosed)
 {
     Files_Reset();
@@ -102,7 +102,7 @@ TEST_F(FilesTest, ASecondCopyIsAskedAtItsStartAndSavesOnceTheFirstHasClosed)
     });
     firstStarted.Take();
     pid_t second = StartGame(save_, game_, [&] {
-        GameEars::Listen(true);
+        GameEars::Listen(false);
         if (!SaveArea_ClaimAtStart()) _exit(3);
         for (int save = 0; save < 2; ++save) {
             WriteSlot('B');
@@ -136,11 +136,11 @@ TEST_F(FilesTest, ASecondCopyIsAskedAtItsStartAndSavesOnceTheFirstHasClosed)
     });
     held.Take();
     pid_t declined = StartGame(save_, game_, [] {
-        GameEars::Listen(false);
+        GameEars::Listen(true);
         _exit(SaveArea_ClaimAtStart() ? 4 : 0);
     });
     waitpid(declined, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a second copy answered No plays on";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a second copy asked to close plays on";
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
 }
@@ -198,7 +198,7 @@ TEST_F(FilesTest, ALockFileOfAnyFormIsMadeAPlainFileOfThePlayersAgain)
         firstStarted.Take();
         pid_t second = StartGame(save_, game_, [&] {
             AsPlayer();
-            GameEars::Listen(true);
+            GameEars::Listen(false);
             SaveArea_ClaimAtStart();
             WriteSlot('C');
             LoadSave_WriteSaveFile("settings/cv_settings.ini", "C", 1);

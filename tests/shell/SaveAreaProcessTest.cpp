@@ -38,7 +38,7 @@ TEST_F(SaveAreaProcess, ARootWithABackslashIsTheFolderTheGameNames)
 }
 
 // Another copy holds the save area: the game asks at its start whether to play without saving (a head-less
-// run takes the Yes and plays on), and writes nothing there.
+// run takes the No and plays on), and writes nothing there.
 TEST_F(SaveAreaProcess, ASecondCopyAsksAtItsStart)
 {
     if (!std::filesystem::exists(kGame)) GTEST_SKIP() << "no game data file";
@@ -54,7 +54,7 @@ TEST_F(SaveAreaProcess, ASecondCopyAsksAtItsStart)
     close(lock);
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_NE(r.err.find("Another copy of the game is using the saves in " + area.string() +
-                         ".\r\rPlay this copy without saving?"),
+                         ". This copy can play on without saving"),
               std::string::npos)
         << r.err;
     std::vector<std::string> names;
