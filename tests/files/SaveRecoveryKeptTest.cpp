@@ -5,6 +5,9 @@
 // goes only once its save is put back whole.
 #include "SaveSlotSupport.h"
 
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+
 #include "runner/files/FileLock.h"
 #include "runner/files/MachineId.h"
 
@@ -226,6 +229,39 @@ TEST_F(FilesTest, AJournalGoesOnlyOnceItsSaveIsPutBackWhole)
     EXPECT_NE(JournalIn(SlotNames(save_)), "");
 
     Files_SetFolders((save_ + "/").c_str(), (game_ + "/").c_str());
+    EXPECT_EQ(SaveGroup_Recover(save_), 1);
+    strays.clear();
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'A'));
+    EXPECT_EQ(strays, std::vector<std::string>{});
+}
+
+// Sets or clears a file's immutable flag (no rename over it, no removal); false where that is not allowed.
+bool SetImmutable(const std::string& path, bool on)
+{
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return done;
+}
+
+// A roll-back that stops half way (one file of the slot cannot be replaced) keeps its journal and the old
+// copies it has not put back yet; the next start finishes it.
+TEST_F(FilesTest, ARollBackStoppedHalfWayKeepsItsJournalForTheNextStart)
+{
+    KilledHalfWay();
+    const std::string stuck = save_ + "/" + SlotFile(4);
+    if (!SetImmutable(stuck, true)) GTEST_SKIP() << "no immutable files here";
+    SaveRecoveryReport report;
+    EXPECT_EQ(SaveGroup_Recover(save_, &report), 0);
+    SetImmutable(stuck, false);
+    EXPECT_EQ(report.unfinished.size(), 1u);
+    EXPECT_NE(JournalIn(SlotNames(save_)), "");
+    std::vector<std::string> strays;
+    EXPECT_EQ(SlotMarks(save_, &strays), "AAAABAAAAAAAAAAAA");
     EXPECT_EQ(SaveGroup_Recover(save_), 1);
     strays.clear();
     EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'A'));
