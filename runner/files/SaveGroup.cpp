@@ -41,6 +41,19 @@ int HardLink(int folder, const char* from, const char* to)
     return linkat(folder, from, folder, to, 0);
 }
 
+// A name of this process's for the folder (the pattern takes the process id and the serial) that nothing
+// holds yet: a journal left unobeyed keeps its old copies, whose names an earlier process under the same id
+// may have given.
+void FreeName(int folder, char* name, size_t size, const char* pattern)
+{
+    struct stat st;
+    for (int tries = 0; tries < 64; ++tries) {
+        std::snprintf(name, size, pattern, unsigned(getpid()), g_nameCounter);
+        if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return;
+        ++g_nameCounter;
+    }
+}
+
 bool WriteAll(int fd, const std::string& bytes)
 {
     const char* at = bytes.data();
@@ -115,7 +128,7 @@ SaveGroupEntry* Open(int folder, const std::string& path)
     // made and locked under a name of its own and only then given its journal's name, so that no start-up
     // finds it unlocked; a name that is taken is never replaced.
     char name[64], made[64];
-    std::snprintf(name, sizeof name, ".~group-%x-%x.journal", unsigned(getpid()), g_nameCounter);
+    FreeName(folder, name, sizeof name, ".~group-%x-%x.journal");
     std::snprintf(made, sizeof made, ".~group-%x-%x.new", unsigned(getpid()), g_nameCounter++);
     unlinkat(folder, made, 0);
     g.journalName = name;
@@ -210,7 +223,8 @@ bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const st
         return false;
     }
     char name[64];
-    std::snprintf(name, sizeof name, ".~old-%x-%x", unsigned(getpid()), g_nameCounter++);
+    FreeName(folder, name, sizeof name, ".~old-%x-%x");
+    ++g_nameCounter;
     bool kept = HardLink(folder, leaf.c_str(), name) == 0 || CopyFile(folder, leaf, name);
     if (kept) {
         g->kept.push_back(name);

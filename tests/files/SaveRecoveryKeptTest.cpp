@@ -268,4 +268,38 @@ TEST_F(FilesTest, ARollBackStoppedHalfWayKeepsItsJournalForTheNextStart)
     EXPECT_EQ(strays, std::vector<std::string>{});
 }
 
+// A journal left unobeyed keeps its old copies, whose names a later process under the same id would give
+// its own: a new save beside them takes names nothing holds, and is written whole.
+TEST_F(FilesTest, ANewSaveBesideKeptOldCopiesTakesNamesOfItsOwn)
+{
+    WriteSlot('A');
+    SaveGroup_EndStep();
+    Files_Reset(); // this process is no game now
+    GameHeard heard = RunHearing(save_, game_, [&] {
+        // The serial this process names its next files with, read off a group left open elsewhere.
+        WriteSlotFiles('B', 0, 1);
+        std::string probe;
+        for (const auto& entry : std::filesystem::directory_iterator(save_ + "/Campaign/0"))
+            if (entry.path().extension() == ".journal") probe = entry.path().filename().string();
+        SaveGroup_EndStep();
+        unsigned serial = 0;
+        if (sscanf(probe.c_str(), ".~group-%*x-%x.journal", &serial) != 1) return 3;
+        for (unsigned n = serial; n < serial + 40; ++n) {
+            char old[64], journal[64];
+            snprintf(old, sizeof old, ".~old-%x-%x", unsigned(getpid()), n);
+            snprintf(journal, sizeof journal, ".~group-%x-%x.journal", unsigned(getpid()), n);
+            Put(save_ + "/Campaign/0/" + old, "kept");
+            Put(save_ + "/Campaign/0/" + journal, "kept");
+        }
+        WriteSlot('C');
+        SaveGroup_EndStep();
+        return 0;
+    });
+    ASSERT_EQ(heard.Code(), 0) << heard.console;
+    EXPECT_EQ(heard.console, "");
+    std::vector<std::string> strays;
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'C'));
+    EXPECT_EQ(strays.size(), 80u) << "what was there stays";
+}
+
 } // namespace
