@@ -8,6 +8,8 @@
 #include "runner/dialogs/DialogWindow.h"
 #include "runner/dialogs/Dialogs.h"
 #include "runner/dialogs/DialogUpCalls.h"
+#include "platform/filedialog/FileDialog.h"
+#include "platform/window/Window.h"
 
 #include <SDL.h>
 
@@ -83,10 +85,34 @@ bool SdlLogin(char* user, char* password, size_t size)
     return true;
 }
 
-// SDL has no file dialog: nothing is chosen.
+// Head-less: nothing is chosen.
 bool NoFile(bool, const char*, const char*, const char*, const char*, char*, size_t) { return false; }
 
-const DialogBackend kSdlDialogs = {SdlMessage, SdlQuestion, SdlInput, SdlLogin, NoFile};
+// Our own file dialog, in a window of its own; the game's window goes on hearing its size and exposure
+// meanwhile, and a quit signal or the game's window closed cancels the dialog.
+bool DialogFile(bool save, const char* filter, const char* name, const char* folder, const char* title,
+                char* chosen, size_t size)
+{
+    if (size == 0) return false;
+    FileDialogRequest request;
+    request.save = save;
+    request.filter = filter ? filter : "";
+    request.name = name ? name : "";
+    request.folder = folder ? folder : "";
+    request.title = title ? title : "";
+    request.limit = size;
+    request.ending = [] { return g_Window.quitRequested || (g_DialogUpCalls.ending && g_DialogUpCalls.ending()); };
+    request.otherEvent = [](const SDL_Event& event) {
+        if (event.type == SDL_QUIT) g_Window.quitRequested = true;
+        else if (event.type == SDL_WINDOWEVENT) Window_Proc(event);
+    };
+    std::optional<std::string> path = FileDialog_Run(request);
+    if (!path) return false;
+    Dialog_CopyText(chosen, size, path->c_str());
+    return true;
+}
+
+const DialogBackend kSdlDialogs = {SdlMessage, SdlQuestion, SdlInput, SdlLogin, DialogFile};
 
 const DialogBackend* g_testBackend = nullptr; // kept: test seam
 
