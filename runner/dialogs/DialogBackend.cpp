@@ -3,6 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/ProcessState.h"
+#include "runner/dialogs/BoxWrap.h"
 #include "runner/dialogs/DialogForm.h"
 #include "runner/dialogs/DialogWindow.h"
 #include "runner/dialogs/Dialogs.h"
@@ -16,13 +17,14 @@
 
 namespace {
 
-// Message boxes break lines at '\n' only.
+// Message boxes break lines at '\n' only, and size themselves to their longest line: the text is wrapped to
+// the screen (BoxWrap.h).
 std::string BoxText(const char* text)
 {
     std::string shown = text ? text : "";
     for (char& c : shown)
         if (c == '\r') c = '\n';
-    return shown;
+    return Dialog_WrapText(shown, Dialog_BoxColumns());
 }
 
 // A box with two buttons; true for the first (the Return key's), false for the second, a closed box or
