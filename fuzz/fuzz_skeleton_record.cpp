@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size -= 8;
     if (jsonLength > size || atlasLength > size - jsonLength) return 0;
     // No page image: pages read without textures.
-    static const bool wired = (Skeleton_InstallHostHooks(), true);
+    static const bool wired = (skel::SetHostHooks(Skeleton_HostHooks()), true);
     (void)wired;
     CSkeletonSprite sprite;
     if (!sprite.CreateFromData(data, jsonLength, atlasLength, 0, 16, 16)) return 0;

@@ -48,7 +48,7 @@ CSkeletonSprite& Sprite()
     static CSkeletonSprite* sprite = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (!Graphics_Init(256, 256, 0)) std::abort();
-        Skeleton_InstallHostHooks();
+        skel::SetHostHooks(Skeleton_HostHooks());
         std::string json = Json(), atlas = kAtlas;
         SkeletonText_Scramble(reinterpret_cast<uint8_t*>(json.data()), json.size());
         SkeletonText_Scramble(reinterpret_cast<uint8_t*>(atlas.data()), atlas.size());

@@ -72,7 +72,7 @@ void ListAddString(int32_t list, const std::string& text)
 
 } // namespace
 
-void Skeleton_InstallHostHooks() { skel::SetHostHooks({CreatePageTexture, DisposePageTexture, ReadFile}); }
+skel::HostHooks Skeleton_HostHooks() { return {CreatePageTexture, DisposePageTexture, ReadFile}; }
 
 double Skeleton_FrameRate()
 {

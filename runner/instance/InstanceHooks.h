@@ -26,19 +26,6 @@ struct SpriteInfo {
     int32_t kind = 0; // 2: skeleton
 };
 
-// The keyboard and mouse variables, by their place in the input library's rows.
-enum InputVariableRow : int32_t {
-    INPUT_ROW_MOUSE_X,
-    INPUT_ROW_MOUSE_Y,
-    INPUT_ROW_MOUSE_BUTTON,
-    INPUT_ROW_MOUSE_LASTBUTTON,
-    INPUT_ROW_KEYBOARD_KEY,
-    INPUT_ROW_KEYBOARD_LASTKEY,
-    INPUT_ROW_KEYBOARD_LASTCHAR,
-    INPUT_ROW_KEYBOARD_STRING,
-    INPUT_ROW_COUNT
-};
-
 // The built-in variables' up-calls.
 struct BuiltinVariableHooks {
     // Physics (body, world scale, contacts): false when there is nothing to read or write.
@@ -56,9 +43,6 @@ struct BuiltinVariableHooks {
     void (*gotoRoom)(int32_t room) = nullptr;
     // Size of a background; false when the index names none.
     bool (*backgroundSize)(int32_t index, int32_t* width, int32_t* height) = nullptr;
-    // The keyboard and mouse variables (input): INPUT_ROW_COUNT rows in InputVariableRow's order; null, they
-    // read nothing and take every write.
-    const BuiltinVariableRow* inputRows = nullptr;
 };
 
 // The instance library's one up-call table.

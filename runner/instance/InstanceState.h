@@ -73,12 +73,8 @@ struct PathEntry {
 };
 
 // The scripts by index, which the table owns, and the code run to set the globals up.
+// (Their names by name are the core's callable names, NameRegistry.h, which the table gives it as it changes.)
 struct ScriptTable {
-    // Index by name (the last of a name wins, as a search from the end finds it), made on the first look-up
-    // after the table changed. Its keys view the scripts' own names: declared first, so that a fresh table
-    // assigned over it lets the index go before the scripts.
-    std::unordered_map<std::string_view, int32_t> byName;
-    bool byNameMade = false;
     std::vector<std::unique_ptr<CScript>> scripts;
     std::vector<int32_t> globalInit;
 };

@@ -28,7 +28,8 @@ struct CompiledScriptEntry;
 // The library's other state (tools/filestate/filestate.py lists it), kept outside the record:
 // - kept across passes, by the process: the command line's settings (`g_Process.options`, the process
 //   record, which holds the display's loss, the program's path and the temporary folder too), the crash
-//   handlers' stack, the quit signal's mark and the platform box's shared page;
+//   handlers' stack and the platform box's shared page (the quit signal's mark, which the handler sets, is
+//   core's: core/QuitSignal.h);
 // - test seams (null, or the real call, in a run of the runner): the draw passes' drawing
 //   `g_DrawPassTestSeam`, the main loop's frame end and game start (`g_MainLoopTestSeam`), the restart
 //   loop's frame `g_iteration`, the extra pass reset `g_testReset` and the priority call `g_setNice`.

@@ -1,4 +1,5 @@
-// The runner's thin process layer, over POSIX: starting programs, threads and locks, the out-of-memory end.
+// The runner's thin process layer, over POSIX: starting programs, threads and locks (the out-of-memory end
+// is core's, core/FailedAllocation.h).
 // The file and folder part is runner/files/FileSystem.h.
 #pragma once
 #include <cstdint>
@@ -53,6 +54,3 @@ private:
     std::recursive_mutex mutex_;
     const char* name_;
 };
-
-// Failed allocation: "Out of Memory!" (unless head-less), the size on standard output, exit code -1.
-[[noreturn]] void OutOfMemory(long long requestedSize);

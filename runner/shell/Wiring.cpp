@@ -23,7 +23,7 @@
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/view/ViewMouse.h"
-#include "runner/instance/EventNames.h"
+#include "runner/core/EventNames.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Script.h"
@@ -79,17 +79,10 @@ void Wire_Window()
     Window_SetHooks(hooks);
 }
 
-// Script core: the callable names of scripts, the names and the dialogs of the error report, and the
-// message pump of the frame wait.
+// Script core: the dialogs of the error report, bytecode runs, extension calls, objects' primitive values and
+// the end of a pass before the process leaves.
 void Wire_Core()
 {
-    g_CoreUpCalls.scriptFind = Script_Find; // the callable names of scripts
-
-    ErrorNameLookups& errorNames = g_CoreUpCalls.errorNames;
-    errorNames.eventDisplayName = [](int32_t type, int32_t subtype) { return std::string(Event_Name(type, subtype)); };
-    errorNames.objectName = Object_GetName;
-    errorNames.timelineName = TimeLine_GetName;
-
     ErrorDisplayHooks& display = g_CoreUpCalls.errorDisplay;
     display.leaveFullScreen = GR_D3D_LeaveFullscreen; // a dialog never opens behind a full-screen window
     display.showDialog = Runner_ShowErrorDialog;
@@ -97,9 +90,7 @@ void Wire_Core()
     display.messageBox = Runner_ShowMessageBox;
     display.question = Runner_ShowQuestion;
 
-    g_CoreUpCalls.pumpMessages = Runner_PumpMessages; // the frame wait spins through the message pump
-    g_CoreUpCalls.runBytecode = VM_RunCodeObject;     // code objects with a code buffer run in the interpreter
-    g_CoreUpCalls.extensionFind = Extension_FindFunction; // callable names of extension functions
+    g_CoreUpCalls.runBytecode = VM_RunCodeObject; // code objects with a code buffer run in the interpreter
     g_CoreUpCalls.extensionCall = Extension_CallById;
     g_CoreUpCalls.toPrimitiveNumber = JS_ToPrimitiveNumber; // objects' numbers come from the object model
     g_CoreUpCalls.endRunBeforeExit = Runner_EndRunBeforeExit; // a process exit during the pass shuts it down
@@ -133,7 +124,6 @@ void Wire_Instance()
 
     BuiltinVariableHooks& variables = hooks.variables;
     variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
-    variables.inputRows = Input_VariableRows();  // mouse_x .. keyboard_string
     variables.gotoRoom = Command_GotoRoom;       // room = n
     variables.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t index, double* out) {
         return Physics_GetIndexedVariable(self, which, index, Physics_CurrentWorld(), Physics_RoomRate(), out);
@@ -191,7 +181,6 @@ void Wire_Dialogs()
 {
     g_DialogUpCalls.beginPlatformBox = Runner_BeginPlatformBox;
     g_DialogUpCalls.endPlatformBox = Runner_EndPlatformBox;
-    g_DialogUpCalls.ending = Runner_Ending;
 }
 
 // Sprites and backgrounds added from an http or https address download through the HTTP service.
@@ -199,7 +188,7 @@ void Wire_Assets() { g_AssetUrlGet = Http_AssetUrlGet; }
 
 // The skeleton runtime (platform): its atlas pages take their textures from a skeleton sprite's image or
 // from files, and its files are read through the asset file layer.
-void Wire_Skeleton() { Skeleton_InstallHostHooks(); }
+void Wire_Skeleton() { skel::SetHostHooks(Skeleton_HostHooks()); }
 }
 
 void Wire_Debugger()

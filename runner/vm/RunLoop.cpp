@@ -1,7 +1,7 @@
 // The run loop: it walks the prepared handler array of the code now running, works the commonest
 // instructions itself and hands every other one (and every case those cannot take) to the dispatch.
 // With GCC or Clang each in-loop form ends in its own jump to the next one (labels as values).
-#include "runner/core/CoreUpCalls.h"
+#include "runner/core/MessagePump.h"
 #include "runner/vm/VMHandlers.h"
 #include "runner/vm/VMInPlace.h"
 #include "runner/vm/VMOperands.h"
@@ -19,7 +19,7 @@ namespace {
 
 void PumpEveryFewBranches()
 {
-    if ((g_VM.loop.branches++ & 0xFFF) == 0xFFF && g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
+    if ((g_VM.loop.branches++ & 0xFFF) == 0xFFF) Runner_PumpMessages();
 }
 
 // One instruction at a place no prepared handler starts at (only unchecked code jumps there): its word is

@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         AssetDrawTest::SetUp();
-        Skeleton_InstallHostHooks(); // as the wiring step does
+        skel::SetHostHooks(Skeleton_HostHooks()); // as the wiring step does
         ConsoleCapture console;
         file_ = SkeletonFile();
         ASSERT_TRUE(LoadAssetChunks(file_));

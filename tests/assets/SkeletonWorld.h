@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         EventWorld::SetUp();
-        Skeleton_InstallHostHooks(); // as the wiring step does
+        skel::SetHostHooks(Skeleton_HostHooks()); // as the wiring step does
         file_ = SkeletonFile();
         {
             assettest::ConsoleCapture quiet;

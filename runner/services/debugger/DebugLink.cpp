@@ -11,7 +11,7 @@
 
 #include "platform/window/Window.h"
 #include "runner/core/Console.h"
-#include "runner/core/CoreUpCalls.h"
+#include "runner/core/MessagePump.h"
 #include "runner/core/Timing.h"
 #include "runner/core/profiler/Profiler.h"
 #include "runner/vm/Breakpoints.h"
@@ -181,7 +181,7 @@ int Debug_PauseLoop()
     int result = 0;
     while (g_Services.debugLink.server && g_Services.debugLink.connected && g_Services.debugLink.paused) {
         Debug_PickInstance();
-        if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
+        Runner_PumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         g_Services.debugLink.lastServed = Timing_Now();
         g_Services.debugLink.server->Service();

@@ -115,11 +115,10 @@ bool SanitizedAllocator()
 #endif
 }
 
-// Installed at process start, before any test runs: an object allocation and a heap block of the memory
-// manager that fail both end the process with the message and code -1 (255), head-less without a box.
+// An object allocation and a heap block of the memory manager that fail both end the process with the
+// message and code -1 (255), head-less without a box.
 TEST(SystemOutOfMemory, AFailedAllocationOfEitherKindEndsTheRunWithItsSize)
 {
-    EXPECT_NE(Memory_FailedAllocationHandler(), nullptr);
     if (SanitizedAllocator()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string said = "Out of Memory allocating " + std::to_string(kImpossibleSize) + " bytes\n";
