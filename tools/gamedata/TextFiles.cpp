@@ -314,10 +314,10 @@ std::vector<TextFile> TextFiles_Of(const Catalogue& catalogue)
          Entries({"Fullscreen: ", "Controls: ", "Camera shake: ", "Keep mouse in window: ", "Rumble: ", "Save and back"})},
         {en + "Menu/ig_options.txt", Entries({"Controls: ", "Camera shake: ", "Keep mouse in window: ", "Rumble: ", "Save and back"})},
         {en + "Menu/difficulty.txt", Entries({"Easy", "Standard", "Back"})},
-        // The rows the campaign menu gives: the two campaigns, back, the debug campaign's switch, a row that does
-        // nothing (left empty) and the Ceres intro.
-        {en + "Menu/startcampaign.txt",
-         Entries({"Ceres campaign", "Mars campaign", "Back", "Debug campaign on/off (testing)", "", "Watch the Ceres intro"})},
+        // The rows a player's campaign menu gives: the two campaigns and back. The menu has a row for each line,
+        // so the rows after them (the debug campaign's switch, a row that does nothing and the intro on its own)
+        // are not offered; a tester's copy of the file with six lines brings them back.
+        {en + "Menu/startcampaign.txt", Entries({"Ceres campaign", "Mars campaign", "Back"})},
         {en + "Menu/menu_base.txt", Lines("Menu entry", 3)},
         {en + "Menu/keybinding.txt", Lines("Key binding entry")},
         {en + "Data/shipstats.txt", ShipStats()},

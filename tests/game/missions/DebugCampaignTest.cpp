@@ -1,5 +1,5 @@
-// The debug campaign's one mission the front end offers, reached as a player reaches it: the campaign menu's
-// hidden switch, a new campaign, the region chosen on the map and launched from the hangar, by the pilot
+// The debug campaign's one mission the front end offers, reached as a tester reaches it: the switch of a
+// tester's campaign menu (a player's menu has no such row), a new campaign, the region chosen on the map and launched from the hangar, by the pilot
 // (its rule: CampaignTest.cpp). The room's codes name no objective, so the game's own success screen comes
 // with nothing done; the campaign's checks of a win must not take that for one.
 #include "tests/game/missions/CampaignRun.h"
@@ -14,7 +14,7 @@ TEST_F(DebugCampaign, ItsTestRoomHasNoObjectiveSoFlyingItIsNoWin)
 #ifdef VEXA_MISSIONS_FIRST_ONLY
     GTEST_SKIP() << "flown in the optimised build only";
 #endif
-    pilot::CampaignRunner runner(Harness());
+    pilot::CampaignRunner runner(TesterHarness());
     const pilot::CampaignMission mission{"rm_Test_Short", pilot::Campaign::CeresDebug, assets::obj_Reg_Cer_18,
                                          assets::rm_Test_Short};
     pilot::FlownMission run = runner.FlyAlone(mission, pilot::SessionSetup());
