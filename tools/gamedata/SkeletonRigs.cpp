@@ -281,14 +281,23 @@ void PaintCell(const ArtCanvas& c)
 
 // The power vault: a housing with a socket at the point where it takes a cell (24 pixels above its origin);
 // empty, the socket is dark and its lamp red; once a cell is in, the cell shows in the socket and the lamp
-// is green.
+// is green. The vault is drawn in front of everything, the ship lowering a cell into it among them, so its
+// housing is a frame over a see-through body (only its foot is solid): the ship shows through it.
 SkeletonRig VaultRig()
 {
     SkeletonRig rig;
     std::string housing = AddRegion(rig, "housing", 70, 108, [](const ArtCanvas& c) {
-        PaintFrame(c, kMachineFrame);
-        c.Fill(22, 0, 48, 38, kOutline); // the socket, open at the top
-        c.Fill(24, 0, 46, 36, {25, 27, 34, 255});
+        int32_t w = c.width, h = c.height;
+        c.Fill(2, 2, w - 2, h - 2, {kMachineFrame.r, kMachineFrame.g, kMachineFrame.b, 70});
+        c.Frame(0, 0, w, h, 2, kOutline);
+        c.Fill(0, h - 18, w, h, kOutline); // the foot it stands on
+        c.Fill(2, h - 16, w - 2, h - 2, kMachineFrame);
+        c.Fill(22, 0, 24, 38, kOutline); // the socket, open at the top, its walls solid
+        c.Fill(46, 0, 48, 38, kOutline);
+        c.Fill(22, 36, 48, 38, kOutline);
+        c.Fill(24, 0, 46, 36, {25, 27, 34, 60});
+        c.Fill(16, 0, 22, 5, kMachineFrame); // the rim about its mouth
+        c.Fill(48, 0, 54, 5, kMachineFrame);
     });
     rig.slots.push_back({"housing", "root", "housing", {Shown("housing", housing, 0, 10, 70, 108)}});
     std::string cell = AddRegion(rig, "cell", 18, 34, PaintCell);
