@@ -2,6 +2,7 @@
 #include "tools/gamedata/ArtShapes.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "tools/gamedata/ArtPalette.h"
@@ -328,6 +329,23 @@ void Region(const ArtPaint& p)
     c.Frame(0, 0, c.width, c.height, 2, {250, 250, 250, 255});
 }
 
+// The chain snapping (it is made at the ship, its origin the image's top middle): a flash where the chain
+// hung, under the ship, a ring spreading from it and the link's pieces flying off, all fading over the frames.
+void ChainSnap(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    double t = p.frames > 1 ? double(p.frame) / (p.frames - 1) : 0, fade = 1 - t * 0.85;
+    double cx = c.width / 2.0, cy = c.height / 2.0;
+    auto faded = [&](ArtColour colour) { return ArtColour{colour.r, colour.g, colour.b, uint8_t(255 * fade)}; };
+    c.Ring(cx, cy, 5 + 9 * t, 7.5 + 9 * t, faded({255, 170, 30, 255}));
+    if (t < 0.6) c.Disc(cx, cy, 6 - 6 * t, faded({255, 236, 120, 255}));
+    for (double angle : {200.0, 245.0, 295.0, 340.0}) {
+        double a = angle * M_PI / 180, d = 4 + 10 * t;
+        double px = cx + std::cos(a) * d, py = cy - std::sin(a) * d;
+        c.Fill(int32_t(px) - 1, int32_t(py) - 2, int32_t(px) + 2, int32_t(py) + 2, faded({205, 205, 215, 255}));
+    }
+}
+
 // A line of small print on the title screen.
 void Words(const ArtPaint& p, const char* words)
 {
@@ -343,6 +361,7 @@ constexpr ArtShape kShapes[] = {
     {"spr_Barricade_Diag", BarricadeDiag, true},
     {"spr_Barricade_Part", BarricadePart, true},
     {"spr_Base_Red", Pad, true},
+    {"spr_Chain_Explo", ChainSnap, true},
     {"spr_Copyright", CopyrightLine, false},
     {"spr_Cursor", Arrow, false},
     {"spr_CrateStand", CrateStand, false},
