@@ -372,16 +372,25 @@ SkeletonRig PowerRig()
     return rig;
 }
 
-// A dispenser: a low station over its body, a landing mark on the left of its roof and the pad on the
-// right where its cargo comes out through a hatch (open while "open" plays), and a lamp that blinks on its
-// second track.
+// A dispenser: a low station over its body; on the left of its roof, from its left end to its origin, the
+// landing pad: the part of the roof over the landing area the dispenser looks for the ship in, so that a
+// ship whose hull touches the pad is served and one beside it is not; on the right the cargo bay, striped,
+// where its cargo comes out through a hatch (open while "open" plays); and a lamp that blinks on its second
+// track.
 SkeletonRig DispenserRig(double left, double top, double right, double bottom)
 {
     SkeletonRig rig;
     double w = right - left, h = bottom - top;
-    std::string station = AddRegion(rig, "station", w, h, [](const ArtCanvas& c) {
+    int32_t pad = int32_t(-left); // the origin's column
+    std::string station = AddRegion(rig, "station", w, h, [pad](const ArtCanvas& c) {
         PaintFrame(c, kMachineFrame);
-        c.Fill(4, 0, 28, 3, kLampOn); // the landing mark
+        for (int32_t x = pad + 2; x < c.width - 1; ++x) // the cargo bay: yellow and black
+            for (int32_t y = 0; y < 6; ++y) c.Put(x, y, ((x + y) / 4) % 2 ? kDoorStripe : kOutline);
+        c.Fill(0, 0, pad, 8, kOutline); // the pad: a dark deck edged in green, its lights along it
+        c.Fill(1, 2, pad - 1, 8, {55, 60, 70, 255});
+        c.Fill(0, 0, pad, 2, kLampOn);
+        c.Fill(pad - 2, 0, pad, 8, kLampOn);
+        for (int32_t x = 3; x < pad - 3; x += 6) c.Fill(x, 4, x + 2, 6, kLampOn);
     });
     rig.slots.push_back({"station", "root", "station", {Shown("station", station, (left + right) / 2, (top + bottom) / 2, w, h)}});
     std::string shut = AddRegion(rig, "hatch_shut", 32, 4, [](const ArtCanvas& c) { PaintFrame(c, kDoorStripe); });
