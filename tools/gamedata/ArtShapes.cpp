@@ -346,6 +346,32 @@ void ChainSnap(const ArtPaint& p)
     }
 }
 
+// A panel the code writes on (a map pop-up, the pause panel): dark and nearly opaque inside its frame, so
+// that what lies under it does not show through the words.
+void TextPanel(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    c.Fill(0, 0, c.width, c.height, {14, 18, 30, 240});
+    c.Frame(0, 0, c.width, c.height, 3, {120, 130, 150, 255});
+    c.Frame(0, 0, c.width, c.height, 1, {230, 230, 235, 255});
+}
+
+// The hangar's ship panel: a text panel with the names of its four rows of pips over them (the code draws
+// the rows at 515 and 735 across, 579 and 642 down, their first pips 15 pixels in, the panel's corner at
+// 455, 451): armour and speed, turrets and equipment.
+void ShipPanel(const ArtPaint& p)
+{
+    TextPanel(p);
+    const datafile::FontImage* font = p.large ? p.large : p.small;
+    if (!font) return;
+    const struct {
+        const char* name;
+        int32_t x, y;
+    } rows[] = {{"Armour", 530, 579}, {"Speed", 750, 579}, {"Turrets", 530, 642}, {"Equipment", 750, 642}};
+    for (const auto& row : rows)
+        p.canvas.Text(row.x - 455, row.y - 451 - ArtCanvas_TextHeight(*font) - 3, row.name, *font, {200, 205, 215, 255});
+}
+
 // A line of small print on the title screen.
 void Words(const ArtPaint& p, const char* words)
 {
@@ -364,6 +390,7 @@ constexpr ArtShape kShapes[] = {
     {"spr_Chain_Explo", ChainSnap, true},
     {"spr_Copyright", CopyrightLine, false},
     {"spr_Cursor", Arrow, false},
+    {"spr_Camp_Message_Base", TextPanel, false},
     {"spr_CrateStand", CrateStand, false},
     {"spr_Credit", CreditLine, false},
     {"spr_Hud_Obj_Arrow", Pointer, false},
@@ -390,6 +417,8 @@ constexpr ArtShape kShapes[] = {
     {"spr_Player_Turret_Gun_Double", Barrel, false},
     {"spr_Player_Turret_Gun_Single", Barrel, false},
     {"spr_Player_Turret_Shotgun", Barrel, false},
+    {"spr_Main_Screen_Ship_Select", ShipPanel, false},
+    {"spr_Pause_Menu", TextPanel, false},
     {"spr_Power_Unit", Cell, false},
     {"spr_Resource_Crate_Gold", CrateGold, false},
     {"spr_Resource_Crate_Red", CrateRed, false},

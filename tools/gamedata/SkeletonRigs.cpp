@@ -472,6 +472,69 @@ SkeletonRig ReportRig(const SkeletonNames& names, ArtFonts fonts)
     return rig;
 }
 
+// The hangar's objective list: a dark panel hanging from the top of the screen with its button at its
+// foot (on "Button", whose place is the button's hit box), which slides down 200 pixels to open, over the
+// place its code writes the objectives (from 126 pixels below its origin), so that they stand on it.
+SkeletonRig ObjectiveListRig(const SkeletonNames& names, ArtFonts fonts)
+{
+    SkeletonRig rig;
+    double w = names.width, h = names.height, foot = h - names.originY; // the panel's foot below its origin
+    constexpr double kSlide = 200, kButtonW = 164, kButtonH = 30;
+    rig.bones.push_back({"Panel", "root", 0, 0});
+    rig.bones.push_back({"Button", "Panel", -kButtonW / 2, foot - kButtonH - 3});
+    std::string panel = AddRegion(rig, "panel", 256, 256, [](const ArtCanvas& c) {
+        c.Fill(0, 0, c.width, c.height, {14, 18, 30, 240});
+        c.Frame(0, 0, c.width, c.height, 2, {120, 130, 150, 255});
+    });
+    rig.slots.push_back({"panel", "Panel", "panel", {Shown("panel", panel, w / 2 - names.originX, foot - h / 2, w, h)}});
+    const datafile::FontImage* font = fonts.button ? fonts.button : fonts.label;
+    std::string button = AddRegion(rig, "button", kButtonW, kButtonH, [font](const ArtCanvas& c) {
+        c.Fill(0, 0, c.width, c.height, {30, 90, 170, 255});
+        c.Frame(0, 0, c.width, c.height, 2, {230, 230, 230, 255});
+        if (font) c.Text((c.width - ArtCanvas_TextWidth("Objectives", *font)) / 2, (c.height - ArtCanvas_TextHeight(*font)) / 2,
+                         "Objectives", *font, {235, 235, 235, 255});
+    });
+    rig.slots.push_back({"button", "Button", "button", {Shown("button", button, kButtonW / 2, kButtonH / 2, kButtonW, kButtonH)}});
+    auto phase = [&](const std::string& name, double from, double to) {
+        rig.animations.push_back({name, {Keys(RigTimeline::Translate, "Panel", {{0, 0, kSlide * from}, {1, 0, kSlide * to}})}});
+    };
+    for (const char* suffix : {"", "_gp"}) {
+        phase(std::string("idle_close") + suffix, 0, 0);
+        phase(std::string("open") + suffix, 0, 1);
+        phase(std::string("idle_open") + suffix, 1, 1);
+        phase(std::string("close") + suffix, 1, 0);
+    }
+    return rig;
+}
+
+// The hangar behind its panels: a dark bay, and on its lift (slot "ship", an attachment for each ship
+// number) the ship, which the lift lowers out of sight ("ship_down", fading out) and raises again.
+SkeletonRig HangarRig(const SkeletonNames& names)
+{
+    SkeletonRig rig;
+    double w = names.width, h = names.height;
+    std::string bay = AddRegion(rig, "bay", 256, 256, [](const ArtCanvas& c) {
+        c.Fill(0, 0, c.width, c.height, {24, 28, 38, 255});
+        for (int32_t x = 32; x < c.width; x += 64) c.Fill(x, 0, x + 2, c.height, {32, 37, 50, 255});
+    });
+    rig.slots.push_back({"bay", "root", "bay", {Shown("bay", bay, w / 2 - names.originX, h / 2 - names.originY, w, h)}});
+    std::string ship = AddRegion(rig, "ship", 120, 100, [](const ArtCanvas& c) {
+        Points hull = {{60, 2}, {116, 64}, {98, 96}, {22, 96}, {4, 64}};
+        c.Polygon(hull, kShipHullEdge);
+        Points inner;
+        for (auto [x, y] : hull) inner.push_back({60 + (x - 60) * 0.9, 52 + (y - 52) * 0.9});
+        c.Polygon(inner, kShipHull);
+        c.Polygon({{60, 6}, {74, 24}, {46, 24}}, kShipNose);
+    });
+    RigSlot lift{"ship", "root", "0"};
+    for (int n = 0; n < 8; ++n) lift.attachments.push_back(Shown(std::to_string(n), ship, 658, 380, 120, 100));
+    rig.slots.push_back(lift);
+    rig.animations.push_back({"ship_idle", {Keys(RigTimeline::Colour, "ship", Tinted(kWhite, kWhite))}});
+    rig.animations.push_back({"ship_down", {Keys(RigTimeline::Colour, "ship", Tinted(kWhite, "ffffff00"))}});
+    rig.animations.push_back({"ship_up", {Keys(RigTimeline::Colour, "ship", Tinted("ffffff00", kWhite))}});
+    return rig;
+}
+
 // The width of the body at height y (the span of its edges' crossings), or 0.
 std::pair<double, double> SpanAt(const Points& body, double y)
 {
@@ -581,6 +644,8 @@ bool SkeletonRigs_Of(const SkeletonNames& names, ArtFonts fonts, SkeletonRig* ri
     else if (s == "spr_Power") *rig = PowerRig();
     else if (s == "spr_Start_Console_New") *rig = ConsoleRig(names, fonts);
     else if (s == "spr_Report") *rig = ReportRig(names, fonts);
+    else if (s == "spr_Objective_List") *rig = ObjectiveListRig(names, fonts);
+    else if (s == "spr_Main_Screen_Back") *rig = HangarRig(names);
     // The dispensers' bodies: (-27, -41)-(63, 1) and (-31, -42)-(63, 0).
     else if (s == "spr_Objective_Power_Dispenser") *rig = DispenserRig(-27, -41, 63, 1);
     else if (s == "spr_Objective_Uranium_Dispenser") *rig = DispenserRig(-31, -42, 63, 0);
