@@ -372,6 +372,19 @@ void ShipPanel(const ArtPaint& p)
         p.canvas.Text(row.x - 455, row.y - 451 - ArtCanvas_TextHeight(*font) - 3, row.name, *font, {200, 205, 215, 255});
 }
 
+// The radar's frame about its map (the radar shades the map's box itself, then draws the map picture and
+// the dots over it): an outline only, so that nothing more than the radar's own shade lies over the level.
+void RadarFrame(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    c.Frame(0, 0, c.width, c.height, 3, {120, 130, 150, 255});
+    c.Frame(0, 0, c.width, c.height, 1, {20, 20, 24, 255});
+}
+
+// A room's radar map picture: clear (the rooms' rock is not mapped), so that the level shows through the
+// radar's shade.
+void RadarMap(const ArtPaint&) {}
+
 // A line of small print on the title screen.
 void Words(const ArtPaint& p, const char* words)
 {
@@ -423,6 +436,9 @@ constexpr ArtShape kShapes[] = {
     {"spr_Resource_Crate_Gold", CrateGold, false},
     {"spr_Resource_Crate_Red", CrateRed, false},
     {"spr_Resource_Crate_Silver", CrateSilver, false},
+    {"spr_Radar", RadarFrame, false},
+    {"spr_Radar_E*", RadarMap, false},
+    {"spr_Radar_Test_Ai", RadarMap, false},
     {"spr_Reg_*", Region, true},
     {"spr_RoundTarget_Armour", ArmouredTarget, false},
     {"spr_RoundTarget_Large", Target, false},
