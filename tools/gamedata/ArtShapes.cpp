@@ -385,6 +385,17 @@ void RadarFrame(const ArtPaint& p)
 // radar's shade.
 void RadarMap(const ArtPaint&) {}
 
+// The lock on a menu row that cannot be taken yet: a padlock, its shackle over its body.
+void Padlock(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    double w = c.width, h = c.height;
+    c.Ring(w / 2, h * 0.4, w * 0.2, w * 0.32, {200, 205, 215, 255});
+    c.Fill(int32_t(w * 0.12), int32_t(h * 0.42), int32_t(w * 0.88), int32_t(h * 0.96), kOutline);
+    c.Fill(int32_t(w * 0.12) + 1, int32_t(h * 0.42) + 1, int32_t(w * 0.88) - 1, int32_t(h * 0.96) - 1, {230, 185, 50, 255});
+    c.Fill(int32_t(w * 0.46), int32_t(h * 0.58), int32_t(w * 0.54) + 1, int32_t(h * 0.82), kOutline);
+}
+
 // A line of small print on the title screen.
 void Words(const ArtPaint& p, const char* words)
 {
@@ -419,6 +430,7 @@ constexpr ArtShape kShapes[] = {
     {"spr_Light_Blink_Yellow", LampYellow, true},
     {"spr_Menu_A", MenuKey, false},
     {"spr_Menu_E", MenuKey, false},
+    {"spr_Menu_Lock", Padlock, false},
     {"spr_Menu_Pointer", MenuPointer, false},
     {"spr_Objective_Dropoff", SignDropoff, false},
     {"spr_Objective_Eye", SignEye, false},
