@@ -347,11 +347,12 @@ void ChainSnap(const ArtPaint& p)
 }
 
 // A panel the code writes on (a map pop-up, the pause panel): dark and nearly opaque inside its frame, so
-// that what lies under it does not show through the words.
+// that what lies under it does not show through the words; a neutral grey, since the buttons on such
+// panels are their blue faces.
 void TextPanel(const ArtPaint& p)
 {
     const ArtCanvas& c = p.canvas;
-    c.Fill(0, 0, c.width, c.height, {14, 18, 30, 240});
+    c.Fill(0, 0, c.width, c.height, {18, 20, 24, 240});
     c.Frame(0, 0, c.width, c.height, 3, {120, 130, 150, 255});
     c.Frame(0, 0, c.width, c.height, 1, {230, 230, 235, 255});
 }

@@ -483,7 +483,7 @@ SkeletonRig ObjectiveListRig(const SkeletonNames& names, ArtFonts fonts)
     rig.bones.push_back({"Panel", "root", 0, 0});
     rig.bones.push_back({"Button", "Panel", -kButtonW / 2, foot - kButtonH - 3});
     std::string panel = AddRegion(rig, "panel", 256, 256, [](const ArtCanvas& c) {
-        c.Fill(0, 0, c.width, c.height, {14, 18, 30, 240});
+        c.Fill(0, 0, c.width, c.height, {18, 20, 24, 240});
         c.Frame(0, 0, c.width, c.height, 2, {120, 130, 150, 255});
     });
     rig.slots.push_back({"panel", "Panel", "panel", {Shown("panel", panel, w / 2 - names.originX, foot - h / 2, w, h)}});
@@ -514,8 +514,9 @@ SkeletonRig HangarRig(const SkeletonNames& names)
     SkeletonRig rig;
     double w = names.width, h = names.height;
     std::string bay = AddRegion(rig, "bay", 256, 256, [](const ArtCanvas& c) {
-        c.Fill(0, 0, c.width, c.height, {24, 28, 38, 255});
-        for (int32_t x = 32; x < c.width; x += 64) c.Fill(x, 0, x + 2, c.height, {32, 37, 50, 255});
+        // A neutral grey, not a blue: the hangar's buttons are its blue faces.
+        c.Fill(0, 0, c.width, c.height, {28, 29, 31, 255});
+        for (int32_t x = 32; x < c.width; x += 64) c.Fill(x, 0, x + 2, c.height, {38, 39, 42, 255});
     });
     rig.slots.push_back({"bay", "root", "bay", {Shown("bay", bay, w / 2 - names.originX, h / 2 - names.originY, w, h)}});
     std::string ship = AddRegion(rig, "ship", 120, 100, [](const ArtCanvas& c) {

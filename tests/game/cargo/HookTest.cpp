@@ -120,6 +120,20 @@ TEST_F(PlayerShipTest, TheHookTakesAWaitingMarineCarrierAndLiftsItOffItsPad)
     EXPECT_LT(liftedY, restY - 30);
 }
 
+namespace {
+// Inside a callback: the ship carrying, on a hook start its joint does not hold, 100 pixels below it, with
+// a link under it: overstretched.
+void Overstretch(const Value& ship)
+{
+    double x = Value(of(ship)[phy_position_x]).Real(), y = Value(of(ship)[phy_position_y]).Real();
+    Value start = instance_create(x, y + 100, obj_HookStart);
+    of(ship)[ship_hook] = start;
+    global.player_carrying = 1;
+    global.hook_target = 1;
+    of(start)[endpoint_id] = instance_create(x, y + 105, obj_Chain);
+}
+} // namespace
+
 // Carrying, the ship more than 30 pixels from its hook start: the chain snaps at the ship.
 TEST_F(PlayerShipTest, AnOverstretchedChainSnapsAtTheShip)
 {
@@ -129,14 +143,7 @@ TEST_F(PlayerShipTest, AnOverstretchedChainSnapsAtTheShip)
     OnCreate([&] { ship = MakeShip(0, 0, 0, 640, 300); });
     OnStep([&] {
         ++step;
-        if (step == 2) {
-            // A hook start the ship's joint does not hold, 100 pixels below it: overstretched.
-            Value start = instance_create(640, 400, obj_HookStart);
-            of(ship)[ship_hook] = start;
-            global.player_carrying = 1;
-            global.hook_target = 1;
-            of(start)[endpoint_id] = instance_create(640, 405, obj_Chain);
-        }
+        if (step == 2) Overstretch(ship);
         if (step == 3) snaps = Count(obj_Chain_Explo), snapDirection = Real(of(obj_Chain_Explo)[direction]);
         if (step == 8) target = Real(global.hook_target), links = Count(obj_Chain);
     });
@@ -175,13 +182,7 @@ TEST_F(PlayerShipTest, AChainThatSnapsShowsItsSnapUnderTheShip)
     };
     OnStep([&] {
         ++step;
-        if (step == 2) {
-            Value start = instance_create(200, 300, obj_HookStart);
-            of(ship)[ship_hook] = start;
-            global.player_carrying = 1;
-            global.hook_target = 1;
-            of(start)[endpoint_id] = instance_create(200, 305, obj_Chain);
-        }
+        if (step == 2) Overstretch(ship);
         if (step >= 3 && step <= 6 && Count(obj_Chain_Explo) > 0) seen.push_back(snapSeen());
     });
     RunCatalogue(7);

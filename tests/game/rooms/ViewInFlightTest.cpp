@@ -37,10 +37,32 @@ void PilotLetGo(PilotControls& p)
     PilotHold(p.left, false, vk_left);
 }
 
-struct ViewFlight : PilotControls {
-    int frame = 0, inRoom = 0, phase = 0;
+// The way into the room flown, a frame at a time: from the front end straight to the room, and there the
+// frames counted and every tutorial message dismissed with Space; true in the room's frames.
+struct RoomJump {
+    int inRoom = 0;
     bool jumped = false, spaceHeld = false;
     int32_t lastRoom = -1;
+
+    bool InRoom(int32_t flown)
+    {
+        using namespace kit;
+        if (spaceHeld) IO_OnKeyUp(vk_space), spaceHeld = false;
+        int32_t room = Room_CurrentIndex();
+        if (room != lastRoom) lastRoom = room, inRoom = 0;
+        ++inRoom;
+        if (!jumped) {
+            if (room == FrontEnd) g_Core.pendingRoom = flown, jumped = true;
+            return false;
+        }
+        if (room != flown) return false;
+        if (inRoom % 10 == 5) IO_OnKeyDown(vk_space, false), spaceHeld = true; // a tutorial message's dismissal
+        return true;
+    }
+};
+
+struct ViewFlight : PilotControls, RoomJump {
+    int frame = 0, phase = 0;
     double lastViewX = 0, lastViewY = 0, lastShipX = 0, lastShipY = 0;
     int checked = 0, outside = 0, jumps = 0;
     double fastestClimb = 0, lowest = 0;
@@ -56,16 +78,7 @@ void ViewFlightFrame()
     using namespace kit;
     ViewFlight& f = *g_flight;
     if (++f.frame > 4000) g_Process.run.run = false;
-    if (f.spaceHeld) IO_OnKeyUp(vk_space), f.spaceHeld = false;
-    int32_t room = Room_CurrentIndex();
-    if (room != f.lastRoom) f.lastRoom = room, f.inRoom = 0;
-    ++f.inRoom;
-    if (!f.jumped) {
-        if (room == FrontEnd) g_Core.pendingRoom = kRoom, f.jumped = true;
-        return;
-    }
-    if (room != kRoom) return;
-    if (f.inRoom % 10 == 5) IO_OnKeyDown(vk_space, false), f.spaceHeld = true; // a tutorial message's dismissal
+    if (!f.InRoom(kRoom)) return;
     if (!instance_exists(obj_Player)) return PilotLetGo(f);
     Value ship = instance_find(obj_Player, 0);
     double x = Value(of(ship)[phy_position_x]).Real(), y = Value(of(ship)[phy_position_y]).Real();
@@ -136,10 +149,9 @@ namespace {
 // The first mission's first room with the pointer thrown about: the ship lifts off, hovers and sinks, while
 // the pointer jumps from corner to corner of the window every half second, which swings the camera's look
 // towards it. Each drawn frame's view step is measured against the ship's.
-struct PointerSweep {
-    int frame = 0, inRoom = 0, checked = 0, jumps = 0, corner = 0;
-    bool jumped = false, spaceHeld = false, thrust = false;
-    int32_t lastRoom = -1;
+struct PointerSweep : RoomJump {
+    int frame = 0, checked = 0, jumps = 0, corner = 0;
+    bool thrust = false;
     double lastViewX = 0, lastViewY = 0, lastShipX = 0, lastShipY = 0, largest = 0;
     std::string firstJump;
 };
@@ -150,16 +162,7 @@ void PointerSweepFrame()
     using namespace kit;
     PointerSweep& f = *g_sweep;
     if (++f.frame > 3000) g_Process.run.run = false;
-    if (f.spaceHeld) IO_OnKeyUp(vk_space), f.spaceHeld = false;
-    int32_t room = Room_CurrentIndex();
-    if (room != f.lastRoom) f.lastRoom = room, f.inRoom = 0;
-    ++f.inRoom;
-    if (!f.jumped) {
-        if (room == FrontEnd) g_Core.pendingRoom = rm_Mar_2_a, f.jumped = true;
-        return;
-    }
-    if (room != rm_Mar_2_a) return;
-    if (f.inRoom % 10 == 5) IO_OnKeyDown(vk_space, false), f.spaceHeld = true; // a tutorial message's dismissal
+    if (!f.InRoom(rm_Mar_2_a)) return;
     if (!instance_exists(obj_Player)) return;
     Value ship = instance_find(obj_Player, 0);
     double x = Value(of(ship)[phy_position_x]).Real(), y = Value(of(ship)[phy_position_y]).Real();
