@@ -1,6 +1,7 @@
-// The debug campaign's one mission the front end offers, reached as a player reaches it: the campaign menu's
-// hidden switch, a new campaign, the region chosen on the map and launched from the hangar, by the pilot
-// (its rule: CampaignTest.cpp), and won by flying to the room's one touch objective.
+// The debug campaign's one mission the front end offers, reached as a tester reaches it: the switch of a
+// tester's campaign menu (a player's menu has no such row), a new campaign, the region chosen on the map and
+// launched from the hangar, by the pilot (its rule: CampaignTest.cpp), and won by flying to the room's one
+// touch objective.
 #include "tests/game/missions/CampaignRun.h"
 
 #include <map>
@@ -13,7 +14,7 @@ TEST_F(DebugCampaign, ItsTestRoomIsWonAtItsTouchObjective)
 #ifdef VEXA_MISSIONS_FIRST_ONLY
     GTEST_SKIP() << "flown in the optimised build only";
 #endif
-    pilot::CampaignRunner runner(Harness());
+    pilot::CampaignRunner runner(TesterHarness());
     const pilot::CampaignMission mission{"rm_Test_Short", pilot::Campaign::CeresDebug, assets::obj_Reg_Cer_18,
                                          assets::rm_Test_Short};
     pilot::FlownMission run = runner.FlyAlone(mission, pilot::SessionSetup());
