@@ -1,8 +1,8 @@
 // Fuzz target: a skeleton sprite's record block (two lengths, then the scrambled JSON and atlas texts)
 // unscrambled and read, then an instance state made from it posed and queried over a few frames.
-#include "runner/assets/SkeletonInstance.h"
 #include "runner/assets/SkeletonSprite.h"
 #include "runner/core/Console.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 #include <cstddef>
 #include <cstdint>

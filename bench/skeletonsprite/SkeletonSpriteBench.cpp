@@ -2,12 +2,12 @@
 // skeleton-sprite wrapper, against the same pose and vertices made with the runtime directly (the baseline).
 #include "platform/device/Device.h"
 #include "platform/skeleton/SkeletonRuntime.h"
-#include "runner/assets/SkeletonInstance.h"
 #include "runner/assets/SkeletonSprite.h"
 #include "runner/assets/SkeletonText.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,12 +71,12 @@ void BM_Wrapper(benchmark::State& bench)
 {
     CSkeletonSprite& sprite = Sprite();
     std::vector<std::unique_ptr<CSkeletonInstance>> states;
-    for (int i = 0; i < kInstances; ++i) states.push_back(std::make_unique<CSkeletonInstance>(sprite));
+    for (int i = 0; i < kInstances; ++i) states.push_back(std::make_unique<CSkeletonInstance>(sprite.data));
     int32_t frame = 0;
     for (auto _ : bench) {
         ++frame;
         for (int i = 0; i < kInstances; ++i) {
-            states[size_t(i)]->Pose(frame, float(i % 20) * 10, float(i / 20) * 10, 1, 1, 0, nullptr);
+            states[size_t(i)]->Pose(frame, float(i % 20) * 10, float(i / 20) * 10, 1, 1, 0);
             CSkeletonSprite::DrawSkeleton(*states[size_t(i)]->skeleton, 0xFFFFFF, 1);
         }
         GraphicsFlush();

@@ -1,6 +1,5 @@
 // Drawing skeletons: posed attachments into the vertex batch as triangle lists, the draw_skeleton forms and
 // the collision outlines.
-#include "runner/assets/SkeletonInstance.h"
 #include "runner/assets/SkeletonSprite.h"
 
 #include "runner/graphics/TextureTable.h"
@@ -8,6 +7,8 @@
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceSkeleton.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 #include <vector>
 
@@ -64,7 +65,8 @@ void DrawMesh(const skel::TexturedMesh& mesh, const std::vector<float>& world, u
 std::unique_ptr<CSkeletonInstance> Temporary(CSkeletonSprite& sprite, const char* animation, bool skinSetup,
                                              const char* skin)
 {
-    auto state = std::make_unique<CSkeletonInstance>(sprite);
+    auto state = std::make_unique<CSkeletonInstance>(sprite.data);
+    state->frameRate = Skeleton_FrameRate();
     state->SetAnimation(animation);
     if (skinSetup) state->SetSkin(skin);
     return state;
@@ -124,14 +126,15 @@ void CSkeletonSprite::Draw(const char* animation, const char* skin, int32_t fram
     CSkeletonInstance* state = instance ? instance->GetSkeletonAnimation() : nullptr;
     std::unique_ptr<CSkeletonInstance> temporary;
     if (!state || state->data != data) {
-        temporary = std::make_unique<CSkeletonInstance>(*this);
+        temporary = std::make_unique<CSkeletonInstance>(data);
+        temporary->frameRate = Skeleton_FrameRate();
         state = temporary.get();
     }
     if (!animation) state->SetAnimation(nullptr);
     else if (state->GetAnimationName(0) != animation) state->SetAnimation(animation);
     if (!skin) state->SetSkin(nullptr);
     else if (state->GetSkinName() != skin) state->SetSkin(skin);
-    state->Pose(frame, x, y, xscale, yscale, angle, nullptr);
+    state->Pose(frame, x, y, xscale, yscale, angle);
     if (state->skeleton) DrawSkeleton(*state->skeleton, colour, alpha);
 }
 
@@ -166,7 +169,7 @@ void CSkeletonSprite::DrawCollision(const char* animation, int32_t frame, float 
     if (!IsValid()) return;
     skel::Bone::SetYDown(true);
     auto state = Temporary(*this, animation, false, nullptr);
-    state->Pose(frame, x, y, xscale, yscale, angle, nullptr);
+    state->Pose(frame, x, y, xscale, yscale, angle);
     if (state->bounds) DrawBounds(*state->bounds);
 }
 
@@ -179,7 +182,7 @@ void CSkeletonSprite::DrawForInstance(CInstance* instance, int32_t frame, float 
         return;
     }
     skel::Bone::SetYDown(true);
-    state->Pose(frame, x, y, xscale, yscale, angle, instance);
+    Skeleton_PoseForDrawing(instance, *state, frame, x, y, xscale, yscale, angle);
     if (state->skeleton) DrawSkeleton(*state->skeleton, colour, alpha);
     if (state->showCollision && state->bounds) DrawBounds(*state->bounds);
 }

@@ -1,8 +1,8 @@
 // CSkeletonSprite: reading a skeleton from the data file's block or from files, the runtime's host hooks,
 // the listings into ds_lists and the frame rate that frame timing uses.
+#include "runner/assets/SkeletonSprite.h"
 #include "runner/core/CoreState.h"
 #include "runner/instance/InstanceState.h"
-#include "runner/assets/SkeletonSprite.h"
 
 #include "runner/assets/AssetFiles.h"
 #include "runner/assets/SkeletonText.h"
@@ -73,13 +73,6 @@ void ListAddString(int32_t list, const std::string& text)
 } // namespace
 
 skel::HostHooks Skeleton_HostHooks() { return {CreatePageTexture, DisposePageTexture, ReadFile}; }
-
-double Skeleton_FrameRate()
-{
-    if (g_Core.game.frameClockOn) return g_Core.game.clock.GetFPS();
-    if (g_Instance.builtins.room) return g_Instance.builtins.room->speed;
-    return 30;
-}
 
 bool CSkeletonSprite::CreateFromData(const uint8_t* block, size_t jsonLength, size_t atlasLength, size_t imageSize,
                                      int32_t pageWidth, int32_t pageHeight)

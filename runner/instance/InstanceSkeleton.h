@@ -1,16 +1,22 @@
-// What the instance library reaches of skeleton sprites through its up-call table (filled in the wiring
-// step): an instance's skeleton state and its copy, its frame count, its box and its shape tests; and the
-// instance being drawn.
+// An instance's skeleton: its state made from the shape of its skeleton sprite (shapes/SkeletonInstance.h),
+// the game's frame rate it counts frames in, its frame count, its box and its shape tests posed at the
+// instance's frame, position, scales and angle.
 #pragma once
 #include <cstdint>
 
 class CInstance;
 class CSkeletonInstance;
 
+// The state for the instance's sprite; null when the sprite is no skeleton sprite with its data.
 CSkeletonInstance* Skeleton_CreateForInstance(CInstance* instance);
-void Skeleton_FreeForInstance(CSkeletonInstance* skeleton);
-CSkeletonInstance* Skeleton_CopyForInstance(const CSkeletonInstance* source);
+// The game's frame rate a skeleton's frames count in: the frame clock's, else the running room's speed (30
+// without a room).
+double Skeleton_FrameRate();
 int32_t Skeleton_InstanceFrameCount(CInstance* instance);
+// Poses the instance's state for its drawing: placed at the frame and transform, the instance's Animation
+// Update event run, then the world transforms and bounds taken.
+void Skeleton_PoseForDrawing(CInstance* instance, CSkeletonInstance& state, int32_t frame, float x, float y,
+                             float xscale, float yscale, float angle);
 bool Skeleton_InstanceBox(CInstance* instance, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom);
 bool Skeleton_InstancePoint(CInstance* instance, float px, float py);
 bool Skeleton_InstanceSegments(CInstance* instance, float x1, float y1, float x2, float y2, bool rectangle);
@@ -18,16 +24,3 @@ bool Skeleton_InstanceSegments(CInstance* instance, float x1, float y1, float x2
 bool Skeleton_InstanceEllipse(CInstance* instance, int32_t left, int32_t top, int32_t right, int32_t bottom);
 // The instance's skeleton against the other's skeleton, or else against the other's collision sprite.
 bool Skeleton_InstancePair(CInstance* instance, CInstance* other);
-
-// The instance whose sprite is being drawn (draw_self and the default draw set it); null otherwise.
-CInstance* Skeleton_SetDrawingInstance(CInstance* instance);
-CInstance* Skeleton_DrawingInstance();
-
-// Sets the drawing instance for a scope.
-struct SkeletonDrawingScope {
-    explicit SkeletonDrawingScope(CInstance* instance) : previous(Skeleton_SetDrawingInstance(instance)) {}
-    ~SkeletonDrawingScope() { Skeleton_SetDrawingInstance(previous); }
-    SkeletonDrawingScope(const SkeletonDrawingScope&) = delete;
-    SkeletonDrawingScope& operator=(const SkeletonDrawingScope&) = delete;
-    CInstance* previous;
-};

@@ -1,32 +1,33 @@
-// Precise collision: the per-pixel tests the instance collision code calls once bounding boxes overlap, and
-// the hooks that hand sprite fields and these tests to the instance layer.
+// Precise collision: the per-pixel tests over sprite masks, which the instances' collision tests call once
+// the bounding boxes overlap; a sprite without masks is solid in its box.
 #pragma once
 #include <cstdint>
 
-#include "runner/instance/CollisionPrecise.h"
+#include "runner/shapes/CollisionPose.h"
 
-class CSprite;
+class SpriteShape;
 
 struct PreciseBox {
     int32_t left, top, right, bottom; // room pixels, right and bottom inclusive
 };
 
-bool PreciseCollision(const CSprite* sprite1, int32_t frame1, const PreciseBox& box1, int32_t x1, int32_t y1,
-                      float xscale1, float yscale1, float angle1, const CSprite* sprite2, int32_t frame2,
+bool PreciseCollision(const SpriteShape* sprite1, int32_t frame1, const PreciseBox& box1, int32_t x1, int32_t y1,
+                      float xscale1, float yscale1, float angle1, const SpriteShape* sprite2, int32_t frame2,
                       const PreciseBox& box2, int32_t x2, int32_t y2, float xscale2, float yscale2, float angle2);
-bool Sprite_PreciseCollisionPoint(CSprite* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y, float xscale,
-                                  float yscale, float angle, int32_t px, int32_t py);
-bool Sprite_PreciseCollisionRectangle(CSprite* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y,
+bool Sprite_PreciseCollisionPoint(SpriteShape* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y,
+                                  float xscale, float yscale, float angle, int32_t px, int32_t py);
+bool Sprite_PreciseCollisionRectangle(SpriteShape* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y,
                                       float xscale, float yscale, float angle, const PreciseBox& rect);
-bool Sprite_PreciseCollisionEllipse(CSprite* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y,
+bool Sprite_PreciseCollisionEllipse(SpriteShape* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y,
                                     float xscale, float yscale, float angle, const PreciseBox& rect);
 // Called with x1 <= x2.
-bool Sprite_PreciseCollisionLine(CSprite* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y, float xscale,
-                                 float yscale, float angle, int32_t lx1, int32_t ly1, int32_t lx2, int32_t ly2);
+bool Sprite_PreciseCollisionLine(SpriteShape* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y,
+                                 float xscale, float yscale, float angle, int32_t lx1, int32_t ly1, int32_t lx2, int32_t ly2);
 
-// What the instance layer asks of sprites and backgrounds (the wiring step hands these up): a sprite's
-// fields, a background's size, and the precise tests.
-struct SpriteInfo;
-bool Sprite_InstanceInfo(int32_t sprite, SpriteInfo* out);
-bool Background_Size(int32_t background, int32_t* width, int32_t* height);
-CollisionPreciseHooks Sprite_PreciseTests();
+// The same over an instance's pose, the sprite found in the shape table (no sprite there: a hit).
+bool Shape_PrecisePoint(const CollisionPose& pose, int32_t px, int32_t py);
+bool Shape_PreciseRectangle(const CollisionPose& pose, const CollisionBox& rect);
+bool Shape_PreciseEllipse(const CollisionPose& pose, const CollisionBox& rect);
+// Either end first.
+bool Shape_PreciseLine(const CollisionPose& pose, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+bool Shape_PrecisePair(const CollisionPose& a, const CollisionPose& b);

@@ -1,5 +1,5 @@
 // Bone maps: a bone's setup data and posed state read into and written from ds_maps.
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSMap.h"

@@ -1,8 +1,8 @@
 // Collision tests of a posed skeleton: its bounding polygons against a point, a segment, a rectangle, an
 // ellipse, another skeleton's polygons and a sprite's pixels.
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/shapes/SkeletonInstance.h"
 
-#include "runner/assets/Sprite.h"
+#include "runner/shapes/SpriteShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,14 +11,14 @@
 bool CSkeletonInstance::CollidePoint(const PoseArgs& p, float px, float py)
 {
     if (!bounds) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
     return bounds->ContainsPoint(px, py) != nullptr;
 }
 
 bool CSkeletonInstance::CollideLine(const PoseArgs& p, float x1, float y1, float x2, float y2)
 {
     if (!bounds) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
     // A segment wholly inside a polygon crosses no edge: its start point decides then.
     return bounds->IntersectsSegment(x1, y1, x2, y2) || bounds->ContainsPoint(x1, y1);
 }
@@ -26,7 +26,7 @@ bool CSkeletonInstance::CollideLine(const PoseArgs& p, float x1, float y1, float
 bool CSkeletonInstance::CollideRectangle(const PoseArgs& p, float x1, float y1, float x2, float y2)
 {
     if (!bounds) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
     const float segments[5][4] = {{x1, y1, x2, y2}, {x1, y1, x2, y1}, {x2, y1, x2, y2}, {x2, y2, x1, y2}, {x1, y2, x1, y1}};
     for (const auto& s : segments)
         if (bounds->IntersectsSegment(s[0], s[1], s[2], s[3])) return true;
@@ -81,7 +81,7 @@ bool PolygonsMeet(const skel::SkeletonBounds& bounds, const skel::SkeletonBounds
 bool CSkeletonInstance::CollideEllipse(const PoseArgs& p, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     if (!bounds) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
     if (bounds->polygons.empty()) return false;
     int32_t bl, bt, br, bb;
     WholeBox(*bounds, &bl, &bt, &br, &bb);
@@ -99,15 +99,15 @@ bool CSkeletonInstance::CollideEllipse(const PoseArgs& p, int32_t left, int32_t 
 bool CSkeletonInstance::CollideSkeleton(const PoseArgs& p, CSkeletonInstance& other, const PoseArgs& o)
 {
     if (!bounds || !other.bounds) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
-    other.Pose(o.frame, o.x, o.y, o.xscale, o.yscale, o.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
+    other.Pose(o.frame, o.x, o.y, o.xscale, o.yscale, o.angle);
     return PolygonsMeet(*bounds, *other.bounds);
 }
 
-bool CSkeletonInstance::CollideSprite(const PoseArgs& p, CSprite& sprite, const SpritePose& o)
+bool CSkeletonInstance::CollideSprite(const PoseArgs& p, SpriteShape& sprite, const SpritePose& o)
 {
     if (!bounds || sprite.frameCount <= 0) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
     if (bounds->polygons.empty()) return false;
     sprite.UnpackMasks();
     const uint8_t* mask = sprite.FrameMask(o.frame);

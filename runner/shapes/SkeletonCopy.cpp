@@ -1,6 +1,6 @@
 // Copying a skeleton state for a copied instance: the same data, the other's animation, skin, run-time
 // attachments, shown attachments, mixes and collision flag, posed where the other was posed.
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 #include <cstdint>
 
@@ -29,8 +29,9 @@ void CSkeletonInstance::CopyFrom(const CSkeletonInstance& other)
         const skel::AtlasPage* page = region ? region->page : nullptr;
         if (!page) continue;
         int32_t texture = int32_t(reinterpret_cast<intptr_t>(page->rendererObject) - 1);
-        AttachRegion(made->name.c_str(), page->name.c_str(), texture, region->width, region->height, region->u, region->v,
-                     region->u2, region->v2, made->x, made->y, made->scaleX, made->scaleY, made->rotation);
+        AttachRegion(made->name.c_str(), page->name.c_str(), texture, page->width, page->height, region->width,
+                     region->height, region->u, region->v, region->u2, region->v2, made->x, made->y, made->scaleX,
+                     made->scaleY, made->rotation);
     }
     for (size_t i = 0; i < other.skeleton->slots.size() && i < data->slots.size(); ++i) {
         const skel::Attachment* shown = other.skeleton->slots[i].attachment;
@@ -41,6 +42,7 @@ void CSkeletonInstance::CopyFrom(const CSkeletonInstance& other)
         for (const auto& [pair, duration] : other.stateData->MixTable()) stateData->SetMix(pair.first, pair.second, duration);
     }
     showCollision = other.showCollision;
+    frameRate = other.frameRate;
 
     const skel::Bone* root = other.skeleton->Root();
     skel::Bone::SetYDown(true);

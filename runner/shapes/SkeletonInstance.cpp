@@ -1,13 +1,7 @@
 // CSkeletonInstance: set-up, animations and tracks, skins, attachments, names and posing by frame number.
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/shapes/SkeletonInstance.h"
 
-#include "runner/assets/Sprite.h"
-#include "runner/assets/SkeletonSprite.h"
 #include "runner/core/Console.h"
-#include "runner/graphics/TextureTable.h"
-#include "runner/instance/Event.h"
-#include "runner/instance/EventPerform.h"
-#include "runner/instance/Instance.h"
 
 #include <cmath>
 
@@ -21,7 +15,7 @@ int32_t Mod(int32_t a, int32_t n)
 
 } // namespace
 
-CSkeletonInstance::CSkeletonInstance(const CSkeletonSprite& sprite) { Init(sprite.data); }
+CSkeletonInstance::CSkeletonInstance(std::shared_ptr<skel::SkeletonData> skeletonData) { Init(std::move(skeletonData)); }
 
 void CSkeletonInstance::Init(std::shared_ptr<skel::SkeletonData> skeletonData)
 {
@@ -112,34 +106,16 @@ void CSkeletonInstance::SetAttachment(const char* slotName, const char* attachme
     slot.SetAttachment(found);
 }
 
-void CSkeletonInstance::AttachSprite(const char* name, CSprite* sprite, int32_t frame, float x, float y, float xscale,
-                                     float yscale, float rotation)
-{
-    TexturePageEntry* entry = sprite && sprite->frameCount > 0 ? sprite->GetFrameEntry(sprite->WrapFrame(frame)) : nullptr;
-    Texture* texture = entry ? Texture_Get(entry->texture) : nullptr;
-    if (!texture) {
-        Console_Output("ERROR: Sprite '%s' is not valid for use as an attachment\n",
-                       sprite && sprite->name ? sprite->name : "");
-        return;
-    }
-    float tu = texture->oneOverWidth, tv = texture->oneOverHeight;
-    float left = entry->sourceX, top = entry->sourceY;
-    AttachRegion(name, sprite->name ? sprite->name : "", entry->texture, sprite->width, sprite->height, left * tu,
-                 top * tv, (left + entry->sourceWidth) * tu, (top + entry->sourceHeight) * tv, x, y, xscale, yscale,
-                 rotation);
-}
-
-void CSkeletonInstance::AttachRegion(const char* name, const char* pageName, int32_t texture, int32_t width,
-                                     int32_t height, float u, float v, float u2, float v2, float x, float y, float xscale,
-                                     float yscale, float rotation)
+void CSkeletonInstance::AttachRegion(const char* name, const char* pageName, int32_t texture, int32_t pageWidth,
+                                     int32_t pageHeight, int32_t width, int32_t height, float u, float v, float u2, float v2,
+                                     float x, float y, float xscale, float yscale, float rotation)
 {
     if (!data || data->skins.empty() || !name) return;
     auto atlas = std::make_unique<skel::Atlas>();
     skel::AtlasPage* page = atlas->CreatePage(pageName ? pageName : "");
     page->rendererObject = reinterpret_cast<void*>(intptr_t(texture) + 1);
-    const Texture* t = Texture_Get(texture);
-    page->width = t ? t->width : width;
-    page->height = t ? t->height : height;
+    page->width = pageWidth;
+    page->height = pageHeight;
     skel::AtlasRegion* region = atlas->CreateRegion();
     region->name = name;
     region->page = page;
@@ -189,7 +165,7 @@ float CSkeletonInstance::GetAnimationDuration(const char* name) const
 int32_t CSkeletonInstance::FrameCount() const
 {
     if (!current) return 0;
-    double frames = Skeleton_FrameRate() * double(current->duration) + 0.5;
+    double frames = frameRate * double(current->duration) + 0.5;
     if (!(frames >= 0 && frames < 2147483647.0)) return 0;
     return int32_t(frames);
 }
@@ -221,16 +197,24 @@ bool CSkeletonInstance::Place(int32_t frame, float x, float y, float sx, float s
     return true;
 }
 
-void CSkeletonInstance::Pose(int32_t frame, float x, float y, float xscale, float yscale, float angle, CInstance* instance)
+bool CSkeletonInstance::PlaceAt(int32_t frame, float x, float y, float xscale, float yscale, float angle)
 {
-    if (!skeleton || !state) return;
+    if (!skeleton || !state) return false;
     skel::Bone::SetYDown(true);
-    bool changed = Place(frame, x, y, std::fabs(xscale * rootScaleX), std::fabs(yscale * rootScaleY),
-                         xscale * rootScaleX < 0, yscale * rootScaleY < 0, angle, false);
-    if (!changed && !instance) return;
-    if (instance) PerformEvent(instance, instance, EVENT_OTHER, OTHER_ANIMATION_UPDATE);
+    return Place(frame, x, y, std::fabs(xscale * rootScaleX), std::fabs(yscale * rootScaleY), xscale * rootScaleX < 0,
+                 yscale * rootScaleY < 0, angle, false);
+}
+
+void CSkeletonInstance::Settle()
+{
+    if (!skeleton || !bounds) return;
     skeleton->UpdateWorldTransform();
     bounds->Update(*skeleton, true);
+}
+
+void CSkeletonInstance::Pose(int32_t frame, float x, float y, float xscale, float yscale, float angle)
+{
+    if (PlaceAt(frame, x, y, xscale, yscale, angle)) Settle();
 }
 
 void CSkeletonInstance::PoseAtTime(float time, float x, float y, float xscale, float yscale, float angle)
@@ -241,14 +225,14 @@ void CSkeletonInstance::PoseAtTime(float time, float x, float y, float xscale, f
         double f = double(FrameCount()) * (time / duration) + 0.5;
         if (f >= -2147483648.0 && f < 2147483647.0) frame = int32_t(f);
     }
-    Pose(frame, x, y, xscale, yscale, angle, nullptr);
+    Pose(frame, x, y, xscale, yscale, angle);
 }
 
 bool CSkeletonInstance::GetBoundingBox(SkeletonRect* out, int32_t frame, float x, float y, float xscale, float yscale,
                                        float angle)
 {
     if (!bounds || bounds->polygons.empty()) return false;
-    Pose(frame, x, y, xscale, yscale, angle, nullptr);
+    Pose(frame, x, y, xscale, yscale, angle);
     out->left = int32_t(bounds->minX + 0.5f);
     out->top = int32_t(bounds->minY + 0.5f);
     out->right = int32_t(bounds->maxX + 0.5f);

@@ -1,25 +1,19 @@
-// Collision masks of a sprite: unpacking the data file's packed masks, masks from frame alpha, generated
-// shapes (sprite_collision_mask) and the byte runs of vector sprites.
-#include "runner/assets/Sprite.h"
+// Collision masks of a sprite's shape: unpacking the data file's packed masks, the byte runs of vector
+// sprites, a frame's mask. (Masks made from frame images are the sprite's own: assets/SpriteMaskImages.cpp.)
+#include "runner/shapes/SpriteShape.h"
 
-#include <algorithm>
-
-namespace {
-size_t MaskBytes(const CSprite& s) { return s.width > 0 && s.height > 0 ? size_t(s.width) * size_t(s.height) : 0; }
-} // namespace
-
-void CSprite::FreeMasks()
+void SpriteShape::FreeMasks()
 {
     masks.clear();
     masksUnpacked = false;
 }
 
-void CSprite::UnpackMasks()
+void SpriteShape::UnpackMasks()
 {
-    if (masksUnpacked || storedMaskCount < 1 || !storedMasks || MaskBytes(*this) == 0) return;
+    if (masksUnpacked || storedMaskCount < 1 || !storedMasks || MaskBytes() == 0) return;
     size_t rowBytes = (size_t(width) + 7) / 8;
     const uint8_t* packed = storedMasks;
-    masks.assign(size_t(storedMaskCount), std::vector<uint8_t>(MaskBytes(*this), 0));
+    masks.assign(size_t(storedMaskCount), std::vector<uint8_t>(MaskBytes(), 0));
     for (auto& mask : masks) {
         for (int32_t v = 0; v < height; ++v, packed += rowBytes)
             for (int32_t u = 0; u < width; ++u) mask[size_t(v) * size_t(width) + size_t(u)] = packed[u >> 3] >> (7 - (u & 7)) & 1;
@@ -27,96 +21,12 @@ void CSprite::UnpackMasks()
     masksUnpacked = true;
 }
 
-void CSprite::MakePreciseMasks()
-{
-    FreeMasks();
-    if (!precise || !transparent || kind != SpriteKind_Bitmap || frameCount < 1 || SharesEntries() || bitmaps.empty()) return;
-    for (const auto& b : bitmaps) {
-        std::vector<uint8_t> mask(MaskBytes(*this), 0);
-        if (b && b->IsValid())
-            for (int32_t v = 0; v < std::min(height, b->GetHeight()); ++v)
-                for (int32_t u = 0; u < std::min(width, b->GetWidth()); ++u)
-                    mask[size_t(v) * size_t(width) + size_t(u)] = b->Pixel(u, v) > 0x00FFFFFFu ? 1 : 0;
-        masks.push_back(std::move(mask));
-    }
-    masksUnpacked = true;
-}
-
-void CSprite::SetPrecise(bool flag)
-{
-    if (flag == precise) return;
-    precise = flag;
-    if (kind == SpriteKind_Bitmap) MakePreciseMasks();
-}
-
-void CSprite::BuildCollisionMask(const std::vector<uint8_t>* previous, std::vector<uint8_t>* target, const CBitmap32& frame,
-                                 int32_t maskKind, uint32_t tolerance) const
-{
-    std::fill(target->begin(), target->end(), 0);
-    auto set = [&](int32_t u, int32_t v) { (*target)[size_t(v) * size_t(width) + size_t(u)] = 1; };
-    int32_t left = std::max(bboxLeft, 0), top = std::max(bboxTop, 0);
-    int32_t right = std::min(bboxRight, width - 1), bottom = std::min(bboxBottom, height - 1);
-    int32_t cx = (bboxLeft + bboxRight) / 2, cy = (bboxTop + bboxBottom) / 2;
-    double rx = cx - bboxLeft + 0.5, ry = cy - bboxTop + 0.5;
-    switch (maskKind) {
-    case 0:
-        // A pixel is solid when its alpha byte, left in place, is above the tolerance.
-        for (int32_t v = 0; v < std::min(height, frame.GetHeight()); ++v)
-            for (int32_t u = 0; u < std::min(width, frame.GetWidth()); ++u)
-                if ((frame.Pixel(u, v) & 0xFF000000u) > tolerance) set(u, v);
-        break;
-    case 1:
-        for (int32_t v = top; v <= bottom; ++v)
-            for (int32_t u = left; u <= right; ++u) set(u, v);
-        break;
-    case 2:
-    case 3:
-        if (rx <= 0 || ry <= 0) break;
-        for (int32_t v = top; v <= bottom; ++v)
-            for (int32_t u = left; u <= right; ++u) {
-                double du = (u - cx) / rx, dv = (v - cy) / ry;
-                bool inside = maskKind == 2 ? du * du + dv * dv < 1 : std::abs(du) + std::abs(dv) < 1;
-                if (inside) set(u, v);
-            }
-        break;
-    default: break;
-    }
-    if (previous)
-        for (size_t i = 0; i < target->size() && i < previous->size(); ++i)
-            if ((*previous)[i]) (*target)[i] = 1;
-}
-
-void CSprite::SetCollisionMask(bool separate, int32_t mode, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                               int32_t maskKind, uint32_t tolerance)
-{
-    if (kind != SpriteKind_Bitmap) return;
-    FreeMasks();
-    if (SharesEntries() || MaskBytes(*this) == 0) return;
-    if (mode == 0 || mode == 1) {
-        bboxLeft = bboxTop = 0;
-        bboxRight = width - 1;
-        bboxBottom = height - 1;
-    } else if (mode == 2) {
-        bboxLeft = std::clamp(left, 0, width - 1);
-        bboxRight = std::clamp(right, 0, width - 1);
-        bboxTop = std::clamp(top, 0, height - 1);
-        bboxBottom = std::clamp(bottom, 0, height - 1);
-    }
-    size_t frames = std::min(bitmaps.size(), size_t(std::max(frameCount, 0)));
-    masks.assign(frames, std::vector<uint8_t>(MaskBytes(*this), 0));
-    for (size_t i = 0; i < frames; ++i) {
-        const std::vector<uint8_t>* previous = separate || i == 0 ? nullptr : &masks[0];
-        BuildCollisionMask(previous, &masks[i], *bitmaps[i], maskKind, tolerance);
-    }
-    masksUnpacked = true;
-}
-
-void CSprite::LoadVectorMasks(const uint8_t* const* runs, const int32_t* runLengths, int32_t count)
+void SpriteShape::LoadVectorMasks(const uint8_t* const* runs, const int32_t* runLengths, int32_t count)
 {
     if (!runs || !runLengths) return;
     FreeMasks();
-    if (!precise || count <= 0 || MaskBytes(*this) == 0) return;
-    masks.assign(size_t(count), std::vector<uint8_t>(MaskBytes(*this), 0));
+    if (!precise || count <= 0 || MaskBytes() == 0) return;
+    masks.assign(size_t(count), std::vector<uint8_t>(MaskBytes(), 0));
     for (int32_t i = 0; i < count; ++i) {
         std::vector<uint8_t>& mask = masks[size_t(i)];
         size_t at = 0;
@@ -128,7 +38,7 @@ void CSprite::LoadVectorMasks(const uint8_t* const* runs, const int32_t* runLeng
     masksUnpacked = true;
 }
 
-const uint8_t* CSprite::FrameMask(int32_t frame) const
+const uint8_t* SpriteShape::FrameMask(int32_t frame) const
 {
     if (!masksUnpacked || masks.empty()) return nullptr;
     int32_t count = int32_t(masks.size());

@@ -3,58 +3,55 @@
 #include "runner/core/CoreState.h"
 
 #include "platform/window/Window.h"
-#include "runner/assets/SkeletonForInstance.h"
 #include "runner/assets/SkeletonSprite.h"
-#include "runner/assets/BackgroundTable.h"
-#include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/audio/AudioDebugOverlay.h"
 #include "runner/audio/AudioSound.h"
-#include "runner/scriptobj/Conversions.h"
-#include "runner/scriptobj/Functions.h"
-#include "runner/scriptobj/NameKeyedObjects.h"
-#include "runner/services/http/AssetDownload.h"
-#include "runner/services/extensions/ExtensionPackages.h"
-#include "runner/gamefile/Directories.h"
 #include "runner/core/Console.h"
+#include "runner/core/ConsoleLink.h"
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/EventNames.h"
+#include "runner/core/ProcessState.h"
 #include "runner/core/ValueConversion.h"
-#include "runner/vm/Interpreter.h"
+#include "runner/dialogs/DialogUpCalls.h"
+#include "runner/dialogs/ErrorDialog.h"
+#include "runner/effects/EffectsUpCalls.h"
+#include "runner/gamefile/Directories.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/view/ViewMouse.h"
-#include "runner/core/EventNames.h"
+#include "runner/input/IOState.h"
+#include "runner/input/Input.h"
+#include "runner/input/InputVariables.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/input/IOState.h"
-#include "runner/effects/EffectsUpCalls.h"
 #include "runner/physics/InstanceBody.h"
-#include "runner/physics/RoomWorld.h"
 #include "runner/physics/PhysicsVariables.h"
 #include "runner/physics/PhysicsWorld.h"
-#include "runner/dialogs/DialogUpCalls.h"
-#include "runner/dialogs/ErrorDialog.h"
-#include "runner/shell/MessagePump.h"
-#include "runner/shell/ProcessEnd.h"
-#include "runner/core/ProcessState.h"
-#include "runner/shell/draw/GraphicsStartUp.h"
-#include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/TestTriggers.h"
-#include "runner/input/Input.h"
-#include "runner/input/InputVariables.h"
-#include "runner/rooms/layers/Layer.h"
-#include "runner/shell/loop/MainLoop.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomCommands.h"
-#include "runner/rooms/RoomTable.h"
 #include "runner/rooms/RoomDebugCode.h"
-#include "runner/core/ConsoleLink.h"
-#include "runner/vm/VMDebug.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/rooms/layers/Layer.h"
+#include "runner/scriptobj/Conversions.h"
+#include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/NameKeyedObjects.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugStructure.h"
+#include "runner/services/extensions/ExtensionPackages.h"
+#include "runner/services/http/AssetDownload.h"
+#include "runner/shell/MessagePump.h"
+#include "runner/shell/ProcessEnd.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/TestTriggers.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
+#include "runner/shell/loop/MainLoop.h"
+#include "runner/vm/Interpreter.h"
+#include "runner/vm/VMDebug.h"
 
 #include <string>
 
@@ -101,29 +98,17 @@ void Wire_Core()
     ObjectModel_SetHooks(objectModel);
 }
 
-// Instances, objects and events: sprites and backgrounds (assets), the running room and its physics world,
-// the frame clock, the device's multisampling, and the keyboard and mouse variables (input).
+// Instances, objects and events: the running room's changes and layers, its physics world and bodies, and
+// name-keyed objects (the sprites', backgrounds' and skeletons' shapes are the shapes library's, below).
 void Wire_Instance()
 {
     InstanceHooks& hooks = g_InstanceHooks;
-    hooks.spriteInfo = Sprite_InstanceInfo;
-    hooks.precise = Sprite_PreciseTests();
     hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, Physics_CurrentWorld()); };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
-    hooks.skeletonCreate = Skeleton_CreateForInstance; // skeleton sprites live in assets, above instances
-    hooks.skeletonFree = Skeleton_FreeForInstance;
-    hooks.skeletonFrameCount = Skeleton_InstanceFrameCount;
-    hooks.skeletonBox = Skeleton_InstanceBox;
-    hooks.skeletonPoint = Skeleton_InstancePoint;
-    hooks.skeletonSegments = Skeleton_InstanceSegments;
-    hooks.skeletonEllipse = Skeleton_InstanceEllipse;
-    hooks.skeletonPair = Skeleton_InstancePair;
-    hooks.skeletonCopy = Skeleton_CopyForInstance;
     hooks.nameKeyedObject = JS_NameKeyedObject; // lists and built-in accessors of name-keyed mode
     hooks.builtinFunctionValue = JS_BuiltinFunctionValue; // a global's name that only a built-in has
 
     BuiltinVariableHooks& variables = hooks.variables;
-    variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
     variables.gotoRoom = Command_GotoRoom;       // room = n
     variables.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t index, double* out) {
         return Physics_GetIndexedVariable(self, which, index, Physics_CurrentWorld(), Physics_RoomRate(), out);

@@ -11,6 +11,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
+#include "runner/shapes/ShapeTable.h"
 
 namespace {
 BuiltinVariableState& S() { return g_Instance.builtins; }
@@ -154,7 +155,7 @@ bool GetBackgroundSize(int32_t index, bool height, ScriptValue* out)
     RoomBackgroundSlot* slot = Var_Slot(index);
     if (!slot) return false;
     int32_t w = 0, h = 0;
-    if (!g_InstanceHooks.variables.backgroundSize || !g_InstanceHooks.variables.backgroundSize(slot->index, &w, &h)) w = h = 0;
+    if (!Shapes_BackgroundSize(slot->index, &w, &h)) w = h = 0;
     return Var_PutReal(out, height ? h : w);
 }
 bool GetBackgroundWidth(CInstance*, int32_t index, ScriptValue* out) { return GetBackgroundSize(index, false, out); }
