@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)wired;
     CSkeletonSprite sprite;
     if (!sprite.CreateFromData(data, jsonLength, atlasLength, 0, 16, 16)) return 0;
-    CSkeletonInstance state(sprite);
-    for (int32_t frame : {0, 7, 3, 40, -5}) state.Pose(frame, 10, 20, -1.5f, 2, 30, nullptr);
+    CSkeletonInstance state(sprite.data);
+    for (int32_t frame : {0, 7, 3, 40, -5}) state.Pose(frame, 10, 20, -1.5f, 2, 30);
     SkeletonRect box;
     state.GetBoundingBox(&box, 5, 0, 0, 1, 1, 0);
     state.CollidePoint({6, 0, 0, 1, 1, 0}, 1, 1);

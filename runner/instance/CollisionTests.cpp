@@ -2,8 +2,8 @@
 #include "runner/instance/CollisionTests.h"
 
 #include "runner/instance/Instance.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/InstanceSkeleton.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/shapes/PreciseCollision.h"
 
 #include <algorithm>

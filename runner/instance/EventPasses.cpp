@@ -5,8 +5,8 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/EventVisit.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/instance/TimeLine.h"
 
 void HandleAlarm()

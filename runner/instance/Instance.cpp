@@ -15,6 +15,7 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Script.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/VariableLayout.h"
 #include "runner/shapes/ShapeTable.h"

@@ -8,6 +8,7 @@
 #include "runner/instance/InstanceSkeleton.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/shapes/SpriteShape.h"
 
 #include <algorithm>

@@ -15,16 +15,6 @@ struct QZObjectBase;
 struct ScriptValue;
 enum PhysicsVariable : int32_t; // builtinvars/BuiltinVariableState.h
 
-// The fields of a sprite's shape that geometry reads (Sprite_GetInfo, from the shape table).
-struct SpriteInfo {
-    int32_t width = 0, height = 0;
-    int32_t xorigin = 0, yorigin = 0;
-    int32_t bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0; // inclusive, in the sprite's frame
-    int32_t frameCount = 0;
-    bool precise = false;
-    int32_t kind = 0; // 2: skeleton
-};
-
 // The built-in variables' up-calls.
 struct BuiltinVariableHooks {
     // Physics (body, world scale, contacts): false when there is nothing to read or write.
@@ -56,7 +46,5 @@ struct InstanceHooks {
     bool (*builtinFunctionValue)(const char* name, ScriptValue* out) = nullptr;
 };
 extern InstanceHooks g_InstanceHooks;
-// The sprite's shape (shapes/ShapeTable.h) as geometry reads it; false when the index names none.
-bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out);
 
 // The game options that instances read are `g_Instance.options` (InstanceState.h).

@@ -7,6 +7,7 @@
 #include "runner/gamefile/ChunkDispatch.h"
 #include "runner/graphics/texture/TexturePage.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/shapes/PreciseCollision.h"
 #include "runner/shapes/ShapeTable.h"

@@ -10,6 +10,7 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Variables.h"
+#include "runner/instance/SpriteInfo.h"
 #include "tests/support/TestSpriteShapes.h"
 
 // The test's sprites, in the shape table by their index.

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/shapes/ShapeTable.h"
 #include "runner/shapes/SpriteShape.h"
 

@@ -4,6 +4,7 @@
 #include "tests/support/TestSpriteShapes.h"
 
 #include "runner/instance/Event.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/rooms/RoomCommands.h"
 
 #include <map>
