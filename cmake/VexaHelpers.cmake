@@ -102,6 +102,18 @@ endfunction()
 # test programs, and the renderer's threads in each only added their hand-overs).
 set(VEXA_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;TZ=UTC;LP_NUM_THREADS=0")
 
+# The launcher every ctest test runs through (tools/testenv/TestArea.cpp): the test and each process it starts
+# get a folder of their own for their temporary files, home and save areas, removed when the test ends. A test
+# program gets it as its launcher (vexa_test_launcher); any other test names it first in its command.
+set(VEXA_TEST_AREA $<TARGET_FILE:vexa_test_area>)
+
+# Runs the tests of program NAME, and its test discovery, through the launcher. CMake before 3.29 prefixes a
+# target's emulator to its tests; later ones take its test launcher, and the emulator only when cross-compiling.
+function(vexa_test_launcher name)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${VEXA_TEST_AREA} TEST_LAUNCHER ${VEXA_TEST_AREA})
+  add_dependencies(${name} vexa_test_area)
+endfunction()
+
 # vexa_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder
 # (sub-folders with their own CMakeLists.txt are programs of their own). ctest sees one test per framework
 # test, or the whole program as one under VEXA_TEST_PER_PROGRAM.
@@ -113,6 +125,7 @@ function(vexa_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  vexa_test_launcher(${name})
   target_compile_definitions(${name} PRIVATE VEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # Game test programs (those on the game harness) reuse the harness headers' precompiled form instead.
   if("vexa_game_harness" IN_LIST ARG_DEPS)

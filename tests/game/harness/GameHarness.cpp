@@ -147,14 +147,8 @@ std::string DrawnFile(const std::filesystem::path& dir, const std::string& path)
 
 std::filesystem::path RunFolderRoot()
 {
-    // A run's folder holds a copy of the game's files and its recordings, and several runs go side by side:
-    // a small memory folder (a container's, say) is passed over.
-    constexpr uintmax_t kRoomNeeded = uintmax_t(1) << 30;
-    std::error_code error;
-    const std::filesystem::path memory = "/dev/shm";
-    if (std::filesystem::is_directory(memory, error) && access(memory.c_str(), W_OK | X_OK) == 0 &&
-        std::filesystem::space(memory, error).available >= kRoomNeeded && !error)
-        return memory;
+    // The test's own temporary folder: its launcher (tools/testenv/TestArea.cpp) puts it in memory where there
+    // is room, since a run's folder holds a copy of the game's files and its recordings.
     return std::filesystem::temp_directory_path();
 }
 

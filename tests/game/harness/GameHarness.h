@@ -112,9 +112,9 @@ void Fill(CompiledGameLink* link);
 // whoever runs it.
 void OpenRun(const std::filesystem::path& dir, std::string& console);
 void CloseRun(const std::filesystem::path& dir);
-// Where a run's folder goes: in memory where the machine has a memory-backed folder with room to spare, else
-// the temporary folder. A run writes its saves as the game does, each synced to its disk, and on a disk every sync waits
-// for the disk: most of a drawn room walk's time was that wait.
+// Where a run's folder goes: the test's temporary folder, which its launcher (tools/testenv/TestArea.cpp) puts in
+// memory where the machine has a memory-backed folder with room to spare. A run writes its saves as the game does,
+// each synced to its disk, and on a disk every sync waits for the disk: most of a drawn room walk's time was that wait.
 std::filesystem::path RunFolderRoot();
 
 } // namespace harness
