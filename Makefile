@@ -70,11 +70,15 @@ sanitizer_configure = cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEX
 	  -DVEXA_TEST_PER_PROGRAM=ON -DVEXA_DEBUG_INFO=$(DEBUG_INFO) -DCMAKE_C_COMPILER=$(SANITIZER_CC) \
 	  -DCMAKE_CXX_COMPILER=$(SANITIZER_CXX)
 
+# A program passes as one ctest test when its tests pass or are skipped: after the run, each program's report
+# says what it skipped and why (tools/testenv/skipped_tests.py), whether the run passed or not.
 test-asan: deps
 	$(call sanitizer_configure,$(ASAN_BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	rm -rf $(ASAN_BUILD)/Testing/reports
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 $(HELD_AREA) ctest --output-on-failure -j $(JOBS)
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 $(HELD_AREA) ctest --output-on-failure -j $(JOBS); \
+	  status=$$?; python3 $(CURDIR)/tools/testenv/skipped_tests.py Testing/reports; exit $$status
 
 # The fuzz targets are built in the sanitizer tree, on the libraries its tests use (which carry the fuzzer's
 # hooks there): after `make test-asan` only the targets themselves are compiled. A tree that is already
