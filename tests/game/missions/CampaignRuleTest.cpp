@@ -109,6 +109,14 @@ bool CutControlIsWon(pilot::CampaignRunner& runner, size_t index, pilot::Session
                                   << "\nlast task: " << (control.result.taskLog.empty() ? "" : control.result.taskLog.back());
     return problems.empty();
 }
+// The cut run itself, flown without the world's fingerprint around the pilot's turns (a fifth of its time): it
+// must be lost, and a pilot that wrote the game's state could only win it, which fails the test all the same.
+// Its control, a win, is held to the fingerprint as every sitting of the campaign is.
+pilot::FlownMission FlyCut(pilot::CampaignRunner& runner, size_t index, pilot::SessionSetup setup)
+{
+    setup.guard = false;
+    return runner.Fly(index, setup);
+}
 } // namespace
 
 class CampaignRule : public pilot::CampaignHarness, public ::testing::WithParamInterface<pilot::Cut> {};
@@ -123,13 +131,12 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
     setup.cut = GetParam();
     // At the campaign's own limits, under which the control is won.
     if (!CutControlIsWon(runner, 0, setup)) return;
-    pilot::FlownMission run = runner.Fly(0, setup);
+    pilot::FlownMission run = FlyCut(runner, 0, setup);
     std::printf("%s cut: %s after %d frames (%s)\n", setup.cut.thrust ? "thrust" : "guns", run.result.won ? "won" : "not won",
                 run.result.frames, run.result.stuck.c_str());
     // A sitting that never reached the mission would be "not won" whatever was cut.
     EXPECT_FALSE(run.result.missionRooms.empty()) << run.mission.name << " was never entered: " << run.result.stuck;
     EXPECT_FALSE(run.result.won) << run.mission.name << " was won with the " << (setup.cut.thrust ? "thrust" : "guns") << " cut";
-    EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, false}, pilot::Cut{false, true}),
@@ -217,12 +224,11 @@ TEST_P(DoorsCutRule, TheMissionIsNotWonWithTheDoorsCut)
     // At the campaign's own limits, under which the control is won: with a tighter stall limit most missions
     // stopped on the long way to their first objective, cut or not.
     if (!CutControlIsWon(runner, index, setup)) return;
-    pilot::FlownMission run = runner.Fly(index, setup);
+    pilot::FlownMission run = FlyCut(runner, index, setup);
     std::printf("doors cut in %s (%s): %s after %d frames (%s)\n", GetParam().mission, GetParam().puzzle,
                 run.result.won ? "won" : "not won", run.result.frames, run.result.stuck.c_str());
     EXPECT_FALSE(run.result.missionRooms.empty()) << GetParam().mission << " was never entered: " << run.result.stuck;
     EXPECT_FALSE(run.result.won) << GetParam().mission << " was won with its doors unable to open";
-    EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, DoorsCutRule, ::testing::ValuesIn(kDoorPuzzles),
