@@ -30,7 +30,7 @@ game = [runner, "-headless", "-game", data]
 reached, said = run([sys.executable, held, *game], "the game on the inherited home")
 expect(reached.returncode != 0 and ".local/share/RezuzadVexa/.~area.lock: opened" in reached.stderr, said)
 own, said = run([sys.executable, held, launcher, *game], "the game through the launcher")
-expect(own.returncode == 0 and "things were done in the player's home" not in own.stderr, said)
+expect(own.returncode == 0 and "done in the player's home" not in own.stderr, said)
 
 failing, said = run([sys.executable, held, launcher, "sh", "-c", "exit 3"], "a failing command")
 expect(failing.returncode == 3, said)

@@ -4,8 +4,8 @@
     held_area.py COMMAND [ARGUMENT...]
 
 The stand-in's save areas of the game ("RezuzadVexa", the data one and the settings one) are locked as a game
-playing in them locks them, its folders are read-only, and whatever opens, makes or changes anything in it
-while the command runs is seen (inotify). HOME and the XDG folders name the stand-in, so a test that reaches
+playing in them locks them, its folders are read-only, and whatever opens a file, or makes or changes anything
+in it while the command runs is seen (inotify). HOME and the XDG folders name the stand-in, so a test that reaches
 the home it was started in instead of its own, or a process it starts that does, meets another game there, as
 it would on a player's machine, and is reported at the end with the processes that held the file: the run then
 fails, whatever the command said. Every test runs in a folder of its own (TestArea.cpp): a passing run shows
@@ -30,11 +30,15 @@ LOCK = ".~area.lock"
 
 IN_ACCESS, IN_MODIFY, IN_ATTRIB, IN_CLOSE_WRITE = 0x1, 0x2, 0x4, 0x8
 IN_OPEN, IN_MOVED_FROM, IN_MOVED_TO, IN_CREATE, IN_DELETE = 0x20, 0x40, 0x80, 0x100, 0x200
+IN_ISDIR = 0x40000000
 IN_NONBLOCK, IN_CLOEXEC = 0o4000, 0o2000000
 EVENTS = {IN_ACCESS: "read", IN_MODIFY: "written", IN_ATTRIB: "changed", IN_CLOSE_WRITE: "closed after writing",
           IN_OPEN: "opened", IN_MOVED_FROM: "moved away", IN_MOVED_TO: "moved in", IN_CREATE: "made",
           IN_DELETE: "removed"}
 WATCHED = sum(EVENTS)
+# A folder opened and listed is not counted: any walk of the temporary folder (another user's clean-up, say)
+# does that. A game that reaches the area opens its lock file, or makes or changes something there.
+LISTED = IN_OPEN | IN_ACCESS
 
 
 def holders(path):
@@ -95,6 +99,8 @@ class Watch:
                 wd, mask, _, length = struct.unpack_from("iIII", data, at)
                 name = data[at + 16:at + 16 + length].rstrip(b"\0").decode(errors="replace")
                 at += 16 + length
+                if mask & IN_ISDIR and not mask & ~(IN_ISDIR | LISTED):
+                    continue
                 path = os.path.join(self.folders.get(wd, "?"), name) if name else self.folders.get(wd, "?")
                 what = ", ".join(word for bit, word in EVENTS.items() if mask & bit)
                 by = holders(path) if len(self.seen) < 40 else []
@@ -134,8 +140,9 @@ def main():
         if status < 0:
             status = 128 - status  # ended by a signal, as a shell says it
         if watch.seen:
-            print(f"held_area: {len(watch.seen)} things were done in the player's home, which no test may reach "
-                  "(each test has a home of its own):", file=sys.stderr)
+            done = "1 thing was" if len(watch.seen) == 1 else f"{len(watch.seen)} things were"
+            print(f"held_area: {done} done in the player's home, which no test may reach (each test has a home of "
+                  "its own):", file=sys.stderr)
             print("\n".join("  " + line for line in watch.seen[:40]), file=sys.stderr)
             return status or 1
         return status
