@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +105,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vexa_test_area: no folder in %s: %s\n", base.c_str(), std::strerror(errno));
         return 2;
     }
+    // Others may pass through it but not list it: a test that drops to another user (a player's save area
+    // owned by someone else, say) must still reach the files it made for that user in its temporary folder.
+    chmod(pattern.c_str(), 0711);
     const fs::path folder = pattern, home = folder / "home";
     const bool set = SetFolder("TMPDIR", folder / "tmp") && SetFolder("HOME", home) &&
                      SetFolder("XDG_DATA_HOME", home / ".local/share") && SetFolder("XDG_CONFIG_HOME", home / ".config") &&
