@@ -181,12 +181,10 @@ protected:
         setenv("LP_NO_RAST", "1", 0);
         drawing_ = true;
     }
-    // The same with the pixels filled in.
-    void DrawingFilled()
-    {
-        Drawing();
-        unsetenv("LP_NO_RAST");
-    }
+    // The same with the pixels filled in. The renderer takes its switch of the fill at the first drawn run of a
+    // process: a test that reads pixels after another drawn test in its process (a whole program run as one
+    // test, as under the sanitizers) fails at once, naming the list that runs it apart.
+    void DrawingFilled();
 
     // Runs the game on a data file of its own; the steps are counted by the frame-end seam as set.
     int RunFile(const std::string& path);
