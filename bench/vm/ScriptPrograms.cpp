@@ -62,12 +62,23 @@ std::vector<std::string>& Names()
     return names;
 }
 
-constexpr int32_t kArithCount = 10000000;
-constexpr int32_t kCallCount = 1000000;
+// The loops' counts; VM_PROGRAM_DIVISOR=n in the environment divides the outer ones by n (for a profile
+// under callgrind, which runs some 50 times slower).
+int32_t Divided(int32_t count)
+{
+    static const int32_t divisor = [] {
+        const char* text = getenv("VM_PROGRAM_DIVISOR");
+        int32_t n = text ? atoi(text) : 1;
+        return n > 0 ? n : 1;
+    }();
+    return count / divisor > 0 ? count / divisor : 1;
+}
+const int32_t kArithCount = Divided(10000000);
+const int32_t kCallCount = Divided(1000000);
 // A one-index array holds at most 32,000 items (an index of 32,000 or more is a second row).
-constexpr int32_t kArrayCount = 32000, kArrayRounds = 30;
-constexpr int32_t kStringPieces = 1000, kStringRounds = 100;
-constexpr int32_t kMapKeys = 1000, kMapRounds = 1000;
+const int32_t kArrayCount = 32000, kArrayRounds = Divided(30);
+const int32_t kStringPieces = 1000, kStringRounds = Divided(100);
+const int32_t kMapKeys = 1000, kMapRounds = Divided(1000);
 
 // var s = 0, i = 0; while (i < 10000000) { s = s + i * 2 - 1; i += 1; } return s;
 void Arith(Assembler& a, ScriptProgram& p)

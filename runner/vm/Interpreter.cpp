@@ -33,15 +33,40 @@ void StackOverflowBox(const char* name)
     if (g_CoreUpCalls.errorDisplay.messageBox) g_CoreUpCalls.errorDisplay.messageBox(name ? name : "", "Stack overflow...");
 }
 
+// Locals of a run or a call. Where the game selects script objects they are script objects of the object
+// table (environments the collector may have to keep). Otherwise nothing but the run ever sees them: the vm
+// makes them outside the table and keeps those that ended for the next calls, their slots unset again.
 QZObjectBase* NewLocals(int32_t codeLocals)
 {
-    return QZObjectBase_Alloc(std::max(g_VM.program.localCount, codeLocals), VALUE_UNSET, true);
+    int32_t n = std::max(g_VM.program.localCount, codeLocals);
+    if (ObjectModel_Active()) return QZObjectBase_Alloc(n, VALUE_UNSET, true);
+    auto& spare = g_VM.spareLocals;
+    while (!spare.empty()) {
+        QZObjectBase* locals = spare.back().release();
+        spare.pop_back();
+        if (locals->slotCapacity >= n) {
+            locals->slotCount = n;
+            return locals;
+        }
+        delete locals;
+    }
+    auto* locals = new QZScriptObject(n, VALUE_UNSET);
+    locals->MakeSlots();
+    return locals;
 }
 
 void ReleaseLocals(QZObjectBase* locals)
 {
     if (!locals) return;
-    if (g_VM.captured.erase(locals) == 0) QZObjectBase_Free(locals);
+    if (!g_VM.captured.empty() && g_VM.captured.erase(locals) != 0) return;
+    if (locals->tableIndex >= 0) return QZObjectBase_Free(locals);
+    // One of the vm's own (never in the table): its slots as a new one's, then kept or let go.
+    ScriptValue* slots = locals->slots;
+    const int32_t n = locals->slotCount;
+    for (int32_t i = 0; i < n; ++i) Value_Release(&slots[i]);
+    for (int32_t i = 0; i < n; ++i) slots[i] = ScriptValue{{0}, 0, VALUE_UNSET};
+    if (g_VM.spareLocals.size() < VMState::kSpareLocals) g_VM.spareLocals.emplace_back(locals);
+    else delete locals;
 }
 
 } // namespace
@@ -151,18 +176,20 @@ void VM_RunCodeObject(CCode* code, CInstance* self, CInstance* other, ScriptValu
 
 void VM_MakeCurrent(VMFrame& frame) { g_VM.run.current = &frame; }
 
-void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals,
-                    CInstance* self, bool profile)
+namespace {
+
+// Opens a call record for the code (its arguments still to be given) and switches the frame to the code;
+// null, with the run ended, past the call depth or the stack's cap.
+VMCallRecord* BeginCall(VMFrame& f, CCode* code, QZObjectBase* locals, CInstance* self, bool profile)
 {
     if (f.Depth() >= VM_MAX_CALL_DEPTH || !f.stack.Reserve(1)) {
-        for (ScriptValue& a : arguments) Value_Release(&a);
         ReleaseLocals(locals);
         VM_StackOverflow(f);
-        return;
+        return nullptr;
     }
     if (g_VM.run.trace) Console_Output("script call = %s\n", code->name ? code->name : "");
     f.stack.PushWord(VM_TAG_CALL, static_cast<uint32_t>(f.calls.size()));
-    VMCallRecord& r = f.calls.emplace_back();
+    VMCallRecord& r = f.calls.Push();
     r.returnPc = f.pc;
     r.code = f.code;
     r.buffer = f.buffer;
@@ -172,13 +199,11 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
     r.locals = f.locals;
     r.ownsLocals = f.ownsLocals;
     r.floor = f.floor;
-    r.tries = std::move(f.tries);
-    f.tries.clear();
+    r.tries.swap(f.tries); // the callee's list starts empty; both keep their storage
     r.arguments = g_ScriptArguments;
-    r.calleeArguments = std::move(arguments);
     r.trace = {g_StackTraceHead, code->name ? code->name : "", -1};
+    r.profiled = false;
     g_StackTraceHead = &r.trace;
-    g_ScriptArguments = {r.calleeArguments.data(), static_cast<int32_t>(r.calleeArguments.size())};
     f.code = code;
     f.buffer = code->codeBuffer;
     f.buffer->Prepare();
@@ -192,6 +217,44 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
         g_Process.profiler.BeginSample(PROFILE_CODE, static_cast<uint32_t>(code->index));
         r.profiled = true;
     }
+    return &r;
+}
+
+void UseArguments(VMCallRecord& r) { g_ScriptArguments = {r.calleeArguments.data(), static_cast<int32_t>(r.calleeArguments.size())}; }
+
+} // namespace
+
+void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals,
+                    CInstance* self, bool profile)
+{
+    VMCallRecord* r = BeginCall(f, code, locals, self, profile);
+    if (!r) {
+        for (ScriptValue& a : arguments) Value_Release(&a);
+        return;
+    }
+    r->calleeArguments.swap(arguments);
+    UseArguments(*r);
+}
+
+void VM_EnterScriptFromStack(VMFrame& f, CCode* code, int32_t count)
+{
+    // The arguments move from the stack into the record, which keeps its storage from call to call.
+    constexpr int32_t kInline = 16;
+    ScriptValue inlineHeld[kInline];
+    std::vector<ScriptValue> heapHeld;
+    ScriptValue* held = inlineHeld;
+    if (count > kInline) {
+        heapHeld.resize(size_t(count));
+        held = heapHeld.data();
+    }
+    for (int32_t i = 0; i < count; ++i) held[i] = f.stack.PopValue();
+    VMCallRecord* r = BeginCall(f, code, nullptr, nullptr, false);
+    if (!r) {
+        for (int32_t i = 0; i < count; ++i) Value_Release(&held[i]);
+        return;
+    }
+    r->calleeArguments.assign(held, held + count);
+    UseArguments(*r);
 }
 
 void VM_PopCallFrame(VMFrame& f)
@@ -210,12 +273,12 @@ void VM_PopCallFrame(VMFrame& f)
     f.locals = r.locals;
     f.ownsLocals = r.ownsLocals;
     f.floor = r.floor;
-    f.tries = std::move(r.tries);
+    f.tries.swap(r.tries); // the callee's go with the record, which empties them
     for (ScriptValue& a : r.calleeArguments) Value_Release(&a);
     g_ScriptArguments = r.arguments;
     g_StackTraceHead = r.trace.previous;
     if (r.profiled && g_Process.profilerFrameSampling) g_Process.profiler.EndSample();
-    f.calls.pop_back();
+    f.calls.Pop();
 }
 
 namespace {

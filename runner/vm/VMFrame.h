@@ -1,7 +1,7 @@
 // One run of the interpreter: its stack, the code now running, its call and with-records.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "runner/core/StackTrace.h"
@@ -28,7 +28,8 @@ struct VMTryRecord {
     size_t envCount = 0;
 };
 
-// What a script call saves of its caller. The callee's arguments live here, not on the stack.
+// What a script call saves of its caller. The callee's arguments live here, not on the stack. A record
+// is reused by the frame's next call at its depth, so its vectors keep their storage.
 struct VMCallRecord {
     int32_t returnPc = 0;
     CCode* code = nullptr;
@@ -44,6 +45,31 @@ struct VMCallRecord {
     StackTraceFrame trace{};
     std::vector<VMTryRecord> tries; // the caller's
     bool profiled = false;          // a profiler sample was begun for the call, ended when it returns
+};
+
+// The script calls of a run, innermost last. The records above the depth stay for the next calls, and a
+// frame's records come from the storage of ended runs: a call allocates nothing once its depth was reached.
+class VMCallStack {
+public:
+    VMCallStack();
+    ~VMCallStack();
+    VMCallStack(const VMCallStack&) = delete;
+    VMCallStack& operator=(const VMCallStack&) = delete;
+
+    size_t size() const { return depth_; }
+    bool empty() const { return depth_ == 0; }
+    VMCallRecord& back() { return records_[depth_ - 1]; }
+    // The record of a new call (its caller's fields still to be written; its vectors empty).
+    VMCallRecord& Push();
+    // Leaves the innermost record: its vectors are emptied, their storage kept.
+    void Pop();
+    using Records = std::vector<VMCallRecord>;
+    Records::reverse_iterator rbegin() { return Records::reverse_iterator(records_.begin() + static_cast<ptrdiff_t>(depth_)); }
+    Records::reverse_iterator rend() { return records_.rend(); }
+
+private:
+    Records records_;
+    size_t depth_ = 0;
 };
 
 // A with-block: what it restores and the instances still to visit (by id, checked at each visit).
@@ -67,7 +93,7 @@ struct VMFrame {
     int32_t pc = 0;
     int32_t current = 0; // the offset of the instruction being run
     size_t floor = 0;    // pops never go below it
-    std::deque<VMCallRecord> calls;
+    VMCallStack calls;
     std::vector<VMEnvRecord> envs;
     std::vector<VMTryRecord> tries; // of the code now running, innermost last
     bool ended = false;
