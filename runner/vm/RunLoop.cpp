@@ -729,6 +729,45 @@ redo:
         bool set = VM_COMPARED(d[2], locals.slots[n].real - static_cast<int32_t>(d[1].operand));
         VM_TAKE_BRANCH(d + 3, set);
     }
+#define VM_LOCAL_OPS(NAME, OP)                                                                                      \
+    VM_CASE(PUSH_LOCAL_##NAME##_IMM) {                                                                              \
+        uint32_t n = static_cast<uint32_t>(d->target);                                                              \
+        if (left < 2 || n >= locals.count || top + 5 > cap || !RealKind(locals.slots[n].kind)) goto base;           \
+        left -= 2;                                                                                                  \
+        if (d->base == VMOP_PUSH_VAR_LOCAL) g_ArrayOutOfRange.flag = false;                                         \
+        PutRealValue(w, top, Apply<OP>(locals.slots[n].real, static_cast<int32_t>(d[1].operand)));                  \
+        MarkValue(tg, top);                                                                                         \
+        top += 4;                                                                                                   \
+        d += 3;                                                                                                     \
+        VM_NEXT();                                                                                                  \
+    }                                                                                                               \
+    VM_CASE(NAME##_IMM_STORE) {                                                                                     \
+        uint32_t n = static_cast<uint32_t>(d[2].target);                                                            \
+        if (left < 2 || top < floor + 4 || top + 1 > cap || !ValueAt(tg, top - 4) || !RealKind(w[top - 1]) ||      \
+            n >= locals.count || !HoldsNothing(locals.slots[n].kind))                                               \
+            goto base;                                                                                              \
+        left -= 2;                                                                                                  \
+        locals.slots[n] = ScriptValue{{Apply<OP>(RealAt(w, top - 4), static_cast<int32_t>(d->operand))}, 0, VALUE_REAL}; \
+        top -= 4;                                                                                                   \
+        d += 3;                                                                                                     \
+        VM_NEXT();                                                                                                  \
+    }                                                                                                               \
+    VM_CASE(NAME##_VALUE_STORE) {                                                                                   \
+        uint32_t n = static_cast<uint32_t>(d[1].target);                                                            \
+        if (left < 1 || top < floor + 8 || !ValueAt(tg, top - 8) || !ValueAt(tg, top - 4) || !RealKind(w[top - 5]) || \
+            !RealKind(w[top - 1]) || n >= locals.count || !HoldsNothing(locals.slots[n].kind))                     \
+            goto base;                                                                                              \
+        --left;                                                                                                     \
+        locals.slots[n] = ScriptValue{{Apply<OP>(RealAt(w, top - 8), RealAt(w, top - 4))}, 0, VALUE_REAL};          \
+        top -= 8;                                                                                                   \
+        d += 2;                                                                                                     \
+        VM_NEXT();                                                                                                  \
+    }
+    VM_LOCAL_OPS(ADD, RealOp::Add)
+    VM_LOCAL_OPS(SUB, RealOp::Sub)
+    VM_LOCAL_OPS(MUL, RealOp::Mul)
+    VM_LOCAL_OPS(DIV, RealOp::Div)
+#undef VM_LOCAL_OPS
 #undef VM_TAKE_BRANCH
 #undef VM_COMPARED
     VM_CASE(RETURN_VALUE)

@@ -219,28 +219,55 @@ bool IsPlainLocalStore(const VMHandlerEntry& e)
 // there); the loop counts a run as its instructions and runs the first alone when the budget ends inside it
 // or the items are not what the run takes. Commonest first: x += k and x -= k, the test of a loop's head,
 // a comparison and the branch on it, an operator on an immediate, an array index taken from a local.
+// The operators add, sub, mul and div (0 .. 3) on a value and an int32, or on two values; -1 for other forms.
+int OperatorWithInt32(VMLoopOp op)
+{
+    switch (op) {
+    case VMOP_ADD_VALUE_INT32: return 0;
+    case VMOP_SUB_VALUE_INT32: return 1;
+    case VMOP_MUL_VALUE_INT32: return 2;
+    case VMOP_DIV_VALUE_INT32: return 3;
+    default: return -1;
+    }
+}
+int OperatorOnValues(VMLoopOp op)
+{
+    switch (op) {
+    case VMOP_ADD_VALUE: return 0;
+    case VMOP_SUB_VALUE: return 1;
+    case VMOP_MUL_VALUE: return 2;
+    case VMOP_DIV_VALUE: return 3;
+    default: return -1;
+    }
+}
+// The n-th of four forms listed one after another in VMCode.h (add, sub, mul, div).
+VMLoopOp Plus(VMLoopOp op, int n) { return static_cast<VMLoopOp>(op + n); }
+
 VMLoopOp RunAt(const std::vector<VMHandlerEntry>& handlers, size_t i)
 {
     auto base = [&](size_t k) { return i + k < handlers.size() ? handlers[i + k].base : VMOP_END; };
+    auto storesTo = [&](size_t k) { return i + k < handlers.size() && IsPlainLocalStore(handlers[i + k]); };
     const VMLoopOp first = base(0);
+    const int withInt32 = OperatorWithInt32(base(1));
     if (IsLocalPush(first) && base(1) == VMOP_PUSH_INT32) {
         VMLoopOp op = base(2);
-        if ((op == VMOP_ADD_VALUE_INT32 || op == VMOP_SUB_VALUE_INT32) && IsPlainLocalStore(handlers[i + 3]) &&
+        if ((op == VMOP_ADD_VALUE_INT32 || op == VMOP_SUB_VALUE_INT32) && storesTo(3) &&
             handlers[i + 3].target == handlers[i].target)
             return op == VMOP_ADD_VALUE_INT32 ? VMOP_LOCAL_ADD_IMM : VMOP_LOCAL_SUB_IMM;
         if (op == VMOP_SET_VALUE_INT32 && IsConditionalBranch(base(3))) return VMOP_COMPARE_LOCAL_IMM_BRANCH;
+        int n = OperatorWithInt32(op);
+        if (n >= 0) return Plus(VMOP_PUSH_LOCAL_ADD_IMM, n);
     }
     if (first == VMOP_PUSH_INT32) {
+        if (withInt32 >= 0) return Plus(storesTo(2) ? VMOP_ADD_IMM_STORE : VMOP_ADD_IMM, withInt32);
         switch (base(1)) {
-        case VMOP_ADD_VALUE_INT32: return VMOP_ADD_IMM;
-        case VMOP_SUB_VALUE_INT32: return VMOP_SUB_IMM;
-        case VMOP_MUL_VALUE_INT32: return VMOP_MUL_IMM;
-        case VMOP_DIV_VALUE_INT32: return VMOP_DIV_IMM;
         case VMOP_SET_VALUE_INT32: return IsConditionalBranch(base(2)) ? VMOP_SET_IMM_BRANCH : VMOP_SET_IMM;
         case VMOP_CONV_INT32_VALUE: return VMOP_PUSH_INT32_VALUE;
         default: break;
         }
     }
+    const int withValues = OperatorOnValues(first);
+    if (withValues >= 0 && storesTo(1)) return Plus(VMOP_ADD_VALUE_STORE, withValues);
     if (IsConditionalBranch(base(1))) {
         switch (first) {
         case VMOP_SET_INT32: return VMOP_SET_INT32_BRANCH;

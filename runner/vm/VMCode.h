@@ -133,7 +133,13 @@ inline int32_t VM_InstructionSize(uint32_t word) { return 4 + (VM_HasOperand(wor
     X(SET_VALUE_DOUBLE_BRANCH) X(SET_DOUBLE_VALUE_BRANCH) X(SET_IMM_BRANCH) /* then bt or bf */              \
     X(PUSH_LOCAL_INT32)         /* a local, then conv.v.i */                                                   \
     X(LOCAL_ADD_IMM) X(LOCAL_SUB_IMM) /* a local, push.i k, add (sub) of the value and the int32, pop into it */ \
-    X(COMPARE_LOCAL_IMM_BRANCH) /* a local, push.i k, set of the value and the int32, bt or bf */
+    X(COMPARE_LOCAL_IMM_BRANCH) /* a local, push.i k, set of the value and the int32, bt or bf */             \
+    /* a local, push.i k, the operator on the value and the int32 (the result pushed) */                       \
+    X(PUSH_LOCAL_ADD_IMM) X(PUSH_LOCAL_SUB_IMM) X(PUSH_LOCAL_MUL_IMM) X(PUSH_LOCAL_DIV_IMM)                   \
+    /* push.i k, the operator on the value on top and the int32, the result popped into a local */             \
+    X(ADD_IMM_STORE) X(SUB_IMM_STORE) X(MUL_IMM_STORE) X(DIV_IMM_STORE)                                       \
+    /* the operator on two values, the result popped into a local */                                          \
+    X(ADD_VALUE_STORE) X(SUB_VALUE_STORE) X(MUL_VALUE_STORE) X(DIV_VALUE_STORE)
 
 enum VMLoopOp : uint8_t {
 #define VM_LOOP_ENUM(name) VMOP_##name,

@@ -4,6 +4,7 @@
 // same locals. The operands cover the kinds the forms take and the ones they leave to the dispatch.
 #include "tests/vm/VMTestSupport.h"
 
+#include "runner/core/MemoryManager.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/vm/VMDebug.h"
 
@@ -79,6 +80,7 @@ protected:
     {
         VM_SetDebuggerConnected(dispatchOnly);
         VM_SetInstructionBudgetTestSeam(budget);
+        const size_t blocks = MemoryManager_PoolBlocksInUse(); // texts and arrays: every one made is let go
         QZObjectBase* locals = QZObjectBase_Alloc(8, VALUE_UNSET, true);
         ScriptValue result{};
         result.kind = VALUE_UNSET;
@@ -89,6 +91,7 @@ protected:
         for (int32_t i = 0; i < 4; ++i) text += " | " + Describe(locals->slots[i]);
         Value_Release(&result);
         QZObjectBase_Free(locals);
+        EXPECT_EQ(MemoryManager_PoolBlocksInUse(), blocks) << (dispatchOnly ? "dispatched" : "loop");
         VM_SetDebuggerConnected(false);
         VM_SetInstructionBudgetTestSeam(0);
         g_Core.pendingRoom = ROOM_NONE;
@@ -150,10 +153,16 @@ TEST_F(LoopFormsTest, OperatorsGiveWhatTheDispatchGives)
                     PushSide(a, right, 1, 2);
                     a.binary(op, TypeOf(left), TypeOf(right));
                     Same(a);
-                    // The operator on an int32 pushed just before it, the result stored into a local.
+                    // The operator on an int32 pushed just before it, the result stored into a local; the
+                    // operator on the two locals stored, and on that an int32 stored (over a string too).
                     Assembler b;
                     Give(b, 0, Operand(l));
+                    Give(b, 1, Operand(r));
                     b.pushL("l0", 0).pushI(-3).binary(op, V, I).pop(-7, V, "l2", -7, 2);
+                    b.pushS("old").pop(-7, S, "l3", -7, 3);
+                    b.pushL("l0", 0).pushL("l1", 1).binary(op, V, V).pop(-7, V, "l3", -7, 3);
+                    b.pushS("old").pop(-7, S, "l1", -7, 1);
+                    b.pushL("l3", 3).pushL("l2", 2).binary(OpAdd, V, V).pushI(5).binary(op, V, I).pop(-7, V, "l1", -7, 1);
                     Same(b);
                 }
 }
