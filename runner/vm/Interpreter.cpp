@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <unordered_set>
 
 VMState g_VM; // state: VM_ResetState and VM_ResetProgram assign it fresh
@@ -61,10 +62,14 @@ void ReleaseLocals(QZObjectBase* locals)
     if (!g_VM.captured.empty() && g_VM.captured.erase(locals) != 0) return;
     if (locals->tableIndex >= 0) return QZObjectBase_Free(locals);
     // One of the vm's own (never in the table): its slots as a new one's, then kept or let go.
+    static constexpr ScriptValue kUnset{{0}, 0, VALUE_UNSET};
     ScriptValue* slots = locals->slots;
     const int32_t n = locals->slotCount;
-    for (int32_t i = 0; i < n; ++i) Value_Release(&slots[i]);
-    for (int32_t i = 0; i < n; ++i) slots[i] = ScriptValue{{0}, 0, VALUE_UNSET};
+    for (int32_t i = 0; i < n; ++i) {
+        if (memcmp(&slots[i], &kUnset, sizeof kUnset) == 0) continue; // most slots of a call stay unset
+        Value_Release(&slots[i]);
+        slots[i] = kUnset;
+    }
     if (g_VM.spareLocals.size() < VMState::kSpareLocals) g_VM.spareLocals.emplace_back(locals);
     else delete locals;
 }
@@ -178,18 +183,22 @@ void VM_MakeCurrent(VMFrame& frame) { g_VM.run.current = &frame; }
 
 namespace {
 
-// Opens a call record for the code (its arguments still to be given) and switches the frame to the code;
-// null, with the run ended, past the call depth or the stack's cap.
-VMCallRecord* BeginCall(VMFrame& f, CCode* code, QZObjectBase* locals, CInstance* self, bool profile)
+// Whether the run may enter one more call: under the depth limit, with room for the call's marker; when not,
+// the run ends with the stack-overflow box.
+bool CanEnter(VMFrame& f)
 {
-    if (f.Depth() >= VM_MAX_CALL_DEPTH || !f.stack.Reserve(1)) {
-        ReleaseLocals(locals);
-        VM_StackOverflow(f);
-        return nullptr;
-    }
-    if (g_VM.run.trace) Console_Output("script call = %s\n", code->name ? code->name : "");
-    f.stack.PushWord(VM_TAG_CALL, static_cast<uint32_t>(f.calls.size()));
-    VMCallRecord& r = f.calls.Push();
+    if (f.Depth() < VM_MAX_CALL_DEPTH && f.stack.Reserve(1)) return true;
+    VM_StackOverflow(f);
+    return false;
+}
+
+// Writes the caller's state into the call's record (its arguments given already) and switches the frame to
+// the code, with the locals given (which the call then owns) or new ones.
+void EnterCall(VMFrame& f, VMCallRecord& r, CCode* code, QZObjectBase* locals, CInstance* self, bool profile)
+{
+    const char* name = code->name ? code->name : "";
+    if (g_VM.run.trace) Console_Output("script call = %s\n", name);
+    f.stack.PushWord(VM_TAG_CALL, static_cast<uint32_t>(f.calls.size() - 1));
     r.returnPc = f.pc;
     r.code = f.code;
     r.buffer = f.buffer;
@@ -199,15 +208,16 @@ VMCallRecord* BeginCall(VMFrame& f, CCode* code, QZObjectBase* locals, CInstance
     r.locals = f.locals;
     r.ownsLocals = f.ownsLocals;
     r.floor = f.floor;
-    r.tries.swap(f.tries); // the callee's list starts empty; both keep their storage
+    if (!f.tries.empty()) r.tries.swap(f.tries); // the callee's list starts empty; both keep their storage
     r.arguments = g_ScriptArguments;
-    r.trace = {g_StackTraceHead, code->name ? code->name : "", -1};
+    r.trace = {g_StackTraceHead, name, -1};
     r.profiled = false;
     g_StackTraceHead = &r.trace;
+    g_ScriptArguments = {r.calleeArguments.data(), static_cast<int32_t>(r.calleeArguments.size())};
     f.code = code;
     f.buffer = code->codeBuffer;
     f.buffer->Prepare();
-    f.name = code->name ? code->name : "";
+    f.name = name;
     f.pc = code->entryOffset;
     f.floor = f.stack.Top();
     f.locals = locals ? locals : NewLocals(code->localCount);
@@ -217,44 +227,37 @@ VMCallRecord* BeginCall(VMFrame& f, CCode* code, QZObjectBase* locals, CInstance
         g_Process.profiler.BeginSample(PROFILE_CODE, static_cast<uint32_t>(code->index));
         r.profiled = true;
     }
-    return &r;
 }
-
-void UseArguments(VMCallRecord& r) { g_ScriptArguments = {r.calleeArguments.data(), static_cast<int32_t>(r.calleeArguments.size())}; }
 
 } // namespace
 
 void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals,
                     CInstance* self, bool profile)
 {
-    VMCallRecord* r = BeginCall(f, code, locals, self, profile);
-    if (!r) {
+    if (!CanEnter(f)) {
         for (ScriptValue& a : arguments) Value_Release(&a);
+        ReleaseLocals(locals);
         return;
     }
-    r->calleeArguments.swap(arguments);
-    UseArguments(*r);
+    VMCallRecord& r = f.calls.Push();
+    r.calleeArguments.swap(arguments);
+    EnterCall(f, r, code, locals, self, profile);
 }
 
 void VM_EnterScriptFromStack(VMFrame& f, CCode* code, int32_t count)
 {
-    // The arguments move from the stack into the record, which keeps its storage from call to call.
-    constexpr int32_t kInline = 16;
-    ScriptValue inlineHeld[kInline];
-    std::vector<ScriptValue> heapHeld;
-    ScriptValue* held = inlineHeld;
-    if (count > kInline) {
-        heapHeld.resize(size_t(count));
-        held = heapHeld.data();
-    }
-    for (int32_t i = 0; i < count; ++i) held[i] = f.stack.PopValue();
-    VMCallRecord* r = BeginCall(f, code, nullptr, nullptr, false);
-    if (!r) {
-        for (int32_t i = 0; i < count; ++i) Value_Release(&held[i]);
+    if (!CanEnter(f)) {
+        for (int32_t i = 0; i < count; ++i) {
+            ScriptValue argument = f.stack.PopValue();
+            Value_Release(&argument);
+        }
         return;
     }
-    r->calleeArguments.assign(held, held + count);
-    UseArguments(*r);
+    // The arguments move from the stack into the record, which keeps its storage from call to call.
+    VMCallRecord& r = f.calls.Push();
+    r.calleeArguments.resize(size_t(count));
+    for (int32_t i = 0; i < count; ++i) r.calleeArguments[size_t(i)] = f.stack.PopValue();
+    EnterCall(f, r, code, nullptr, nullptr, false);
 }
 
 void VM_PopCallFrame(VMFrame& f)
@@ -262,7 +265,8 @@ void VM_PopCallFrame(VMFrame& f)
     VMCallRecord& r = f.calls.back();
     size_t marker = f.floor - 1;
     while (!f.envs.empty() && f.envs.back().marker >= marker) f.envs.pop_back();
-    f.stack.DropTo(marker);
+    if (f.stack.Top() == f.floor) f.stack.DropWords(1); // just the call's marker
+    else f.stack.DropTo(marker);
     if (f.ownsLocals) ReleaseLocals(f.locals);
     f.code = r.code;
     f.buffer = r.buffer;
@@ -273,7 +277,7 @@ void VM_PopCallFrame(VMFrame& f)
     f.locals = r.locals;
     f.ownsLocals = r.ownsLocals;
     f.floor = r.floor;
-    f.tries.swap(r.tries); // the callee's go with the record, which empties them
+    if (!f.tries.empty() || !r.tries.empty()) f.tries.swap(r.tries); // the callee's go with the record, which empties them
     for (ScriptValue& a : r.calleeArguments) Value_Release(&a);
     g_ScriptArguments = r.arguments;
     g_StackTraceHead = r.trace.previous;

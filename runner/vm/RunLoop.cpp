@@ -336,6 +336,9 @@ redo:
         const ScriptValue* slot = locals.slots + n;
         if (PlainKind(slot->kind)) {
             memcpy(w + top, slot, sizeof(ScriptValue));
+        } else if (slot->Kind() == VALUE_STRING) { // the copy takes a reference
+            if (slot->str) ++slot->str->refCount;
+            memcpy(w + top, slot, sizeof(ScriptValue));
         } else {
             if (slot->Kind() == VALUE_UNSET) goto dispatch; // the error
             ScriptValue copy;
@@ -382,8 +385,11 @@ redo:
         uint32_t v = d->operand;
         if (n < locals.count && (v & (VM_VAR_NO_INDEX | VM_VAR_IMMEDIATE_INSTANCE)) == (VM_VAR_NO_INDEX | VM_VAR_IMMEDIATE_INSTANCE) &&
             top >= floor + 4 && ValueAt(tg, top - 4)) {
+            // The popped value's reference (a text's) moves into the slot; a text the slot held is let go.
             ScriptValue* slot = locals.slots + n;
-            if (PlainKind(w[top - 1]) && HoldsNothing(slot->kind)) {
+            uint32_t kind = w[top - 1];
+            if ((PlainKind(kind) || (kind & KIND_MASK) == VALUE_STRING) && (HoldsNothing(slot->kind) || slot->Kind() == VALUE_STRING)) {
+                if (slot->Kind() == VALUE_STRING && slot->str) RefString_Release(slot->str);
                 memcpy(slot, w + top - 4, sizeof(ScriptValue));
                 top -= 4;
                 VM_STEP();

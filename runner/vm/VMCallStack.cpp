@@ -1,4 +1,4 @@
-// The call records of a run, kept for the next calls and, when the run ends, for the next runs.
+// The call records of a run: when the run ends they are kept for the next runs.
 #include "runner/vm/VMFrame.h"
 
 #include <utility>
@@ -22,17 +22,4 @@ VMCallStack::~VMCallStack()
     // A run that an error ended with calls open has left them (VM_ExecCode pops them all).
     if (depth_ == 0 && !records_.empty() && g_SpareCallStacks.size() < kSpareCallStacks)
         g_SpareCallStacks.push_back(std::move(records_));
-}
-
-VMCallRecord& VMCallStack::Push()
-{
-    if (depth_ == records_.size()) records_.emplace_back();
-    return records_[depth_++];
-}
-
-void VMCallStack::Pop()
-{
-    VMCallRecord& r = records_[--depth_];
-    r.calleeArguments.clear();
-    r.tries.clear();
 }

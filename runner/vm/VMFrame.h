@@ -60,9 +60,18 @@ public:
     bool empty() const { return depth_ == 0; }
     VMCallRecord& back() { return records_[depth_ - 1]; }
     // The record of a new call (its caller's fields still to be written; its vectors empty).
-    VMCallRecord& Push();
+    VMCallRecord& Push()
+    {
+        if (depth_ == records_.size()) records_.emplace_back();
+        return records_[depth_++];
+    }
     // Leaves the innermost record: its vectors are emptied, their storage kept.
-    void Pop();
+    void Pop()
+    {
+        VMCallRecord& r = records_[--depth_];
+        r.calleeArguments.clear();
+        if (!r.tries.empty()) r.tries.clear();
+    }
     using Records = std::vector<VMCallRecord>;
     Records::reverse_iterator rbegin() { return Records::reverse_iterator(records_.begin() + static_cast<ptrdiff_t>(depth_)); }
     Records::reverse_iterator rend() { return records_.rend(); }

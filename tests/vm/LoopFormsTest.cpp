@@ -229,6 +229,11 @@ TEST_F(LoopFormsTest, LocalsConversionsAndTheRunsOverLocalsGiveWhatTheDispatchGi
             // a store of a string and of an array over the local, and a copy of it into another
             [](Assembler& a) { a.pushS("x").pop(-7, S, "l0", -7, 0); },
             [](Assembler& a) { a.pushL("l0", 0).pop(-7, V, "l1", -7, 1).pushL("l1", 1); },
+            // stored twice over the same slot (the second store replaces what the first left), then onto itself
+            [](Assembler& a) {
+                a.pushL("l0", 0).pop(-7, V, "l1", -7, 1).pushL("l0", 0).pop(-7, V, "l1", -7, 1);
+                a.pushL("l1", 1).pop(-7, V, "l1", -7, 1).pushL("l1", 1);
+            },
         };
         for (size_t b = 0; b < bodies.size(); ++b) {
             SCOPED_TRACE(b);
