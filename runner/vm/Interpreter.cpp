@@ -61,15 +61,22 @@ void ReleaseLocals(QZObjectBase* locals)
     if (!locals) return;
     if (!g_VM.captured.empty() && g_VM.captured.erase(locals) != 0) return;
     if (locals->tableIndex >= 0) return QZObjectBase_Free(locals);
-    // One of the vm's own (never in the table): its slots as a new one's, then kept or let go.
+    // One of the vm's own (never in the table): its slots as a new one's, then kept or let go. Most slots of
+    // a call stay unset: one pass tells whether any slot was written at all.
     static constexpr ScriptValue kUnset{{0}, 0, VALUE_UNSET};
     ScriptValue* slots = locals->slots;
     const int32_t n = locals->slotCount;
+    uint64_t written = 0;
     for (int32_t i = 0; i < n; ++i) {
-        if (memcmp(&slots[i], &kUnset, sizeof kUnset) == 0) continue; // most slots of a call stay unset
-        Value_Release(&slots[i]);
-        slots[i] = kUnset;
+        uint64_t words[2];
+        memcpy(words, &slots[i], sizeof words);
+        written |= words[0] | (words[1] ^ (uint64_t(VALUE_UNSET) << 32));
     }
+    if (written)
+        for (int32_t i = 0; i < n; ++i) {
+            Value_Release(&slots[i]);
+            slots[i] = kUnset;
+        }
     if (g_VM.spareLocals.size() < VMState::kSpareLocals) g_VM.spareLocals.emplace_back(locals);
     else delete locals;
 }
@@ -213,7 +220,7 @@ void EnterCall(VMFrame& f, VMCallRecord& r, CCode* code, QZObjectBase* locals, C
     r.trace = {g_StackTraceHead, name, -1};
     r.profiled = false;
     g_StackTraceHead = &r.trace;
-    g_ScriptArguments = {r.calleeArguments.data(), static_cast<int32_t>(r.calleeArguments.size())};
+    g_ScriptArguments = {r.CalleeArguments(), r.argumentCount};
     f.code = code;
     f.buffer = code->codeBuffer;
     f.buffer->Prepare();
@@ -240,7 +247,9 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
         return;
     }
     VMCallRecord& r = f.calls.Push();
-    r.calleeArguments.swap(arguments);
+    r.argumentCount = static_cast<int32_t>(arguments.size());
+    if (r.argumentCount > VMCallRecord::kInlineArguments) r.moreArguments.swap(arguments);
+    else std::copy(arguments.begin(), arguments.end(), r.inlineArguments);
     EnterCall(f, r, code, locals, self, profile);
 }
 
@@ -255,8 +264,10 @@ void VM_EnterScriptFromStack(VMFrame& f, CCode* code, int32_t count)
     }
     // The arguments move from the stack into the record, which keeps its storage from call to call.
     VMCallRecord& r = f.calls.Push();
-    r.calleeArguments.resize(size_t(count));
-    for (int32_t i = 0; i < count; ++i) r.calleeArguments[size_t(i)] = f.stack.PopValue();
+    r.argumentCount = count;
+    if (count > VMCallRecord::kInlineArguments) r.moreArguments.resize(size_t(count));
+    ScriptValue* arguments = r.CalleeArguments();
+    for (int32_t i = 0; i < count; ++i) arguments[i] = f.stack.PopValue();
     EnterCall(f, r, code, nullptr, nullptr, false);
 }
 
@@ -278,7 +289,8 @@ void VM_PopCallFrame(VMFrame& f)
     f.ownsLocals = r.ownsLocals;
     f.floor = r.floor;
     if (!f.tries.empty() || !r.tries.empty()) f.tries.swap(r.tries); // the callee's go with the record, which empties them
-    for (ScriptValue& a : r.calleeArguments) Value_Release(&a);
+    ScriptValue* arguments = r.CalleeArguments();
+    for (int32_t i = 0; i < r.argumentCount; ++i) Value_Release(&arguments[i]);
     g_ScriptArguments = r.arguments;
     g_StackTraceHead = r.trace.previous;
     if (r.profiled && g_Process.profilerFrameSampling) g_Process.profiler.EndSample();

@@ -41,7 +41,12 @@ struct VMCallRecord {
     bool ownsLocals = false;
     size_t floor = 0;          // the caller's floor
     ScriptArguments arguments; // the caller's
-    std::vector<ScriptValue> calleeArguments; // what argument0 .. argument15 read while the callee runs
+    // What argument0 .. argument15 read while the callee runs: the first few in the record itself.
+    static constexpr int32_t kInlineArguments = 8;
+    ScriptValue inlineArguments[kInlineArguments];
+    std::vector<ScriptValue> moreArguments; // all of them, when there are more
+    int32_t argumentCount = 0;
+    ScriptValue* CalleeArguments() { return argumentCount > kInlineArguments ? moreArguments.data() : inlineArguments; }
     StackTraceFrame trace{};
     std::vector<VMTryRecord> tries; // the caller's
     bool profiled = false;          // a profiler sample was begun for the call, ended when it returns
@@ -69,7 +74,8 @@ public:
     void Pop()
     {
         VMCallRecord& r = records_[--depth_];
-        r.calleeArguments.clear();
+        if (r.argumentCount > VMCallRecord::kInlineArguments) r.moreArguments.clear();
+        r.argumentCount = 0;
         if (!r.tries.empty()) r.tries.clear();
     }
     using Records = std::vector<VMCallRecord>;

@@ -331,6 +331,17 @@ TEST_F(LoopFormsTest, CallsAndReturnsGiveWhatTheDispatchGives)
             bodies[b](a);
             Same(a);
         }
+        // Ten arguments (more than a call's record keeps in itself): the last and the first read back.
+        {
+            Assembler many;
+            many.pushB("argument9").pushB("argument0").binary(OpSub, V, V).ret(V);
+            AddScript(3, many, "scr_many");
+            Assembler a;
+            Give(a, 0, Operand(l));
+            for (int k = 9; k >= 1; --k) a.pushD(k * 10).conv(D, V);
+            a.pushL("l0", 0).call("scr_many", 10);
+            Same(a);
+        }
         // argument0 and argument1 pushed and returned as they came, and one past those given.
         for (const char* which : {"argument0", "argument1", "argument2"}) {
             Assembler echo;
