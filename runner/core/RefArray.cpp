@@ -67,13 +67,13 @@ static bool MakeWritable(ScriptValue* value, bool replaceNullHolder)
     return array != nullptr;
 }
 
-// The size a block grows to for `needed` entries when it holds `held`: about one and a half times as much,
+// The size a block grows to for `needed` entries when it holds `held`: twice as much,
 // so that a fill one entry past the end at a time copies each entry a few times in all, not once a store.
 // While the memory log records, each growth asks for just what it makes, as the log's reader sees it.
 static size_t GrownCapacity(size_t held, size_t needed, size_t most)
 {
     if (MemoryLog_Active()) return needed;
-    size_t grown = held + held / 2;
+    size_t grown = held * 2;
     if (grown < 4) grown = 4;
     if (grown > most) grown = most;
     return grown > needed ? grown : needed;

@@ -352,7 +352,7 @@ TEST_F(MemoryLogTest, AnArrayGrowsByJustTheItemsItMakesWhileTheLogRecords)
 {
     // Each growth past the block asks for the row's new length, so the log shows the sizes a row grows by
     // one item at a time (a pool block's spare room taken without a record); without the log the block grows
-    // by half again.
+    // to twice its size.
     ScriptValue filled = Value_MakeUndefined();
     std::vector<uint64_t> blocks;
     for (int32_t i = 0; i < 40; ++i) {

@@ -75,7 +75,7 @@ TEST_F(ValueTest, WriteGrowsRowsAndColumnsFillingWithRealZero)
 TEST_F(ValueTest, AFillPastTheEndReadsAsItsLengthButMovesItsItemsSeldom)
 {
     // Each store one past the row's end makes the row one longer, as a script sees it; the row's block
-    // grows by half again when it is full, so it moves a few dozen times in a whole row, not once a store.
+    // doubles when it is full, so it moves a few dozen times in a whole row, not once a store.
     // Rows grow the same way.
     int moves = 0, rowMoves = 0;
     const ScriptValue* items = nullptr;
