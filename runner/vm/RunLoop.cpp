@@ -92,8 +92,8 @@ inline bool PlainKind(uint32_t kind)
 inline bool HoldsNothing(uint32_t kind) { return ((kind - 1) & KIND_MASK) >= 3; }
 inline bool Scalar4(VMTag tag) { return tag == VM_TAG_INT32 || tag == VM_TAG_BOOL || tag == VM_TAG_FLOAT; }
 
-// Arguments a built-in call takes where they lie (more go through the general call).
-constexpr int32_t kLoopArguments = 16;
+// Arguments a built-in call takes where they lie (VMCode.h: the loop's calls take at most that many).
+constexpr int32_t kLoopArguments = VM_LOOP_CALL_ARGUMENTS;
 
 // Whether the top `count` items are whole values: their tags repeat a value's, word after word.
 inline bool ValuesOnTop(const VMTag* t, size_t top, int32_t count)
@@ -209,7 +209,7 @@ void RunCode(VMFrame& f, uint64_t* budgetLeft)
 #define VM_NEXT()                                                                                                   \
     do {                                                                                                            \
         if (__builtin_sub_overflow(left, 1, &left)) goto out_of_budget;                                             \
-        goto* kLabels[d->op];                                                                                       \
+        goto* d->jump;                                                                                              \
     } while (0)
 #define VM_BASE() goto* kLabels[d->base]
 #else
@@ -244,6 +244,13 @@ resync:
         goto resync;
     }
     handlers = buffer->handlers.data();
+#ifdef VM_THREADED_LOOP
+    // Each entry jumps straight to its form's code (filled once per buffer).
+    if (buffer->loopJumps != kLabels) {
+        for (VMHandlerEntry& e : buffer->handlers) e.jump = kLabels[e.op];
+        buffer->loopJumps = kLabels;
+    }
+#endif
     d = handlers + buffer->map[static_cast<size_t>(f.pc / 4)];
     VM_LOAD();
     VM_NEXT();
@@ -565,9 +572,9 @@ redo:
         int32_t count = VM_Immediate(d->word);
         const BuiltinFunctionEntry* entry =
             d->operand < uint32_t(g_Core.functions.count) ? &g_Core.functions.entries[d->operand] : nullptr;
-        if (!entry || count > kLoopArguments || entry->argumentCount > kLoopArguments || top < floor + 4 * size_t(count) ||
+        if (!entry || entry->argumentCount > kLoopArguments || top < floor + 4 * size_t(count) ||
             (count == 0 && top + 4 > cap) || !ValuesOnTop(tg, top, count))
-            goto general_builtin;
+            goto general_builtin; // (the count is at most kLoopArguments: VMBuffer.cpp decodes no more)
         left -= drop;
         ScriptValue arguments[kLoopArguments];
         TakeArguments(arguments, w, top, count);
@@ -582,10 +589,11 @@ redo:
             VM_AfterThrow(f);
             goto resync;
         }
-        if (f.ended || f.buffer != buffer || f.pc != d[1].offset) {
-            if (drop && !f.ended) Value_Release(&result); // an error's run keeps the result on top
-            else VM_PushValue(f, result);
-            goto resync;
+        // A built-in that returns without a throw leaves the frame at this call (its code runs in runs of
+        // its own); an error may have ended the run, which then keeps the result on top.
+        if (f.ended) {
+            VM_PushValue(f, result);
+            goto done;
         }
         VM_LOAD_STACK(); // a built-in that returns here leaves the frame's code and locals as they were
         if (drop) {

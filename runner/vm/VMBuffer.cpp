@@ -194,7 +194,9 @@ VMHandlerEntry Decode(const VMBuffer& b, int32_t offset, int32_t endOfList)
         // A built-in by table index, a script by its number; script_execute and extensions keep the general call.
         if (type != VM_TYPE_INT32 || !operand || VM_Immediate(word) < 0) break;
         int32_t number = static_cast<int32_t>(e.operand);
-        if (number >= 0 && number < VM_CALL_SCRIPT_BASE) e.op = VMOP_CALL_BUILTIN;
+        if (number >= 0 && number < VM_CALL_SCRIPT_BASE) {
+            if (VM_Immediate(word) <= VM_LOOP_CALL_ARGUMENTS) e.op = VMOP_CALL_BUILTIN;
+        }
         else if (number >= VM_CALL_SCRIPT_BASE && number < VM_CALL_EXTENSION_BASE && number != VM_CALL_SCRIPT_EXECUTE)
             e.op = VMOP_CALL_SCRIPT, e.target = number - VM_CALL_SCRIPT_BASE;
         break;
@@ -311,6 +313,7 @@ void VMBuffer::Build()
     last.base = last.op;
     handlers.push_back(last);
     for (size_t i = 0; i < instructions.size(); ++i) handlers[i].op = RunAt(handlers, i);
+    loopJumps = nullptr;
 }
 
 void VMBuffer::Patch(int32_t offset, uint32_t word)
@@ -321,5 +324,8 @@ void VMBuffer::Patch(int32_t offset, uint32_t word)
     size_t n = static_cast<size_t>(map[static_cast<size_t>(offset / 4)]);
     handlers[n] = Decode(*this, offset, last.op == VMOP_END ? length : last.offset);
     // The runs the patched instruction belongs to are chosen again (a run is at most four instructions).
-    for (size_t i = n >= 3 ? n - 3 : 0; i <= n; ++i) handlers[i].op = RunAt(handlers, i);
+    for (size_t i = n >= 3 ? n - 3 : 0; i <= n; ++i) {
+        handlers[i].op = RunAt(handlers, i);
+        if (loopJumps) handlers[i].jump = loopJumps[handlers[i].op];
+    }
 }

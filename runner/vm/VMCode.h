@@ -141,6 +141,9 @@ inline int32_t VM_InstructionSize(uint32_t word) { return 4 + (VM_HasOperand(wor
     /* the operator on two values, the result popped into a local */                                          \
     X(ADD_VALUE_STORE) X(SUB_VALUE_STORE) X(MUL_VALUE_STORE) X(DIV_VALUE_STORE)
 
+// The most arguments of a built-in call that the loop works itself (more go through the dispatch).
+constexpr int32_t VM_LOOP_CALL_ARGUMENTS = 16;
+
 enum VMLoopOp : uint8_t {
 #define VM_LOOP_ENUM(name) VMOP_##name,
     VM_LOOP_OPS(VM_LOOP_ENUM)
@@ -159,6 +162,7 @@ struct VMHandlerEntry {
     int32_t target = -1;
     VMLoopOp op = VMOP_DISPATCH;   // what the loop runs: the instruction's own form, or a run that starts here
     VMLoopOp base = VMOP_DISPATCH; // the instruction's own form
+    const void* jump = nullptr;    // where the run loop's code for `op` starts (the loop fills it, see below)
 };
 
 // The code buffer of one code object: its words (inside the loaded code image), the counts from its code
@@ -172,6 +176,9 @@ struct VMBuffer {
     std::vector<int32_t> map;           // per code word: the number of the instruction that starts there
     std::vector<VMHandlerEntry> handlers; // per instruction, and one past the last (the end, or what runs past it)
     bool prepared = false;
+    // The run loop's table of where the code of each form starts, once it has filled the entries' jumps
+    // from it (null until then); kept so that a patched entry gets its jump at once.
+    const void* const* loopJumps = nullptr;
 
     // Builds the instruction list, handler array and map; nothing when they exist.
     void Prepare()
