@@ -133,15 +133,16 @@ Assembler& PushSide(Assembler& a, Side side, int32_t slot, double number)
     }
 }
 AsmType TypeOf(Side side) { return side == kLocal ? V : side == kDouble ? D : I; }
+// The pairs of sides (left, right) the operators and comparisons are tried on.
+const std::pair<Side, Side> kPairs[] = {{kLocal, kLocal},     {kLocal, kImmediate}, {kImmediate, kLocal},
+                                        {kLocal, kDouble},    {kDouble, kLocal},    {kImmediate, kImmediate},
+                                        {kLocal, kConverted}, {kConverted, kLocal}, {kConverted, kConverted}};
 
 TEST_F(LoopFormsTest, OperatorsGiveWhatTheDispatchGives)
 {
     const AsmOp ops[] = {OpAdd, OpSub, OpMul, OpDiv};
-    const std::pair<Side, Side> pairs[] = {{kLocal, kLocal},   {kLocal, kImmediate}, {kImmediate, kLocal},
-                                           {kLocal, kDouble},  {kDouble, kLocal},    {kImmediate, kImmediate},
-                                           {kLocal, kConverted}, {kConverted, kLocal}, {kConverted, kConverted}};
     for (AsmOp op : ops)
-        for (auto [left, right] : pairs)
+        for (auto [left, right] : kPairs)
             for (int l = 0; l < kOperandCount; ++l)
                 for (int r : {int(kReal), int(kBool), int(kInt32), l}) {
                     SCOPED_TRACE(testing::Message() << "op " << op << " sides " << left << right << " " << kOperandNames[l]
@@ -169,11 +170,8 @@ TEST_F(LoopFormsTest, OperatorsGiveWhatTheDispatchGives)
 
 TEST_F(LoopFormsTest, ComparisonsAndTheirBranchesGiveWhatTheDispatchGives)
 {
-    const std::pair<Side, Side> pairs[] = {{kLocal, kLocal},   {kLocal, kImmediate}, {kImmediate, kLocal},
-                                           {kLocal, kDouble},  {kDouble, kLocal},    {kImmediate, kImmediate},
-                                           {kLocal, kConverted}, {kConverted, kLocal}, {kConverted, kConverted}};
     for (uint32_t kind = 0; kind <= 7; ++kind)
-        for (auto [left, right] : pairs)
+        for (auto [left, right] : kPairs)
             for (int l = 0; l < kOperandCount; ++l)
                 for (double number : {2.5, 2.0}) {
                     SCOPED_TRACE(testing::Message() << "kind " << kind << " sides " << left << right << " "
