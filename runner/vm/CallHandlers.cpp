@@ -148,13 +148,6 @@ void VM_Return(VMFrame& f, uint32_t word)
     VM_PushValue(f, value);
 }
 
-void VM_ReturnValue(VMFrame& f)
-{
-    ScriptValue value = f.stack.PopValue();
-    VM_PopCallFrame(f);
-    VM_PushValue(f, value);
-}
-
 void VM_Exit(VMFrame& f)
 {
     if (f.Depth() == 0) {

@@ -192,7 +192,7 @@ namespace {
 
 // Whether the run may enter one more call: under the depth limit, with room for the call's marker; when not,
 // the run ends with the stack-overflow box.
-bool CanEnter(VMFrame& f)
+[[gnu::always_inline]] inline bool CanEnter(VMFrame& f)
 {
     if (f.Depth() < VM_MAX_CALL_DEPTH && f.stack.Reserve(1)) return true;
     VM_StackOverflow(f);
@@ -201,7 +201,8 @@ bool CanEnter(VMFrame& f)
 
 // Writes the caller's state into the call's record (its arguments given already) and switches the frame to
 // the code, with the locals given (which the call then owns) or new ones.
-void EnterCall(VMFrame& f, VMCallRecord& r, CCode* code, QZObjectBase* locals, CInstance* self, bool profile)
+[[gnu::always_inline]] inline void EnterCall(VMFrame& f, VMCallRecord& r, CCode* code, QZObjectBase* locals, CInstance* self,
+                                             bool profile)
 {
     const char* name = code->name ? code->name : "";
     if (g_VM.run.trace) Console_Output("script call = %s\n", name);
@@ -271,7 +272,10 @@ void VM_EnterScriptFromStack(VMFrame& f, CCode* code, int32_t count)
     EnterCall(f, r, code, nullptr, nullptr, false);
 }
 
-void VM_PopCallFrame(VMFrame& f)
+namespace {
+
+// Leaves the innermost call, restoring the caller (VM_PopCallFrame, and the return of a value).
+[[gnu::always_inline]] inline void LeaveCall(VMFrame& f)
 {
     VMCallRecord& r = f.calls.back();
     size_t marker = f.floor - 1;
@@ -295,6 +299,17 @@ void VM_PopCallFrame(VMFrame& f)
     g_StackTraceHead = r.trace.previous;
     if (r.profiled && g_Process.profilerFrameSampling) g_Process.profiler.EndSample();
     f.calls.Pop();
+}
+
+} // namespace
+
+void VM_PopCallFrame(VMFrame& f) { LeaveCall(f); }
+
+void VM_ReturnValue(VMFrame& f)
+{
+    ScriptValue value = f.stack.PopValue();
+    LeaveCall(f);
+    VM_PushValue(f, value);
 }
 
 namespace {
