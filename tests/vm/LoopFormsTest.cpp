@@ -5,6 +5,7 @@
 #include "tests/vm/VMTestSupport.h"
 
 #include "runner/core/MemoryManager.h"
+#include "runner/core/ValueConversion.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/vm/VMDebug.h"
 
@@ -22,7 +23,7 @@ void T_Int32(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* args)
     r.kind = VALUE_INT32;
     r.flags = 0;
     r.i64 = 0;
-    r.i32 = static_cast<int32_t>(args[0].real);
+    r.i32 = args[0].Kind() == VALUE_REAL ? Real_TruncToInt32(args[0].real) : -1;
 }
 void T_Undefined(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { r = Value_MakeUndefined(); }
 // The sum of its arguments' reals, plus 100 per argument that is not a real.
