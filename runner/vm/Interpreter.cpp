@@ -56,6 +56,16 @@ QZObjectBase* NewLocals(int32_t codeLocals)
     return locals;
 }
 
+// The locals of a call whose code names no local: no slot, shared by every such call.
+QZObjectBase* SlotlessLocals()
+{
+    if (!g_VM.slotlessLocals) {
+        g_VM.slotlessLocals.reset(new QZScriptObject(0, VALUE_UNSET));
+        g_VM.slotlessLocals->MakeSlots();
+    }
+    return g_VM.slotlessLocals.get();
+}
+
 void ReleaseLocals(QZObjectBase* locals)
 {
     if (!locals) return;
@@ -228,8 +238,15 @@ namespace {
     f.name = name;
     f.pc = code->entryOffset;
     f.floor = f.stack.Top();
-    f.locals = locals ? locals : NewLocals(code->localCount);
-    f.ownsLocals = true;
+    // Code that names no local variable gets the locals with no slot, which nothing can change: it is the
+    // vm's, never the call's to let go.
+    if (!locals && !f.buffer->namesLocals && !ObjectModel_Active()) {
+        f.locals = SlotlessLocals();
+        f.ownsLocals = false;
+    } else {
+        f.locals = locals ? locals : NewLocals(code->localCount);
+        f.ownsLocals = true;
+    }
     if (self) f.self = f.other = self;
     if (profile && g_Process.profilerFrameSampling) {
         g_Process.profiler.BeginSample(PROFILE_CODE, static_cast<uint32_t>(code->index));

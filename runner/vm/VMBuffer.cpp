@@ -286,6 +286,20 @@ VMLoopOp RunAt(const std::vector<VMHandlerEntry>& handlers, size_t i)
     return first;
 }
 
+// Whether the instruction may reach a local variable: push.l, a push or pop of a variable whose instance code
+// is a local's (-7), a local's or self's (-8), one of the script objects' scope codes (-14 .. -9), or is taken
+// from the stack, and a break word.
+bool NamesLocals(uint32_t word, const uint32_t* operand)
+{
+    uint32_t slot = VM_SlotOf(word);
+    // A break word stands in for an instruction the breakpoint table keeps: that one may.
+    if (slot == VM_SLOT_PUSH_LOCAL || VM_Opcode(word) == 0xFF) return true;
+    if ((slot != VM_SLOT_PUSH && slot != VM_SLOT_POP) || VM_Type1(word) != VM_TYPE_VALUE || !operand) return false;
+    if (!(*operand & VM_VAR_IMMEDIATE_INSTANCE)) return true;
+    int32_t instance = VM_Immediate(word) + ((*operand & VM_VAR_ADD_INSTANCE_BASE) ? VARIABLE_USER_BASE : 0);
+    return instance >= -14 && instance <= -7;
+}
+
 } // namespace
 
 void VMBuffer::Build()
@@ -303,6 +317,11 @@ void VMBuffer::Build()
         offset += size;
     }
     int32_t end = offset;
+    namesLocals = false;
+    for (uint32_t at : instructions) {
+        uint32_t word = WordAt(static_cast<int32_t>(at));
+        if (NamesLocals(word, VM_InstructionSize(word) > 4 ? words + at / 4 + 1 : nullptr)) namesLocals = true;
+    }
     handlers.clear();
     handlers.reserve(instructions.size() + 1);
     for (uint32_t at : instructions) handlers.push_back(Decode(*this, static_cast<int32_t>(at), end));
@@ -323,6 +342,7 @@ void VMBuffer::Patch(int32_t offset, uint32_t word)
     const VMHandlerEntry& last = handlers.back();
     size_t n = static_cast<size_t>(map[static_cast<size_t>(offset / 4)]);
     handlers[n] = Decode(*this, offset, last.op == VMOP_END ? length : last.offset);
+    if (NamesLocals(word, VM_InstructionSize(word) > 4 ? words + offset / 4 + 1 : nullptr)) namesLocals = true;
     // The runs the patched instruction belongs to are chosen again (a run is at most four instructions).
     for (size_t i = n >= 3 ? n - 3 : 0; i <= n; ++i) {
         handlers[i].op = RunAt(handlers, i);

@@ -176,6 +176,9 @@ struct VMBuffer {
     std::vector<int32_t> map;           // per code word: the number of the instruction that starts there
     std::vector<VMHandlerEntry> handlers; // per instruction, and one past the last (the end, or what runs past it)
     bool prepared = false;
+    // Whether any instruction may reach a local variable (a local's push or pop, a local or local-or-self
+    // instance code, one taken from the stack, the script objects' scopes); preparation finds it.
+    bool namesLocals = true;
     // The run loop's table of where the code of each form starts, once it has filled the entries' jumps
     // from it (null until then); kept so that a patched entry gets its jump at once.
     const void* const* loopJumps = nullptr;

@@ -62,6 +62,8 @@ struct VMState {
     // (Interpreter.cpp: NewLocals); they are outside the object table.
     static constexpr size_t kSpareLocals = 64;
     std::vector<std::unique_ptr<QZObjectBase>> spareLocals;
+    // The locals of calls whose code names no local variable: no slot (Interpreter.cpp: EnterCall).
+    std::unique_ptr<QZObjectBase> slotlessLocals;
     VMProgram program;
     VMBreakpointTable breakpoints;
     VMDebugState debug;
