@@ -782,6 +782,49 @@ redo:
     VM_LOCAL_OPS(MUL, RealOp::Mul)
     VM_LOCAL_OPS(DIV, RealOp::Div)
 #undef VM_LOCAL_OPS
+    // The index in a local converted as conv.v.i converts it (reals and bools truncated, int32 and int64 values
+    // their low 32 bits); false for a kind the conversion leaves to the dispatch.
+#define VM_LOCAL_INDEX(slot, out)                                                                                   \
+    (RealKind((slot).kind) ? ((out) = Real_TruncToInt32((slot).real), true)                                         \
+                           : ((slot).kind == VALUE_INT32 || (slot).kind == VALUE_INT64) ? ((out) = (slot).i32, true) : false)
+    VM_CASE(PUSH_ELEMENT_AT_LOCAL) {
+        // push.i -7, push of local i, conv.v.i, push.v of local a's element [i]: the element, when a holds an
+        // array with it (of a kind whose copy is itself).
+        uint32_t n = static_cast<uint32_t>(d[1].target), array = static_cast<uint32_t>(d[3].target);
+        int32_t index;
+        if (left < 3 || n >= locals.count || array >= locals.count || top + 5 > cap || !VM_LOCAL_INDEX(locals.slots[n], index))
+            goto base;
+        const ScriptValue* element = ElementOf(locals.slots + array, index);
+        if (!element || !PlainKind(element->kind)) goto base;
+        left -= 3;
+        g_ArrayOutOfRange.flag = false; // cleared by the push of the variable (and of the local, by push.v)
+        memcpy(w + top, element, sizeof(ScriptValue));
+        MarkValue(tg, top);
+        top += 4;
+        d += 4;
+        VM_NEXT();
+    }
+    VM_CASE(POP_ELEMENT_AT_LOCAL) {
+        // push.i (the instance), push of local i, conv.v.i, pop.v.v of the value on top into local a's
+        // element [i]: in place when the element exists (or is the next past the row's end with room) and a
+        // may write its array.
+        uint32_t n = static_cast<uint32_t>(d[1].target), array = static_cast<uint32_t>(d[3].target);
+        int32_t index;
+        if (left < 3 || n >= locals.count || array >= locals.count || top + 5 > cap || top < floor + 4 ||
+            !ValueAt(tg, top - 4) || !PlainKind(w[top - 1]) || !VM_LOCAL_INDEX(locals.slots[n], index))
+            goto base;
+        ScriptValue* slot = locals.slots + array;
+        if (slot->Kind() != VALUE_ARRAY || !slot->arr || (slot->arr->owner != slot && slot->arr->refCount != 1)) goto base;
+        ScriptValue* element = ElementForStore(slot, index);
+        if (!element) goto base;
+        left -= 3;
+        if (d[1].base == VMOP_PUSH_VAR_LOCAL) g_ArrayOutOfRange.flag = false;
+        memcpy(element, w + top - 4, sizeof(ScriptValue));
+        top -= 4;
+        d += 4;
+        VM_NEXT();
+    }
+#undef VM_LOCAL_INDEX
 #undef VM_TAKE_BRANCH
 #undef VM_COMPARED
     VM_CASE(RETURN_VALUE)

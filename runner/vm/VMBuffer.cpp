@@ -260,6 +260,15 @@ VMLoopOp RunAt(const std::vector<VMHandlerEntry>& handlers, size_t i)
         int n = OperatorWithInt32(op);
         if (n >= 0) return Plus(VMOP_PUSH_LOCAL_ADD_IMM, n);
     }
+    if (first == VMOP_PUSH_INT32 && IsLocalPush(base(1)) && base(2) == VMOP_CONV_VALUE_INT32) {
+        // The instance and the index of a local array's element, both taken from the stack.
+        constexpr uint32_t kTaken = VM_VAR_NO_INDEX | VM_VAR_IMMEDIATE_INSTANCE;
+        const VMHandlerEntry& element = handlers[i + 3];
+        if (element.base == VMOP_PUSH_LOCAL_ELEMENT && !(element.operand & kTaken) &&
+            !(element.operand & VM_VAR_ADD_INSTANCE_BASE) && static_cast<int32_t>(handlers[i].operand) == -7)
+            return VMOP_PUSH_ELEMENT_AT_LOCAL;
+        if (element.base == VMOP_POP_LOCAL && !(element.operand & kTaken)) return VMOP_POP_ELEMENT_AT_LOCAL;
+    }
     if (first == VMOP_PUSH_INT32) {
         if (withInt32 >= 0) return Plus(storesTo(2) ? VMOP_ADD_IMM_STORE : VMOP_ADD_IMM, withInt32);
         switch (base(1)) {

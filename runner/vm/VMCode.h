@@ -139,7 +139,9 @@ inline int32_t VM_InstructionSize(uint32_t word) { return 4 + (VM_HasOperand(wor
     /* push.i k, the operator on the value on top and the int32, the result popped into a local */             \
     X(ADD_IMM_STORE) X(SUB_IMM_STORE) X(MUL_IMM_STORE) X(DIV_IMM_STORE)                                       \
     /* the operator on two values, the result popped into a local */                                          \
-    X(ADD_VALUE_STORE) X(SUB_VALUE_STORE) X(MUL_VALUE_STORE) X(DIV_VALUE_STORE)
+    X(ADD_VALUE_STORE) X(SUB_VALUE_STORE) X(MUL_VALUE_STORE) X(DIV_VALUE_STORE)                               \
+    /* push.i -7, a local, conv.v.i: an element of a local's array read (push.v) or stored (pop.v.v) */        \
+    X(PUSH_ELEMENT_AT_LOCAL) X(POP_ELEMENT_AT_LOCAL)
 
 // The most arguments of a built-in call that the loop works itself (more go through the dispatch).
 constexpr int32_t VM_LOOP_CALL_ARGUMENTS = 16;

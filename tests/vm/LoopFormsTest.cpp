@@ -26,6 +26,13 @@ void T_Int32(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* args)
     r.i32 = args[0].Kind() == VALUE_REAL ? Real_TruncToInt32(args[0].real) : -1;
 }
 void T_Undefined(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { r = Value_MakeUndefined(); }
+// The out-of-range record's flag, which a push of a variable clears: set, and read back.
+void T_SetFlag(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*)
+{
+    g_ArrayOutOfRange.flag = true;
+    Value_SetReal(&r, 0);
+}
+void T_Flag(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { Value_SetReal(&r, g_ArrayOutOfRange.flag ? 1 : 0); }
 // The sum of its arguments' reals, plus 100 per argument that is not a real.
 void T_Mix(ScriptValue& r, CInstance*, CInstance*, int argc, ScriptValue* args)
 {
@@ -67,6 +74,8 @@ protected:
         Code_Function_Add("t_int32", T_Int32, 1, 0);
         Code_Function_Add("t_undefined", T_Undefined, 0, 0);
         Code_Function_Add("t_mix", T_Mix, -1, 0);
+        Code_Function_Add("t_setflag", T_SetFlag, 0, 0);
+        Code_Function_Add("t_flag", T_Flag, 0, 0);
     }
     void TearDown() override
     {
@@ -284,6 +293,27 @@ TEST_F(LoopFormsTest, ArrayElementsReadAndStoredGiveWhatTheDispatchGives)
                 element(shared.pushD(3).conv(D, V)).pop(-7, V, "l1", -7, 1, flags);
                 shared.pushI(-7).pushI(0).pushV(-7, "l0", -7, 0, 0);
                 Same(shared);
+            }
+    // The index taken from a local of every kind (push.i -7, the local, conv.v.i), read and stored, and the
+    // array grown by each store; the local is pushed by push.l and by push.v.
+    for (int l = 0; l < kOperandCount; ++l)
+        for (int i = 0; i < kOperandCount; ++i)
+            for (bool byPushV : {false, true}) {
+                SCOPED_TRACE(testing::Message() << kOperandNames[l] << " [" << kOperandNames[i] << "] " << byPushV);
+                auto index = [&](Assembler& a) -> Assembler& {
+                    a.pushI(-7);
+                    (byPushV ? a.pushV(-7, "l1", -7, 1) : a.pushL("l1", 1)).conv(V, I);
+                    return a;
+                };
+                Assembler a;
+                Give(a, 0, Operand(l));
+                Give(a, 1, Operand(i));
+                Give(a, 2, kBool);
+                index(a.pushL("l2", 2)).pop(-7, V, "l0", -7, 0, 0);
+                index(a.call("t_setflag", 0).popz(V).pushD(6.5).conv(D, V)).pop(-7, V, "l0", -7, 0, 0);
+                index(a.call("t_flag", 0).pop(-7, V, "l3", -7, 3).call("t_setflag", 0).popz(V)).pushV(-7, "l0", -7, 0, 0);
+                a.call("t_flag", 0).binary(OpAdd, V, V);
+                Same(a);
             }
     // A fill one past the end at a time, then the sum of the items read back.
     Assembler fill;
