@@ -30,11 +30,16 @@ inline void VM_InvokeBuiltin(VMFrame& f, const BuiltinFunctionEntry* entry, int3
     g_StackTraceHead = &trace;
     const BuiltinFunctionEntry* previous = g_RunningBuiltin;
     g_RunningBuiltin = entry;
-    VMState::Withheld saved = g_VM.withheld;
-    CInstance* self = VM_InstanceOnly(f.self, &g_VM.withheld.self);
-    CInstance* other = VM_InstanceOnly(f.other, &g_VM.withheld.other);
-    entry->function(*result, self, other, count, arguments);
-    g_VM.withheld = saved;
+    auto instanceOrNone = [](const CInstance* object) { return !object || object->objectKind == OBJECT_KIND_INSTANCE; };
+    if (!g_VM.withheld.self && !g_VM.withheld.other && instanceOrNone(f.self) && instanceOrNone(f.other)) {
+        entry->function(*result, f.self, f.other, count, arguments); // nothing to withhold, nothing withheld
+    } else {
+        VMState::Withheld saved = g_VM.withheld;
+        CInstance* self = VM_InstanceOnly(f.self, &g_VM.withheld.self);
+        CInstance* other = VM_InstanceOnly(f.other, &g_VM.withheld.other);
+        entry->function(*result, self, other, count, arguments);
+        g_VM.withheld = saved;
+    }
     g_RunningBuiltin = previous;
     g_StackTraceHead = trace.previous;
     g_VM.run.current = &f;

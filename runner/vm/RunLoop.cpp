@@ -595,7 +595,8 @@ redo:
             VM_PushValue(f, result);
             goto done;
         }
-        VM_LOAD_STACK(); // a built-in that returns here leaves the frame's code and locals as they were
+        // A built-in that returns here leaves the frame's code, locals and stack as they were (code it runs
+        // runs in runs of their own, and only a throw cuts this frame's stack back).
         if (drop) {
             Value_Release(&result);
             d += 2;
