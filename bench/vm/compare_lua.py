@@ -2,13 +2,16 @@
 """The bytecode interpreter against Lua 5.4 on the same programs, in one run, turn about on one core: each
 program of bench_vm's BM_Program (bench/vm/ScriptPrograms.cpp) and the Lua script of the same statements
 beside it (bench/vm/lua). Each side runs its program `--repeats` times in its own process and gives its
-fastest CPU time; rounds alternate which side goes first (A B, B A, ...), since whichever runs second tends
+fastest CPU time; rounds turn which side goes first (A B, B A, ...), since whichever runs second tends
 to count more. The table gives each round's ratio interpreter / Lua and the median over the rounds.
 
   bench/vm/compare_lua.py [--build build] [--rounds 6] [--repeats 3] [--core N] [--programs arith,calls]
+                          [--baseline OTHER_BUILD]
 
+With --baseline, a second build's bench_vm (an earlier interpreter) runs the same programs in each round as
+well, its turn rotating with the other two, and the table gives both ratios to Lua.
 Installs Debian's `lua5.4` package when it is missing (never under CI, where the script does nothing).
-Both sides run under `taskset -c N` (default: the last core).
+Every side runs under `taskset -c N` (default: the last core).
 """
 import argparse
 import json
@@ -67,28 +70,35 @@ def main():
     ap.add_argument("--repeats", type=int, default=3)
     ap.add_argument("--core", type=int, default=(os.cpu_count() or 1) - 1)
     ap.add_argument("--programs", default=",".join(PROGRAMS))
+    ap.add_argument("--baseline", default="")
     args = ap.parse_args()
     if not ensure_lua():
         return 0
     names = [n for n in args.programs.split(",") if n]
-    rows = {n: [] for n in names}  # name -> [(vm ms, lua ms)] per round
+    sides = [("bytecode", lambda n: vm_ms(args.core, args.build, n, args.repeats)),
+             ("lua", lambda n: lua_ms(args.core, n, args.repeats))]
+    if args.baseline:
+        sides.append(("baseline", lambda n: vm_ms(args.core, args.baseline, n, args.repeats)))
+    rows = {n: [] for n in names}  # name -> [{side: ms}] per round
     for r in range(args.rounds):
-        vm_first = r % 2 == 1
+        # The order turns from round to round: A B, B A (with a baseline: A B C, B C A, C A B).
+        order = sides[r % len(sides):] + sides[:r % len(sides)]
         for n in names:
-            if vm_first:
-                v = vm_ms(args.core, args.build, n, args.repeats)
-                lu = lua_ms(args.core, n, args.repeats)
-            else:
-                lu = lua_ms(args.core, n, args.repeats)
-                v = vm_ms(args.core, args.build, n, args.repeats)
-            rows[n].append((v, lu))
-            print("round %d %s: bytecode %.2f ms, lua %.2f ms, %.2fx" % (r + 1, n, v, lu, v / lu), flush=True)
+            ms = {name: run_side(n) for name, run_side in order}
+            rows[n].append(ms)
+            extra = ", baseline %.2f ms, %.2fx" % (ms["baseline"], ms["baseline"] / ms["lua"]) if args.baseline else ""
+            print("round %d %s: bytecode %.2f ms, lua %.2f ms, %.2fx%s" %
+                  (r + 1, n, ms["bytecode"], ms["lua"], ms["bytecode"] / ms["lua"], extra), flush=True)
     print()
-    print("| program | " + " | ".join("round %d" % (i + 1) for i in range(args.rounds)) + " | median ratio |")
-    print("|---|" + "---|" * args.rounds + "---|")
+    print("| program | " + " | ".join("round %d" % (i + 1) for i in range(args.rounds)) + " | median ratio |" +
+          (" baseline's median ratio |" if args.baseline else ""))
+    print("|---|" + "---|" * args.rounds + "---|" + ("---|" if args.baseline else ""))
     for n, vals in rows.items():
-        cells = ["%.1f / %.1f ms = %.2f" % (a, b, a / b) for a, b in vals]
-        print("| %s | %s | %.2f |" % (n, " | ".join(cells), statistics.median(a / b for a, b in vals)))
+        cells = ["%.1f / %.1f ms = %.2f" % (m["bytecode"], m["lua"], m["bytecode"] / m["lua"]) for m in vals]
+        line = "| %s | %s | %.2f |" % (n, " | ".join(cells), statistics.median(m["bytecode"] / m["lua"] for m in vals))
+        if args.baseline:
+            line += " %.2f |" % statistics.median(m["baseline"] / m["lua"] for m in vals)
+        print(line)
     return 0
 
 

@@ -95,15 +95,14 @@ inline bool Scalar4(VMTag tag) { return tag == VM_TAG_INT32 || tag == VM_TAG_BOO
 // Arguments a built-in call takes where they lie (VMCode.h: the loop's calls take at most that many).
 constexpr int32_t kLoopArguments = VM_LOOP_CALL_ARGUMENTS;
 
-// Whether the top `count` items are whole values: their tags repeat a value's, word after word.
+// Whether the top `count` items are whole values: their tags repeat a value's, word after word. Each value's
+// tags are read as the one store that wrote them (a read across two stores would wait for both).
 inline bool ValuesOnTop(const VMTag* t, size_t top, int32_t count)
 {
-    constexpr uint64_t kTwo = uint64_t(kValueTags) << 32 | kValueTags;
-    uint64_t pair;
     switch (count) {
     case 0: return true;
     case 1: return ValueAt(t, top - 4);
-    case 2: memcpy(&pair, t + top - 8, 8); return pair == kTwo;
+    case 2: return ValueAt(t, top - 4) && ValueAt(t, top - 8);
     default:
         for (int32_t i = 1; i <= count; ++i)
             if (!ValueAt(t, top - 4 * size_t(i))) return false;
