@@ -186,20 +186,18 @@ TEST_F(LoopFormsTest, ComparisonsAndTheirBranchesGiveWhatTheDispatchGives)
                 for (double number : {2.5, 2.0}) {
                     SCOPED_TRACE(testing::Message() << "kind " << kind << " sides " << left << right << " "
                                                     << kOperandNames[l] << " " << number);
+                    auto compared = [&](Assembler& a) -> Assembler& {
+                        Give(a, 0, Operand(l));
+                        Give(a, 1, kReal);
+                        PushSide(a, left, 0, number);
+                        PushSide(a, right, 1, number);
+                        return a.set(kind, TypeOf(left), TypeOf(right));
+                    };
                     Assembler a;
-                    Give(a, 0, Operand(l));
-                    Give(a, 1, kReal);
-                    PushSide(a, left, 0, number);
-                    PushSide(a, right, 1, number);
-                    a.set(kind, TypeOf(left), TypeOf(right));
-                    Same(a); // the bool item
+                    Same(compared(a)); // the bool item
                     for (bool onTrue : {false, true}) {
                         Assembler b;
-                        Give(b, 0, Operand(l));
-                        Give(b, 1, kReal);
-                        PushSide(b, left, 0, number);
-                        PushSide(b, right, 1, number);
-                        b.set(kind, TypeOf(left), TypeOf(right));
+                        compared(b);
                         onTrue ? b.bt("yes") : b.bf("yes");
                         b.pushI(1).b("end").label("yes").pushI(2).label("end");
                         Same(b);
