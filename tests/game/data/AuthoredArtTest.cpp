@@ -61,6 +61,15 @@ const assettools::AssetTable kWallPlaced = assettools::AssetTable_Parse(
     "rm_A\t-\tobj_Seen\t100\t100\t-\t-\t-\n"
     "rm_A\t-\tobj_Zone\t100\t300\t-\t-\t-\n",
     "room_instances.tsv");
+// Two slabs side by side (0..128 and 128..256 by 0..64), a block under the first touching its floor
+// (32..96 by 64..128), and a round rock whose left half lies in the second slab.
+const assettools::AssetTable kSeamPlaced = assettools::AssetTable_Parse(
+    "room\tid\tobject\tx\ty\tscale_x\tscale_y\trotation\n"
+    "rm_A\t-\tobj_Wall\t64\t32\t2\t1\t-\n"
+    "rm_A\t-\tobj_Wall\t192\t32\t2\t1\t-\n"
+    "rm_A\t-\tobj_Wall\t64\t96\t1\t1\t-\n"
+    "rm_A\t-\tobj_Round\t256\t32\t2\t2\t-\n",
+    "room_instances.tsv");
 
 void Index(KindRows& kind, const assettools::AssetTable* table)
 {
@@ -73,12 +82,12 @@ void Index(KindRows& kind, const assettools::AssetTable* table)
     }
 }
 
-Catalogue WallCatalogue()
+Catalogue WallCatalogue(const assettools::AssetTable* placed = &kWallPlaced)
 {
     Catalogue c;
     Index(c.objects, &kWallObjects);
     Index(c.rooms, &kWallRooms);
-    c.placements = &kWallPlaced;
+    c.placements = placed;
     return c;
 }
 
@@ -309,7 +318,7 @@ TEST(AuthoredArt, TheRoomsInvisibleSolidBodiesGetTilesOverTheirShapes)
     int circles = 0;
     for (const datafile::RoomTileDef& t : rooms[0]) {
         EXPECT_EQ(t.background, 7);
-        EXPECT_EQ(t.depth, kWallDepth);
+        EXPECT_EQ(t.depth, t.left == kWallCell ? kWallDepth - 1 : kWallDepth); // a rim in front of the rock
         double x2 = t.x + t.width * t.xscale, y2 = t.y + t.height * t.yscale;
         if (t.left >= 2 * kWallCell) { // a shape of its own: the circle, radius 16 scaled by 2
             ++circles;
@@ -336,6 +345,44 @@ TEST(AuthoredArt, TheRoomsInvisibleSolidBodiesGetTilesOverTheirShapes)
     auto alpha = [&](int32_t x, int32_t y) { return art.rgba[(size_t(y) * size_t(art.width) + size_t(x)) * 4 + 3]; };
     EXPECT_EQ(alpha(2 * kWallCell + 32, 32), 255); // the circle's middle
     EXPECT_EQ(alpha(2 * kWallCell + 1, 1), 0);     // its cell's corner
+}
+
+// The rim runs only where the rock meets open space: along the slabs' outer faces, not down the seam where
+// they meet, nor along the floor of the first where the block under it touches it, nor along that block's
+// top; the round rock's cell has its rim on its open right half and rock on its left, inside the slab.
+TEST(AuthoredArt, TheRocksRimRunsOnlyAlongFacesThatMeetOpenSpace)
+{
+    Catalogue catalogue = WallCatalogue(&kSeamPlaced);
+    std::vector<datafile::RoomTileDef> tiles = WallTiles_Of(catalogue, 7, 500)[0];
+    auto rimAt = [&](double x, double y) {
+        for (const datafile::RoomTileDef& t : tiles)
+            if (t.left == kWallCell && x >= t.x && y >= t.y && x < t.x + t.width * t.xscale && y < t.y + t.height * t.yscale)
+                return true;
+        return false;
+    };
+    struct Probe {
+        double x, y;
+        bool rim;
+        const char* where;
+    };
+    for (const Probe& p : std::vector<Probe>{{1, 30, true, "the first slab's open west face"},
+                                             {64, 1, true, "its open top"},
+                                             {200, 1, true, "the second slab's open top"},
+                                             {10, 62, true, "the first slab's floor beside the block"},
+                                             {33, 100, true, "the block's open west face"},
+                                             {126, 30, false, "the first slab's side of the seam"},
+                                             {130, 30, false, "the second slab's side of the seam"},
+                                             {64, 62, false, "the first slab's floor on the block"},
+                                             {64, 66, false, "the block's top under the slab"}})
+        EXPECT_EQ(rimAt(p.x, p.y), p.rim) << p.where << " at " << p.x << ", " << p.y;
+    WallArt art = WallTiles_Art(catalogue);
+    ASSERT_EQ(art.width, 3 * kWallCell); // the rock, the rim and the round rock's one cell
+    auto rim = [&](int32_t x, int32_t y) {
+        const uint8_t* p = &art.rgba[(size_t(y) * size_t(art.width) + size_t(2 * kWallCell + x)) * 4];
+        return p[0] == 226 && p[1] == 170 && p[2] == 110;
+    };
+    EXPECT_TRUE(rim(kWallCell - 2, kWallCell / 2));
+    EXPECT_FALSE(rim(1, kWallCell / 2));
 }
 
 // Each zone's marker covers the box the game tests: the touch zone's sprite box under its scale (and, turned,
