@@ -285,8 +285,8 @@ TEST(AuthoredArt, TheTitleAndReportPanelsLieWhereTheirCodeDrawsOnThem)
 }
 
 // Each state a painted sprite's frames stand for looks different: a barricade whole and broken, a lamp lit
-// and dark, a region that can be captured and one the fleet holds; a shot-down target's stand has none of
-// the target's red and white rings.
+// and dark, a region that can be captured and one the fleet holds; a shot-down target's wreck has none of
+// the target's red and white rings, and both fly (a jet under the plate's place).
 TEST(AuthoredArt, PaintedFramesShowTheStatesTheirCodeGivesThem)
 {
     std::vector<uint8_t> whole = PaintedFrame("spr_Barricade_2", 146, 32, 0, 4, 73, 16),
@@ -298,12 +298,25 @@ TEST(AuthoredArt, PaintedFramesShowTheStatesTheirCodeGivesThem)
     std::vector<uint8_t> held = PaintedFrame("spr_Reg_Cer_2", 32, 32, 0, 2), open = PaintedFrame("spr_Reg_Cer_2", 32, 32, 1, 2);
     EXPECT_GT(open[4 * (16 * 32 + 16)], 200); // red, as the map's tutorial says of a region to capture
     EXPECT_GT(held[4 * (16 * 32 + 16) + 1], 150);
-    std::vector<uint8_t> target = PaintedFrame("spr_RoundTarget_Small", 32, 32, 0, 1, 16, 16),
-                         stand = PaintedFrame("spr_Target_DeadBlue_Small", 32, 32, 0, 1, 16, 16);
+    // A practice target flies: its rings over a hover pod whose jet blows below the plate, and its wreck
+    // stays aloft on the same pod, the jet guttering, with none of the rings.
+    std::vector<uint8_t> target = PaintedFrame("spr_RoundTarget_Small", 32, 48, 0, 1, 16, 16),
+                         stand = PaintedFrame("spr_Target_DeadBlue_Small", 32, 48, 0, 1, 16, 16);
     EXPECT_GT(CountColour(target, kTargetRed), 100);
     EXPECT_GT(CountColour(target, kTargetWhite), 100);
     EXPECT_EQ(CountColour(stand, kTargetWhite), 0);
     EXPECT_LT(CountColour(stand, kTargetRed), 10);
+    auto jetBelowPlate = [](const std::vector<uint8_t>& rgba, ArtColour jet) {
+        int below = 0;
+        for (int y = 33; y < 48; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const uint8_t* p = &rgba[size_t(y * 32 + x) * 4];
+                below += p[3] && std::abs(p[0] - jet.r) < 8 && std::abs(p[1] - jet.g) < 8 && std::abs(p[2] - jet.b) < 8;
+            }
+        return below;
+    };
+    EXPECT_GT(jetBelowPlate(target, kHoverJet), 20);
+    EXPECT_GT(jetBelowPlate(stand, kHoverJetGuttering), 5);
 }
 
 // The walls' tiles cover each invisible solid body exactly: a box tiled with the rock and edged, a circle one
