@@ -65,6 +65,18 @@ void Wreck(const ArtPaint& p, ArtColour mark)
 void WreckBlue(const ArtPaint& p) { Wreck(p, {60, 140, 255, 255}); }
 void WreckRed(const ArtPaint& p) { Wreck(p, kTargetRed); }
 
+// A shield emitter: a low plate on the ground with a glowing lens on top, under the place its shield's
+// dome rises from (its origin, the middle of its foot).
+void ShieldEmitter(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    int32_t w = c.width, h = c.height;
+    c.Polygon({{2.0, 4.0}, {w - 2.0, 4.0}, {double(w), double(h)}, {0.0, double(h)}}, kOutline);
+    c.Polygon({{3.0, 5.0}, {w - 3.0, 5.0}, {w - 1.0, h - 1.0}, {1.0, h - 1.0}}, kMachineFrame);
+    c.Disc(w / 2.0, 4, 4, kOutline);
+    c.Disc(w / 2.0, 4, 3, kShieldLens);
+}
+
 // The stand a crate waits on: a pedestal with a bright top.
 void CrateStand(const ArtPaint& p)
 {
@@ -401,6 +413,7 @@ constexpr ArtShape kShapes[] = {
     {"spr_RoundTarget_Small", Target, false},
     {"spr_Ship_Turret", Barrel, false},
     {"spr_Target_DeadBlue_Small", WreckBlue, false},
+    {"spr_Turret_Shield_Emitter_2", ShieldEmitter, false},
     {"spr_Target_DeadRed_Small", WreckRed, false},
     {"spr_green_cursor", Sight, false},
     {"spr_red_cursor", Sight, false},
