@@ -1,8 +1,9 @@
 // Every mission room the front end offers, entered on the game's own file and read as a layout, must hold
 // together as a level: nothing placed at the origin or outside the room, every door closing something off
-// shut and letting the ship by open, every standing machine on something. A room's test lists all its
-// faults at once. With VEXA_LEVEL_PICTURES naming a folder, each room's picture is written there too
-// (`make levels` writes docs/levels).
+// shut and letting the ship by open, every standing machine on something, nothing buried in the rock but
+// what the design sets in it, nothing sealed off from the ship. A room's test lists all its faults at once.
+// With VEXA_LEVEL_PICTURES naming a folder, each room's picture is written there too (`make levels` writes
+// docs/levels).
 #include "tests/game/levels/LayoutChecks.h"
 #include "tests/game/levels/LevelPicture.h"
 #include "tests/game/levels/LevelRooms.h"
@@ -20,7 +21,7 @@ namespace {
 
 // NOT LAID OUT YET: the checks each room still fails while its layout is being made. This is work still to
 // do, not the rooms' accepted state: once a room passes a check, its author takes that check off the room's
-// entry (the test fails while a passing check is still listed), and a room that passes all three leaves the
+// entry (the test fails while a passing check is still listed), and a room that passes them all leaves the
 // list. When every room is laid out this list is empty.
 const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
 };
@@ -106,6 +107,58 @@ const std::vector<ClosesNothing> kClosingNothingByDesign = {
     {"rm_Cer_4_a", 115307, "the way back up to the central shaft, opened by power vault 115608; door 115493, which the laser trip shuts behind the ship, is the way down between the same places"},
 };
 
+// The things the design sets in the rock, with its words: each must only not be sealed in it (some of its
+// picture meets open space).
+struct SetInTheRock {
+    const char* object;
+    const char* words;
+};
+const std::vector<SetInTheRock> kSetInTheRock = {
+    {"obj_Piston", "\"A piston is a wall-mounted ram that closes a passage\""},
+    {"obj_Piston_Tall_Thin", "obj_Piston's fellow, told once with it: \"a wall-mounted ram that closes a passage\""},
+    {"obj_Drill_Spawn_Left", "\"a spawn hatch in the form of a mining drill set into a rock wall\" that \"bursts out of the rock\""},
+    {"obj_Drill_Spawn_Left_MarPho", "one of the \"four drill kinds\" of the drill \"set into a rock wall\""},
+    {"obj_Drill_Spawner_Vert", "\"the vertical obj_Drill_Spawner_Vert\", one of the \"four drill kinds\" of the drill \"set into a rock wall\""},
+    {"obj_Drill_Vert_MarPho", "one of the \"four drill kinds\" of the drill \"set into a rock wall\""},
+    {"obj_Asteroid_Laser", "\"skeleton-animated laser emplacements set in the rock\""},
+    {"obj_Asteroid_Laser_Large", "\"skeleton-animated laser emplacements set in the rock\""},
+    {"obj_Vent", "\"a vent set into the rock of the Ceres and Mars mission rooms\""},
+    {"obj_Rock_Dropper", "\"A rock dropper is a slab in the cave ceiling that the ship cannot pass\""},
+};
+
+std::vector<double> SetInTheRockIn(const Layout& layout)
+{
+    std::vector<double> ids;
+    for (const Placed& p : layout.placed)
+        for (const SetInTheRock& s : kSetInTheRock)
+            if (p.name == s.object) ids.push_back(p.id);
+    return ids;
+}
+
+// Things the design places where the ship must never come, left in the rock, each with why.
+struct LeftInTheRock {
+    const char* room;
+    double id;
+    const char* reason;
+};
+const std::vector<LeftInTheRock> kLeftInTheRock = {
+    {"rm_Cer_3_b", 113900,
+     "off trigger 113900, which shuts piston 113876 when the ship touches it: once power source 113854 is down "
+     "nothing opens the piston again, and the dispenser behind it would be shut off for good; it lies in the "
+     "rock over the piston's housing, out of the ship's way"},
+    {"rm_Cer_12_c", 110639,
+     "off trigger 110639, 48 pixels under on trigger 110638, which the ship touches too: the seesaw the design "
+     "sets beside the pair is not placed, so a ship flying into the on trigger to open hatch 110624 would touch "
+     "it and shut the hatch again; it lies in the alcove's floor under the on trigger"},
+};
+
+bool LeftInTheRockByChoice(const std::string& room, const Fault& fault)
+{
+    for (const LeftInTheRock& l : kLeftInTheRock)
+        if (room == l.room && fault.id == l.id && (fault.check == Check::Buried || fault.check == Check::Sealed)) return true;
+    return false;
+}
+
 bool ClosingNothingByDesign(const std::string& room, const Fault& fault)
 {
     for (const ClosesNothing& c : kClosingNothingByDesign)
@@ -143,14 +196,15 @@ TEST_P(LevelLayout, HoldsTogether)
     const LevelRoom& room = GetParam();
     Layout layout = VisitRooms({room}).front();
     ASSERT_TRUE(layout.problems.empty()) << ::testing::PrintToString(layout.problems) << "\n" << console.substr(0, 3000);
-    const std::vector<Fault> faults = CheckLayout(layout, AtOriginIn(room.name), HeldShutIn(room.name));
+    const std::vector<Fault> faults = CheckLayout(layout, AtOriginIn(room.name), HeldShutIn(room.name), SetInTheRockIn(layout));
     WritePicture(layout, faults);
     auto listed = kNotLaidOutYet.find(room.name);
     std::string known;
-    for (Check check : {Check::Placement, Check::Doors, Check::Standing}) {
+    for (Check check : {Check::Placement, Check::Doors, Check::Standing, Check::Buried, Check::Sealed}) {
         std::string lines;
         for (const Fault& fault : faults)
-            if (fault.check == check && !ClosingNothingByDesign(room.name, fault)) lines += "\n  " + Describe(fault);
+            if (fault.check == check && !ClosingNothingByDesign(room.name, fault) && !LeftInTheRockByChoice(room.name, fault))
+                lines += "\n  " + Describe(fault);
         bool expected = listed != kNotLaidOutYet.end() && listed->second.count(check);
         if (!lines.empty() && !expected) ADD_FAILURE() << room.name << " fails the " << CheckName(check) << " check:" << lines;
         if (!lines.empty() && expected) known += std::string("\n") + CheckName(check) + " (not laid out yet):" + lines;
