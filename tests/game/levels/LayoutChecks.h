@@ -65,7 +65,6 @@ std::vector<Fault> CheckSealed(const Layout& layout);
 
 // Every check at once; `atOrigin` lists the ids whose place at (0, 0) the design gives, `mounted` those it
 // sets in a wall.
-std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOrigin, const std::vector<DoorsHeldShut>& held = {},
-                               const std::vector<double>& mounted = {});
+std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOrigin, const std::vector<DoorsHeldShut>& held = {}, const std::vector<double>& mounted = {});
 
 } // namespace levels

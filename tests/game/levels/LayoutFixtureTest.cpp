@@ -51,6 +51,26 @@ protected:
         PlaceObject(obj_Blockout_LargeSquare, 768, 384, 0, 6, 0.5);
         PlaceObject(obj_Spawn, 300, 650);
     }
+
+    // The chambers as placed visited and read, and the id of the harness's own instance (at the origin).
+    void Visit(Layout* layout, double* harness)
+    {
+        Drawing();
+        LevelVisit visit("fixture");
+        bool done = false;
+        int frame = 0;
+        OnCreate([&] {
+            *harness = Value(id).Real();
+            Level();
+        });
+        OnStep([&] {
+            if (!done) done = visit.Frame(++frame);
+        });
+        ASSERT_EQ(RunCatalogue(LevelVisit::kSettleFrame + 2 * LevelVisit::kRestFrames + 4), 0) << console.substr(0, 3000);
+        ASSERT_TRUE(done);
+        *layout = visit.Read();
+        ASSERT_TRUE(layout->problems.empty()) << ::testing::PrintToString(layout->problems);
+    }
 };
 
 namespace {
@@ -84,22 +104,9 @@ TEST_F(LayoutFixture, TheChecksFindTheDoorAsideTheTurretInTheAirAndTheTargetAtTh
     PlaceObject(obj_Ground_Turret_Large, 800, 560);
     PlaceObject(obj_Target, 700, 200);
     PlaceObject(obj_Target, 0, 0);
-    Drawing();
-    LevelVisit visit("fixture");
-    bool done = false;
-    int frame = 0;
-    double harness = -4; // placed at the origin by the harness itself
-    OnCreate([&] {
-        harness = Value(id).Real();
-        Level();
-    });
-    OnStep([&] {
-        if (!done) done = visit.Frame(++frame);
-    });
-    ASSERT_EQ(RunCatalogue(LevelVisit::kSettleFrame + 2 * LevelVisit::kRestFrames + 4), 0) << console.substr(0, 3000);
-    ASSERT_TRUE(done);
-    const Layout& layout = visit.Read();
-    ASSERT_TRUE(layout.problems.empty()) << ::testing::PrintToString(layout.problems);
+    Layout layout;
+    double harness = -4;
+    ASSERT_NO_FATAL_FAILURE(Visit(&layout, &harness));
     ASSERT_EQ(layout.doors.size(), 2u);
     for (const Door& door : layout.doors) EXPECT_TRUE(door.shutSettled && door.openSettled) << door.at.x;
 
@@ -135,22 +142,9 @@ TEST_F(LayoutFixture, TheChecksFindWhatTheRockBuriesAndSealsButNotWhatTheDesignS
     PlaceObject(obj_Blockout_LargeSquare, 784, 200, 0, 0.5, 2.125);
     PlaceObject(obj_Ground_Turret_Large, 700, 253);
     PlaceObject(obj_Ground_Turret_Large, 300, 353);
-    Drawing();
-    LevelVisit visit("fixture");
-    bool done = false;
-    int frame = 0;
+    Layout layout;
     double harness = -4;
-    OnCreate([&] {
-        harness = Value(id).Real();
-        Level();
-    });
-    OnStep([&] {
-        if (!done) done = visit.Frame(++frame);
-    });
-    ASSERT_EQ(RunCatalogue(LevelVisit::kSettleFrame + 2 * LevelVisit::kRestFrames + 4), 0) << console.substr(0, 3000);
-    ASSERT_TRUE(done);
-    const Layout& layout = visit.Read();
-    ASSERT_TRUE(layout.problems.empty()) << ::testing::PrintToString(layout.problems);
+    ASSERT_NO_FATAL_FAILURE(Visit(&layout, &harness));
     std::vector<double> lasers;
     for (const Placed& p : layout.placed)
         if (p.object == obj_Asteroid_Laser_Large) lasers.push_back(p.id);

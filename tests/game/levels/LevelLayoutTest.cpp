@@ -8,6 +8,7 @@
 #include "tests/game/levels/LevelPicture.h"
 #include "tests/game/levels/LevelRooms.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,14 +27,21 @@ namespace {
 const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
 };
 
-// Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission
-// rooms has one (their instances at the origin were left there for want of a position).
-struct AtOrigin {
+// An instance of a room that a table below names, with why.
+struct Named {
     const char* room;
     double id;
     const char* reason;
 };
-const std::vector<AtOrigin> kAtTheOriginByDesign = {};
+
+bool NamedIn(const std::vector<Named>& table, const std::string& room, double id)
+{
+    return std::any_of(table.begin(), table.end(), [&](const Named& n) { return room == n.room && id == n.id; });
+}
+
+// Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission
+// rooms has one (their instances at the origin were left there for want of a position).
+const std::vector<Named> kAtTheOriginByDesign = {};
 
 // Doors checked with others held shut, as the room plays them: each entry with why.
 struct HeldShut {
@@ -78,19 +86,14 @@ std::vector<DoorsHeldShut> HeldShutIn(const std::string& room)
 std::vector<double> AtOriginIn(const std::string& room)
 {
     std::vector<double> ids;
-    for (const AtOrigin& a : kAtTheOriginByDesign)
+    for (const Named& a : kAtTheOriginByDesign)
         if (room == a.room) ids.push_back(a.id);
     return ids;
 }
 
 // Doors whose places the design gives so that they can close nothing off, each with why. The picture still
 // marks them.
-struct ClosesNothing {
-    const char* room;
-    double id;
-    const char* reason;
-};
-const std::vector<ClosesNothing> kClosingNothingByDesign = {
+const std::vector<Named> kClosingNothingByDesign = {
     {"rm_Cer_7_b", 116916, "stacked 128 pixels over piston 116915, as the design places it: shut, its ram stands in the lower piston's housing"},
     {"rm_Cer_7_b", 116918, "stacked 128 pixels over piston 116917, as the design places it: shut, its ram stands in the lower piston's housing"},
     {"rm_Cer_12_a", 109642, "its on and off zones answer only a switch's marker, and the design places no switch in the room: nothing moves it"},
@@ -135,13 +138,9 @@ std::vector<double> SetInTheRockIn(const Layout& layout)
     return ids;
 }
 
-// Things the design places where the ship must never come, left in the rock, each with why.
-struct LeftInTheRock {
-    const char* room;
-    double id;
-    const char* reason;
-};
-const std::vector<LeftInTheRock> kLeftInTheRock = {
+// Things the design places where the ship must never come, left in the rock, each with why. The picture
+// still marks them.
+const std::vector<Named> kLeftInTheRock = {
     {"rm_Cer_3_b", 113900,
      "off trigger 113900, which shuts piston 113876 when the ship touches it: once power source 113854 is down "
      "nothing opens the piston again, and the dispenser behind it would be shut off for good; it lies in the "
@@ -152,18 +151,12 @@ const std::vector<LeftInTheRock> kLeftInTheRock = {
      "it and shut the hatch again; it lies in the alcove's floor under the on trigger"},
 };
 
-bool LeftInTheRockByChoice(const std::string& room, const Fault& fault)
+// Whether the table lets the fault be: a door that closes nothing, a thing left in the rock.
+bool ByDesign(const std::string& room, const Fault& fault)
 {
-    for (const LeftInTheRock& l : kLeftInTheRock)
-        if (room == l.room && fault.id == l.id && (fault.check == Check::Buried || fault.check == Check::Sealed)) return true;
-    return false;
-}
-
-bool ClosingNothingByDesign(const std::string& room, const Fault& fault)
-{
-    for (const ClosesNothing& c : kClosingNothingByDesign)
-        if (room == c.room && fault.check == Check::Doors && fault.id == c.id && fault.what.rfind("closes nothing off", 0) == 0) return true;
-    return false;
+    if (fault.check == Check::Doors && fault.what.rfind("closes nothing off", 0) == 0)
+        return NamedIn(kClosingNothingByDesign, room, fault.id);
+    return (fault.check == Check::Buried || fault.check == Check::Sealed) && NamedIn(kLeftInTheRock, room, fault.id);
 }
 
 void WritePicture(const Layout& layout, const std::vector<Fault>& faults)
@@ -203,8 +196,7 @@ TEST_P(LevelLayout, HoldsTogether)
     for (Check check : {Check::Placement, Check::Doors, Check::Standing, Check::Buried, Check::Sealed}) {
         std::string lines;
         for (const Fault& fault : faults)
-            if (fault.check == check && !ClosingNothingByDesign(room.name, fault) && !LeftInTheRockByChoice(room.name, fault))
-                lines += "\n  " + Describe(fault);
+            if (fault.check == check && !ByDesign(room.name, fault)) lines += "\n  " + Describe(fault);
         bool expected = listed != kNotLaidOutYet.end() && listed->second.count(check);
         if (!lines.empty() && !expected) ADD_FAILURE() << room.name << " fails the " << CheckName(check) << " check:" << lines;
         if (!lines.empty() && expected) known += std::string("\n") + CheckName(check) + " (not laid out yet):" + lines;
