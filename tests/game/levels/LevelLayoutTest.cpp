@@ -145,6 +145,10 @@ const std::vector<Named> kLeftInTheRock = {
      "off trigger 113900, which shuts piston 113876 when the ship touches it: once power source 113854 is down "
      "nothing opens the piston again, and the dispenser behind it would be shut off for good; it lies in the "
      "rock over the piston's housing, out of the ship's way"},
+    {"rm_Cer_3_c", 117234,
+     "robot arm 117234, placed by the design 95 pixels inside the west wall of the shaft over shield 117172, "
+     "which trigger 117235 in the shaft makes reach out: in a niche open to the shaft it struck the canisters "
+     "carried up past it and lost the mission at two seeds in five; it stays in the wall"},
     {"rm_Cer_12_c", 110639,
      "off trigger 110639, 48 pixels under on trigger 110638, which the ship touches too: the seesaw the design "
      "sets beside the pair is not placed, so a ship flying into the on trigger to open hatch 110624 would touch "
