@@ -70,13 +70,19 @@ struct RefString {
     int32_t length;
 };
 
+// What scripts see of a row is its length; its item block may hold more (`capacity` items, which only the
+// growth of RefArray.cpp sets: 0 means the block holds just the length). The field fills the padding
+// before the pointer, so the record keeps its size.
 struct RefArrayRow {
     int32_t length;
+    int32_t capacity;
     ScriptValue* items;
 };
 
+// `rowCapacity` likewise: the row records the rows block holds (0: just the row count), in the padding.
 struct RefArray {
     int32_t refCount;
+    int32_t rowCapacity;
     RefArrayRow* rows;
     ScriptValue* owner;
     int32_t visitMark;

@@ -127,6 +127,12 @@ public:
     }
     void DropWords(size_t n) { top_ -= n; }
 
+    // The run loop's view: the start of the words and of their tags (valid until a push grows the stack,
+    // or anything else runs that may push) and the setting of the top it kept meanwhile.
+    uint32_t* Words() { return words_.data(); }
+    VMTag* Tags() { return tags_.data(); }
+    void SetTop(size_t top) { top_ = top; }
+
     // Drops whole items down to `floor`, releasing what they hold.
     void DropTo(size_t floor);
     // Exchanges the top `a` words with the `b` words below them; both must be whole items.

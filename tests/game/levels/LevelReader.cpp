@@ -117,6 +117,7 @@ std::vector<Placed> ReadPlaced()
         p.at = pilot::At(instance);
         p.kind = KindOf(instance);
         p.box = p.kind == ThingKind::Rock ? pilot::BodyBox(instance) : pilot::SightBox(instance);
+        p.drawn = instance->visible && (instance->sprite_index >= 0 || instance->skeleton);
         out.push_back(p);
     }
     return out;
