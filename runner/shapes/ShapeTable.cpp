@@ -22,38 +22,36 @@ void Leave(std::vector<Shape*>& slots, int32_t index, const Shape* shape)
     if (index >= 0 && size_t(index) < slots.size() && slots[size_t(index)] == shape) slots[size_t(index)] = nullptr;
 }
 
+// Puts the shape in the slot: the one there before no longer has a place, and the shape leaves its old one.
+// `indexOf` reaches the index a shape records of its place, which only the table writes.
+template <class Shape, class IndexOf>
+void Put(std::vector<Shape*>& slots, int32_t index, Shape* shape, IndexOf indexOf)
+{
+    if (index < 0) return;
+    if (Shape* there = Get(slots, index); there && there != shape) indexOf(*there) = -1;
+    if (shape) {
+        Leave(slots, indexOf(*shape), shape);
+        indexOf(*shape) = index;
+    }
+    if (size_t(index) >= slots.size()) {
+        if (!shape) return;
+        slots.resize(size_t(index) + 1, nullptr);
+    }
+    slots[size_t(index)] = shape;
+}
+
 } // namespace
 
 void Shapes_SetSprite(int32_t index, SpriteShape* shape)
 {
-    if (index < 0) return;
-    if (SpriteShape* there = Get(g_Shapes.sprites, index); there && there != shape) there->tableIndex_ = -1;
-    if (shape) {
-        Leave(g_Shapes.sprites, shape->tableIndex_, shape);
-        shape->tableIndex_ = index;
-    }
-    if (size_t(index) >= g_Shapes.sprites.size()) {
-        if (!shape) return;
-        g_Shapes.sprites.resize(size_t(index) + 1, nullptr);
-    }
-    g_Shapes.sprites[size_t(index)] = shape;
+    Put(g_Shapes.sprites, index, shape, [](SpriteShape& s) -> int32_t& { return s.tableIndex_; });
 }
 
 SpriteShape* Shapes_Sprite(int32_t index) { return Get(g_Shapes.sprites, index); }
 
 void Shapes_SetBackground(int32_t index, BackgroundShape* shape)
 {
-    if (index < 0) return;
-    if (BackgroundShape* there = Get(g_Shapes.backgrounds, index); there && there != shape) there->tableIndex_ = -1;
-    if (shape) {
-        Leave(g_Shapes.backgrounds, shape->tableIndex_, shape);
-        shape->tableIndex_ = index;
-    }
-    if (size_t(index) >= g_Shapes.backgrounds.size()) {
-        if (!shape) return;
-        g_Shapes.backgrounds.resize(size_t(index) + 1, nullptr);
-    }
-    g_Shapes.backgrounds[size_t(index)] = shape;
+    Put(g_Shapes.backgrounds, index, shape, [](BackgroundShape& s) -> int32_t& { return s.tableIndex_; });
 }
 
 BackgroundShape* Shapes_Background(int32_t index) { return Get(g_Shapes.backgrounds, index); }
