@@ -2,8 +2,10 @@
 #include "runner/instance/InstanceReset.h"
 
 #include "runner/core/NameRegistry.h"
+#include "runner/instance/CollisionTree.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceState.h"
+#include "runner/instance/MotionGrid.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Script.h"
