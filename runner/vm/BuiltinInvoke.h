@@ -19,29 +19,54 @@ inline CInstance* VM_InstanceOnly(CInstance* object, QZObjectBase** withheld)
     return nullptr;
 }
 
+// Notes a frame's new self or other: once a script object stands for one, calls of built-ins check what to
+// withhold.
+inline void VM_NoteFrameSelf(const CInstance* object)
+{
+    if (object && object->objectKind != OBJECT_KIND_INSTANCE) g_VM.run.objectSelves = true;
+}
+
+// The call of a built-in from a frame whose self or other may be a script object (or inside the call of one
+// that withheld one, which this call hides again).
+void VM_CallWithholding(VMFrame& f, const BuiltinFunctionEntry* entry, int32_t count, ScriptValue* arguments,
+                        ScriptValue* result);
+
+// Releases the arguments a built-in was given (it may have written them): the commonest counts with one test
+// of whether any holds a reference.
+inline void VM_ReleaseArguments(ScriptValue* arguments, int32_t count)
+{
+    auto holds = [](const ScriptValue& v) { return ((v.kind - 1) & KIND_MASK) < 3; };
+    switch (count) {
+    case 0: return;
+    case 1: return Value_Release(&arguments[0]);
+    case 2:
+        if (holds(arguments[0]) | holds(arguments[1])) [[unlikely]] {
+            Value_Release(&arguments[0]);
+            Value_Release(&arguments[1]);
+        }
+        return;
+    default:
+        for (int32_t i = 0; i < count; ++i) Value_Release(&arguments[i]);
+    }
+}
+
 // The call itself, its `count` arguments (and the unset ones up to the registered count) taken already: the
 // result arrives as real 0, a stack-trace frame of the built-in's name is linked meanwhile, and the running
 // built-in is recorded; the frame is the current run again afterwards and the given arguments are released.
-inline void VM_InvokeBuiltin(VMFrame& f, const BuiltinFunctionEntry* entry, int32_t count, ScriptValue* arguments,
-                             ScriptValue* result)
+[[gnu::always_inline]] inline void VM_InvokeBuiltin(VMFrame& f, const BuiltinFunctionEntry* entry, int32_t count,
+                                                    ScriptValue* arguments, ScriptValue* result)
 {
     *result = Value_MakeReal(0.0);
     StackTraceFrame trace{g_StackTraceHead, entry->name, -1};
     g_StackTraceHead = &trace;
     const BuiltinFunctionEntry* previous = g_RunningBuiltin;
     g_RunningBuiltin = entry;
-    auto instanceOrNone = [](const CInstance* object) { return !object || object->objectKind == OBJECT_KIND_INSTANCE; };
-    if (!g_VM.withheld.self && !g_VM.withheld.other && instanceOrNone(f.self) && instanceOrNone(f.other)) {
+    if (!g_VM.run.objectSelves) [[likely]]
         entry->function(*result, f.self, f.other, count, arguments); // nothing to withhold, nothing withheld
-    } else {
-        VMState::Withheld saved = g_VM.withheld;
-        CInstance* self = VM_InstanceOnly(f.self, &g_VM.withheld.self);
-        CInstance* other = VM_InstanceOnly(f.other, &g_VM.withheld.other);
-        entry->function(*result, self, other, count, arguments);
-        g_VM.withheld = saved;
-    }
+    else
+        VM_CallWithholding(f, entry, count, arguments, result);
     g_RunningBuiltin = previous;
     g_StackTraceHead = trace.previous;
     g_VM.run.current = &f;
-    for (int32_t i = 0; i < count; ++i) Value_Release(&arguments[i]);
+    VM_ReleaseArguments(arguments, count);
 }

@@ -52,6 +52,16 @@ void CallScript(VMFrame& f, int32_t index, std::vector<ScriptValue>&& arguments)
 
 QZObjectBase* VM_WithheldSelf(bool other) { return other ? g_VM.withheld.other : g_VM.withheld.self; }
 
+void VM_CallWithholding(VMFrame& f, const BuiltinFunctionEntry* entry, int32_t count, ScriptValue* arguments,
+                        ScriptValue* result)
+{
+    VMState::Withheld saved = g_VM.withheld;
+    CInstance* self = VM_InstanceOnly(f.self, &g_VM.withheld.self);
+    CInstance* other = VM_InstanceOnly(f.other, &g_VM.withheld.other);
+    entry->function(*result, self, other, count, arguments);
+    g_VM.withheld = saved;
+}
+
 void VM_CallBuiltin(VMFrame& f, int32_t number, int32_t count, bool keepResult)
 {
     const BuiltinFunctionEntry* entry = Code_Function_Entry(number);

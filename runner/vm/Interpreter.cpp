@@ -6,6 +6,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/vm/Breakpoints.h"
+#include "runner/vm/BuiltinInvoke.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/VMDebug.h"
 #include "runner/vm/VMHandlers.h"
@@ -150,6 +151,8 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     f.outer = g_VM.run.current;
     f.self = self;
     f.other = other;
+    VM_NoteFrameSelf(self);
+    VM_NoteFrameSelf(other);
     f.code = code;
     f.buffer = code->codeBuffer;
     f.buffer->Prepare();
@@ -247,7 +250,10 @@ namespace {
         f.locals = locals ? locals : NewLocals(code->localCount);
         f.ownsLocals = true;
     }
-    if (self) f.self = f.other = self;
+    if (self) {
+        f.self = f.other = self;
+        VM_NoteFrameSelf(self);
+    }
     if (profile && g_Process.profilerFrameSampling) {
         g_Process.profiler.BeginSample(PROFILE_CODE, static_cast<uint32_t>(code->index));
         r.profiled = true;

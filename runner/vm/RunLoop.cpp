@@ -110,15 +110,27 @@ inline bool ValuesOnTop(const VMTag* t, size_t top, int32_t count)
         return true;
     }
 }
+// Copies a value by its fields: a value just written field by field (as the in-loop forms and the built-ins
+// write them) is read back without waiting for the stores to reach the cache, which a read of the 16 bytes
+// at once would.
+inline void CopyByFields(void* to, const void* from)
+{
+    auto* t = static_cast<unsigned char*>(to);
+    auto* f = static_cast<const unsigned char*>(from);
+    memcpy(t, f, 8);
+    memcpy(t + 8, f + 8, 4);
+    memcpy(t + 12, f + 12, 4);
+}
 // Copies the top `count` values out as a built-in's arguments, the first (the top one) first.
 inline void TakeArguments(ScriptValue* arguments, const uint32_t* w, size_t top, int32_t count)
 {
     switch (count) {
-    case 2: memcpy(&arguments[1], w + top - 8, sizeof(ScriptValue)); [[fallthrough]];
-    case 1: memcpy(&arguments[0], w + top - 4, sizeof(ScriptValue)); [[fallthrough]];
+    case 3: CopyByFields(&arguments[2], w + top - 12); [[fallthrough]];
+    case 2: CopyByFields(&arguments[1], w + top - 8); [[fallthrough]];
+    case 1: CopyByFields(&arguments[0], w + top - 4); [[fallthrough]];
     case 0: return;
     default:
-        for (int32_t i = 0; i < count; ++i) memcpy(&arguments[i], w + top - 4 * size_t(i + 1), sizeof(ScriptValue));
+        for (int32_t i = 0; i < count; ++i) CopyByFields(&arguments[i], w + top - 4 * size_t(i + 1));
     }
 }
 
@@ -194,7 +206,8 @@ void RunCode(VMFrame& f, uint64_t* budgetLeft)
     VMTag* tg = nullptr;
     size_t top = 0, cap = 0, floor = 0;
     LocalSlots locals;
-    bool drop = false; // the built-in call's result is dropped at once
+    bool drop = false;      // the built-in call's result is dropped at once
+    ScriptValue callResult; // of the built-in called
 #ifndef VM_THREADED_LOOP
     VMLoopOp op = VMOP_DISPATCH;
 #endif
@@ -558,55 +571,63 @@ redo:
         VM_STEP();
     }
 
-    // Calls.
-    VM_CASE(CALL_BUILTIN)
-        drop = false;
-        goto take_builtin;
-    VM_CASE(CALL_BUILTIN_DROP)
-        // The call and the popz.v of its result: the result is released at once (the popz counts as run).
-        if (left < 1) goto base;
-        drop = true;
-    take_builtin: {
-        // Arguments that are all whole values are taken where they lie; any other case is the general call's.
-        // So is a result at the stack's cap (no argument to take its place).
-        int32_t count = VM_Immediate(d->word);
-        const BuiltinFunctionEntry* entry =
-            d->operand < uint32_t(g_Core.functions.count) ? &g_Core.functions.entries[d->operand] : nullptr;
-        if (!entry || entry->argumentCount > kLoopArguments || top < floor + 4 * size_t(count) ||
-            (count == 0 && top + 4 > cap) || !ValuesOnTop(tg, top, count))
-            goto general_builtin; // (the count is at most kLoopArguments: VMBuffer.cpp decodes no more)
-        left -= drop;
-        ScriptValue arguments[kLoopArguments];
-        TakeArguments(arguments, w, top, count);
-        for (int32_t i = count; i < entry->argumentCount; ++i) arguments[i] = ScriptValue{{0}, 0, VALUE_UNSET};
-        top -= 4 * size_t(count);
-        VM_AT();
-        VM_SAVE();
-        ScriptValue result;
-        VM_InvokeBuiltin(f, entry, count, arguments, &result);
+    // Calls of built-ins. Arguments that are all whole values are taken where they lie; any other case is the
+    // general call's. So is a result at the stack's cap (no argument to take its place), and a call that gives
+    // fewer arguments than the built-in registered (the general call fills them). A form of a given count knows
+    // it; CALL_BUILTIN reads it (at most kLoopArguments: VMBuffer.cpp decodes no more). The drop forms are the
+    // call and the popz.v of its result: the result is released at once (the popz counts as run).
+#define VM_BUILTIN_FORM(NAME, COUNT, SLOTS, DROP)                                                                   \
+    VM_CASE(NAME) {                                                                                                 \
+        if (DROP && left < 1) goto base;                                                                            \
+        const int32_t count = (COUNT);                                                                              \
+        drop = DROP;                                                                                                \
+        if (d->operand >= uint32_t(g_Core.functions.count)) goto general_builtin;                                   \
+        const BuiltinFunctionEntry* entry = &g_Core.functions.entries[d->operand];                                  \
+        if (entry->argumentCount > count || top < floor + 4 * size_t(count) || (count == 0 && top + 4 > cap) ||   \
+            !ValuesOnTop(tg, top, count))                                                                           \
+            goto general_builtin;                                                                                   \
+        left -= DROP;                                                                                               \
+        ScriptValue arguments[SLOTS];                                                                               \
+        TakeArguments(arguments, w, top, count);                                                                    \
+        top -= 4 * size_t(count);                                                                                   \
+        VM_AT();                                                                                                    \
+        VM_SAVE();                                                                                                  \
+        VM_InvokeBuiltin(f, entry, count, arguments, &callResult);                                                  \
+        if (JS_Unwinding() || f.ended) [[unlikely]]                                                                 \
+            goto builtin_stopped;                                                                                   \
+        /* Otherwise the frame is still at this call, its code, locals and stack as they were (code that the     \
+           built-in runs runs in runs of its own, and only a throw cuts this frame's stack back). */               \
+        if (DROP) {                                                                                                 \
+            Value_Release(&callResult);                                                                             \
+            d += 2;                                                                                                 \
+            VM_NEXT();                                                                                              \
+        }                                                                                                           \
+        CopyByFields(w + top, &callResult);                                                                         \
+        MarkValue(tg, top);                                                                                         \
+        top += 4;                                                                                                   \
+        VM_STEP();                                                                                                  \
+    }
+    VM_BUILTIN_FORM(CALL_BUILTIN, VM_Immediate(d->word), kLoopArguments, false)
+    VM_BUILTIN_FORM(CALL_BUILTIN_0, 0, 1, false)
+    VM_BUILTIN_FORM(CALL_BUILTIN_1, 1, 1, false)
+    VM_BUILTIN_FORM(CALL_BUILTIN_2, 2, 2, false)
+    VM_BUILTIN_FORM(CALL_BUILTIN_3, 3, 3, false)
+    VM_BUILTIN_FORM(CALL_BUILTIN_DROP, VM_Immediate(d->word), kLoopArguments, true)
+    VM_BUILTIN_FORM(CALL_BUILTIN_0_DROP, 0, 1, true)
+    VM_BUILTIN_FORM(CALL_BUILTIN_1_DROP, 1, 1, true)
+    VM_BUILTIN_FORM(CALL_BUILTIN_2_DROP, 2, 2, true)
+    VM_BUILTIN_FORM(CALL_BUILTIN_3_DROP, 3, 3, true)
+#undef VM_BUILTIN_FORM
+    builtin_stopped:
+        // A throw leaves the stack to the run that catches it; an error may have ended the run, which then
+        // keeps the result on top.
         if (JS_Unwinding()) {
-            Value_Release(&result); // a throw leaves the stack to the run that catches it
+            Value_Release(&callResult);
             VM_AfterThrow(f);
             goto resync;
         }
-        // A built-in that returns without a throw leaves the frame at this call (its code runs in runs of
-        // its own); an error may have ended the run, which then keeps the result on top.
-        if (f.ended) {
-            VM_PushValue(f, result);
-            goto done;
-        }
-        // A built-in that returns here leaves the frame's code, locals and stack as they were (code it runs
-        // runs in runs of their own, and only a throw cuts this frame's stack back).
-        if (drop) {
-            Value_Release(&result);
-            d += 2;
-            VM_NEXT();
-        }
-        memcpy(w + top, &result, sizeof result);
-        MarkValue(tg, top);
-        top += 4;
-        VM_STEP();
-    }
+        VM_PushValue(f, callResult);
+        goto done;
     general_builtin:
         left -= drop;
         VM_AT();

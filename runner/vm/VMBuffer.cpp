@@ -195,7 +195,10 @@ VMHandlerEntry Decode(const VMBuffer& b, int32_t offset, int32_t endOfList)
         if (type != VM_TYPE_INT32 || !operand || VM_Immediate(word) < 0) break;
         int32_t number = static_cast<int32_t>(e.operand);
         if (number >= 0 && number < VM_CALL_SCRIPT_BASE) {
-            if (VM_Immediate(word) <= VM_LOOP_CALL_ARGUMENTS) e.op = VMOP_CALL_BUILTIN;
+            // The commonest counts have forms of their own, which know it.
+            int32_t count = VM_Immediate(word);
+            if (count <= 3) e.op = static_cast<VMLoopOp>(VMOP_CALL_BUILTIN_0 + count);
+            else if (count <= VM_LOOP_CALL_ARGUMENTS) e.op = VMOP_CALL_BUILTIN;
         }
         else if (number >= VM_CALL_SCRIPT_BASE && number < VM_CALL_EXTENSION_BASE && number != VM_CALL_SCRIPT_EXECUTE)
             e.op = VMOP_CALL_SCRIPT, e.target = number - VM_CALL_SCRIPT_BASE;
@@ -291,7 +294,8 @@ VMLoopOp RunAt(const std::vector<VMHandlerEntry>& handlers, size_t i)
         }
     }
     if (IsLocalPush(first) && base(1) == VMOP_CONV_VALUE_INT32) return VMOP_PUSH_LOCAL_INT32;
-    if (first == VMOP_CALL_BUILTIN && base(1) == VMOP_POPZ_VALUE) return VMOP_CALL_BUILTIN_DROP;
+    if (first >= VMOP_CALL_BUILTIN && first <= VMOP_CALL_BUILTIN_3 && base(1) == VMOP_POPZ_VALUE)
+        return static_cast<VMLoopOp>(first + (VMOP_CALL_BUILTIN_DROP - VMOP_CALL_BUILTIN));
     return first;
 }
 

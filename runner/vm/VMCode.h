@@ -124,7 +124,9 @@ inline int32_t VM_InstructionSize(uint32_t word) { return 4 + (VM_HasOperand(wor
     X(POPZ_SCALAR)                                                                                            \
     X(POPZ_VALUE)                                                                                             \
     X(CALL_BUILTIN)      /* operand: the table index; the argument count is the immediate */                  \
+    X(CALL_BUILTIN_0) X(CALL_BUILTIN_1) X(CALL_BUILTIN_2) X(CALL_BUILTIN_3) /* the same with that many */     \
     X(CALL_BUILTIN_DROP) /* a built-in call whose next instruction drops its result: both at once */          \
+    X(CALL_BUILTIN_0_DROP) X(CALL_BUILTIN_1_DROP) X(CALL_BUILTIN_2_DROP) X(CALL_BUILTIN_3_DROP)               \
     X(CALL_SCRIPT)       /* a script by its index, its arguments all values */                               \
     X(RETURN_VALUE)      /* ret.v */                                                                          \
     /* Runs of instructions worked as one step (each still counts as what it is; see VMBuffer::Prepare). */    \

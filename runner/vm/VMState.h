@@ -31,6 +31,9 @@ struct VMState {
         VMFrame* current = nullptr;
         int32_t nested = 0;
         bool trace = false;
+        // Whether a script object has stood for self or other in a run since the reset: until one has, a call
+        // of a built-in has nothing to withhold (BuiltinInvoke.h) and does not look.
+        bool objectSelves = false;
     } run;
     struct Loop {
         uint64_t budget = 0;   // instructions per run, 0: none (a test seam; kept by the reset)

@@ -1,5 +1,6 @@
 // With-blocks: pushenv collects the instances to visit, popenv moves to the next or restores self and other.
 #include "runner/vm/VMHandlers.h"
+#include "runner/vm/BuiltinInvoke.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/With.h"
@@ -49,6 +50,7 @@ void PushObjectEnv(VMFrame& f)
     record.savedOther = f.other;
     f.other = f.self;
     f.self = VM_AsFrameSelf(object);
+    VM_NoteFrameSelf(f.self);
     record.marker = f.stack.Top();
     f.stack.PushWord(VM_TAG_ENV, static_cast<uint32_t>(f.envs.size()));
     f.envs.push_back(std::move(record));
