@@ -26,6 +26,11 @@ void T_Int32(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue* args)
     r.i32 = args[0].Kind() == VALUE_REAL ? Real_TruncToInt32(args[0].real) : -1;
 }
 void T_Undefined(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*) { r = Value_MakeUndefined(); }
+// A copy of its second argument (real 0 without one): a text or an array when that is one.
+void T_Second(ScriptValue& r, CInstance*, CInstance*, int argc, ScriptValue* args)
+{
+    if (argc >= 2) Value_CopyInto(&r, &args[1]);
+}
 // The out-of-range record's flag, which a push of a variable clears: set, and read back.
 void T_SetFlag(ScriptValue& r, CInstance*, CInstance*, int, ScriptValue*)
 {
@@ -73,6 +78,7 @@ protected:
         InitBuiltinVariables(); // argument0 .. argument15 for the scripts
         Code_Function_Add("t_int32", T_Int32, 1, 0);
         Code_Function_Add("t_undefined", T_Undefined, 0, 0);
+        Code_Function_Add("t_second", T_Second, -1, 0);
         Code_Function_Add("t_mix", T_Mix, -1, 0);
         Code_Function_Add("t_setflag", T_SetFlag, 0, 0);
         Code_Function_Add("t_flag", T_Flag, 0, 0);
@@ -358,6 +364,27 @@ TEST_F(LoopFormsTest, CallsAndReturnsGiveWhatTheDispatchGives)
             bodies[b](a);
             Same(a);
         }
+        // A built-in given none to five arguments (the loop's forms know up to three), the local the second,
+        // its result (the sum, or a copy of the local) kept and dropped, and with an int32 item, which is no
+        // value, as the third.
+        for (int n = 0; n <= 5; ++n)
+            for (const char* builtin : {"t_mix", "t_second"})
+                for (bool dropped : {false, true})
+                    for (bool int32Third : {false, true}) {
+                        if (int32Third && n < 3) continue;
+                        SCOPED_TRACE(testing::Message() << builtin << " " << n << " arguments" << (dropped ? ", dropped" : "")
+                                                        << (int32Third ? ", an int32 third" : ""));
+                        Assembler a;
+                        Give(a, 0, Operand(l));
+                        for (int k = n - 1; k >= 0; --k) {
+                            if (k == 1) a.pushL("l0", 0);
+                            else if (k == 2 && int32Third) a.pushI(3);
+                            else a.pushD(k + 0.5).conv(D, V);
+                        }
+                        a.call(builtin, int16_t(n));
+                        if (dropped) a.popz(V).pushL("l0", 0);
+                        Same(a);
+                    }
         // Ten arguments (more than a call's record keeps in itself): the last and the first read back.
         {
             Assembler many;

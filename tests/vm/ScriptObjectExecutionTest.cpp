@@ -78,6 +78,15 @@ void T_TargetPointer(ScriptValue& result, CInstance*, CInstance*, int, ScriptVal
     result.kind = VALUE_PTR;
 }
 
+// What a built-in sees as self and other: 1 an instance, 0 none, -1 anything else; and what is withheld
+// from it (1 a script object is).
+void T_Seen(ScriptValue& result, CInstance* self, CInstance* other, int, ScriptValue*)
+{
+    auto seen = [](const CInstance* o) { return !o ? 0 : o->objectKind == OBJECT_KIND_INSTANCE ? 1 : -1; };
+    Value_SetReal(&result, 1000 * seen(self) + 100 * seen(other) + 10 * (VM_WithheldSelf(false) != nullptr) +
+                               (VM_WithheldSelf(true) != nullptr));
+}
+
 void T_Native(ScriptValue& result, QZObjectBase*, QZObjectBase*, int argc, ScriptValue*)
 {
     Value_SetReal(&result, 40 + argc);
@@ -97,6 +106,7 @@ protected:
         Code_Function_Add("t_recurse", T_Recurse, 0, 0);
         Code_Function_Add("t_forged", T_ForgedPointer, 0, 0);
         Code_Function_Add("t_target", T_TargetPointer, 0, 0);
+        Code_Function_Add("t_seen", T_Seen, 0, 0);
         ObjectModelHooks hooks;
         hooks.runScript = VM_RunScriptFunction;
         hooks.findHandler = VM_FindExceptionHandler;
@@ -297,6 +307,67 @@ TEST_F(ScriptObjectRun, ThisAndOtherAreObjectValuesOfSelfAndOther)
     EXPECT_EQ(JS_CallFunction(target, &out, f, 0, nullptr), 0);
     EXPECT_EQ(out.Kind(), VALUE_OBJECT);
     EXPECT_EQ(out.obj, target);
+    delete instance;
+}
+
+// A built-in never gets a script object as self or other: a run for one (a script function's this), a with
+// over one, and a script function called through a value withhold it, each with the built-in called in
+// every form (one to three arguments, its result dropped or kept); an instance's run withholds nothing.
+TEST_F(ScriptObjectRun, BuiltInsSeeInstancesOnlyAndTheRestIsWithheld)
+{
+    auto calls = [](Assembler& a) -> Assembler& {
+        a.call("t_seen", 0);
+        for (int n = 1; n <= 4; ++n) {
+            for (int k = 0; k < n; ++k) PushSmallNumber(a, int16_t(k));
+            a.call("t_seen", n).popz(V);
+            for (int k = 0; k < n; ++k) PushSmallNumber(a, int16_t(k));
+            a.call("t_seen", n).binary(OpAdd, V, V);
+        }
+        return a; // five times what one call saw
+    };
+    auto* instance = new CInstance(0, 0, 100001, 0, false);
+    Assembler plainBody;
+    TestCode plain(calls(plainBody).ret(V), "scr_seen");
+    ScriptValue result = Value_MakeUndefined();
+    ASSERT_TRUE(VM_ExecCode(plain.code.get(), instance, nullptr, &result));
+    EXPECT_EQ(Text(result), "5000"); // self an instance, no other, nothing withheld
+
+    // Each way below on its own, as the first to make a script object self or other since the vm's reset.
+    auto onItsOwn = [] { g_VM.run.objectSelves = false; };
+    // The script function's this: withheld as self and other.
+    QZObjectBase* target = NewObject();
+    onItsOwn();
+    Assembler body;
+    QZObjectBase* f = ScriptFunction(0, calls(body).ret(V), "scr_this_seen");
+    ScriptValue out = Value_MakeUndefined();
+    EXPECT_EQ(JS_CallFunction(target, &out, f, 0, nullptr), 0);
+    EXPECT_EQ(Text(out), "55");
+
+    // With over the object from an instance's run: self withheld, other the instance.
+    Assembler with;
+    with.pushL("o", 3).pushenv("end").label("body");
+    calls(with).pop(-7, V, "r", -7, 2);
+    with.label("end").popenv("body").pushL("r", 2).ret(V);
+    TestCode withCode(with, "scr_with_seen");
+    withCode.words[2] |= 1u << 23; // the name-keyed form of pushenv
+    QZObjectBase* locals = QZObjectBase_Alloc(8, VALUE_UNSET, true);
+    locals->slots[3] = ObjectValue(target);
+    onItsOwn();
+    ASSERT_TRUE(VM_ExecCode(withCode.code.get(), instance, instance, &result, locals));
+    EXPECT_EQ(Text(result), "550");
+    QZObjectBase_Free(locals);
+
+    // Called through the function's value: this the target again.
+    Assembler through;
+    through.pushL("t", 3).pushL("f", 2).raw(0xD9u << 24 | V << 16 | 0).ret(V);
+    TestCode throughCode(through, "scr_callv_seen");
+    locals = QZObjectBase_Alloc(8, VALUE_UNSET, true);
+    locals->slots[3] = ObjectValue(target);
+    locals->slots[2] = ObjectValue(f);
+    onItsOwn();
+    ASSERT_TRUE(VM_ExecCode(throughCode.code.get(), instance, instance, &result, locals));
+    EXPECT_EQ(Text(result), "55");
+    QZObjectBase_Free(locals);
     delete instance;
 }
 
