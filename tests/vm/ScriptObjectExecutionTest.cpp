@@ -350,24 +350,23 @@ TEST_F(ScriptObjectRun, BuiltInsSeeInstancesOnlyAndTheRestIsWithheld)
     with.label("end").popenv("body").pushL("r", 2).ret(V);
     TestCode withCode(with, "scr_with_seen");
     withCode.words[2] |= 1u << 23; // the name-keyed form of pushenv
-    QZObjectBase* locals = QZObjectBase_Alloc(8, VALUE_UNSET, true);
-    locals->slots[3] = ObjectValue(target);
-    onItsOwn();
-    ASSERT_TRUE(VM_ExecCode(withCode.code.get(), instance, instance, &result, locals));
-    EXPECT_EQ(Text(result), "550");
-    QZObjectBase_Free(locals);
+    // A run for the instance, the target in local 3 and the function in local 2.
+    auto fromInstance = [&](TestCode& code) {
+        QZObjectBase* locals = QZObjectBase_Alloc(8, VALUE_UNSET, true);
+        locals->slots[3] = ObjectValue(target);
+        locals->slots[2] = ObjectValue(f);
+        onItsOwn();
+        EXPECT_TRUE(VM_ExecCode(code.code.get(), instance, instance, &result, locals));
+        QZObjectBase_Free(locals);
+        return Text(result);
+    };
+    EXPECT_EQ(fromInstance(withCode), "550");
 
     // Called through the function's value: this the target again.
     Assembler through;
     through.pushL("t", 3).pushL("f", 2).raw(0xD9u << 24 | V << 16 | 0).ret(V);
     TestCode throughCode(through, "scr_callv_seen");
-    locals = QZObjectBase_Alloc(8, VALUE_UNSET, true);
-    locals->slots[3] = ObjectValue(target);
-    locals->slots[2] = ObjectValue(f);
-    onItsOwn();
-    ASSERT_TRUE(VM_ExecCode(throughCode.code.get(), instance, instance, &result, locals));
-    EXPECT_EQ(Text(result), "55");
-    QZObjectBase_Free(locals);
+    EXPECT_EQ(fromInstance(throughCode), "55");
     delete instance;
 }
 
