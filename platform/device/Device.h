@@ -105,6 +105,10 @@ int         Device_CopiesBlitted();
 int         Device_CopiesInPlace();
 int         Device_HeldMoves();
 int         Device_HeldReadBacks();
+// Pictures of targets drawn in the window drawn again from the log of their draws into their textures, and the
+// switch of that log (on with every context; tests switch it off to keep the pictures the other ways).
+int         Device_HeldReplays();
+void        Device_SetHeldLogTestSeam(bool on);
 // Triangle lists drawn on their distinct vertices through an index list since the context was made (tests
 // read it).
 int         Device_SharedDraws();

@@ -12,6 +12,12 @@ bool Device_CopyTarget(DevTexture* from, DevTexture* to)
     const DevHeldTarget& held = g_Device.held;
     if (held.state == DevHeld::InWindow && (held.texture == from || held.texture == to)) return false;
     DeviceHeld_Need(from);
+    DeviceHeld_Writing(to);
+    // Into a target waiting to be drawn in the window, the copy is made there and begins the hold.
+    if (DeviceHeld_CopyInto(from, to)) {
+        ++g_Device.targetCopies;
+        return true;
+    }
     // The whole picture is replaced: whatever was kept of it to move in later goes.
     DeviceHeld_Forget(to);
     if (g_Device.target == to) DeviceContents_TargetChanging();
