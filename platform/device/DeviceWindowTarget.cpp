@@ -171,7 +171,7 @@ void DeviceHeld_Bound()
     g_Device.targetInWindow = false;
     DeviceHeld_SetOrigin();
     if (g_Device.held.texture && g_Device.held.texture != t && g_Device.held.state == Held::Pending) {
-        if (g_Device.held.saved == 0 && !g_Device.held.kept) Drop();
+        if (g_Device.held.saved == 0 && !g_Device.held.kept && !g_Device.held.logged) Drop();
         else g_Device.held.state = Held::Saved;
     }
     if (!t) return;

@@ -279,35 +279,46 @@ TEST_F(GfxTargetInWindow, APictureLeftInTheWindowByTheSwapReachesItsSurfaceWhenN
 
 TEST_F(GfxTargetInWindow, ALoggedPictureIsDrawnAgainOnlyWhenItsSurfaceIsRead)
 {
-    // Frames of changing pictures, the surface never read: none is read back, and what the window does after
-    // the copy never moves the picture; a read of the surface draws its frame again from the log.
+    // Frames of changing pictures, the surface never read: none is read back, and what the window and the
+    // other surfaces do after the copy never moves the picture; a read of the surface draws its frame again
+    // from the log.
     struct Case {
-        const char*           name;
-        std::function<void()> before;  // after the present, before the surface is read
+        const char*              name;
+        std::function<void(int)> before;  // after the present, before the surface (given) is read
+        bool                     partClear = false;  // the frames clear a part of the surface too
     };
+    const int other = Surface_Create(32, 32, -1);
+    ASSERT_GE(other, 0);
     const Case cases[] = {
         {"read at once", nullptr},
         {"a draw on the window first",
-         [] {
+         [](int) {
              g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
              DrawScene(13.0f);
          }},
         {"the window cleared and read first",
-         [] {
+         [](int) {
              GR_D3D_Clear(0xFF00FF00u, 1.0f, 0, GR_Clear_All);
              ReadWindowPixels();
          }},
-        {"a part of the surface cleared in its frame",
-         nullptr},
+        {"the surface bound again, then another surface drawn into",
+         [&](int surface) {
+             ASSERT_TRUE(Surface_SetTarget(0, surface));
+             ASSERT_TRUE(Surface_SetTarget(0, other));
+             GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, GR_Clear_Colour);
+             GraphicsFlush();
+             Surface_ResetTarget();
+             Surface_ResetTarget();
+         }},
+        {"a part of the surface cleared in its frame", nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WaitOutQuietFrames();
-        const bool partClear = c.before == nullptr && std::string(c.name) != "read at once";
         const auto frameScene = [&](int frame) {
             return [&, frame] {
                 DrawScene(float(frame));
-                if (!partClear) return;
+                if (!c.partClear) return;
                 GR_SetViewport(40, 30, 50, 20);
                 GR_D3D_Clear(0xFF20E0C0u, 1.0f, 0, GR_Clear_Colour);
                 GR_SetViewport(0, 0, kWidth, kHeight);
@@ -325,7 +336,7 @@ TEST_F(GfxTargetInWindow, ALoggedPictureIsDrawnAgainOnlyWhenItsSurfaceIsRead)
         }
         --frame;
         if (c.before) {
-            c.before();
+            c.before(surface);
             GraphicsFlush();
         }
         EXPECT_EQ(Device_HeldReadBacks() - readBacks, 0);
@@ -344,6 +355,7 @@ TEST_F(GfxTargetInWindow, ALoggedPictureIsDrawnAgainOnlyWhenItsSurfaceIsRead)
         Surface_Free(usual, true);
         Surface_Free(surface, true);
     }
+    Surface_Free(other, true);
 }
 
 // A frame that begins with another target copied whole into the surface (a room's kept layers put back), then
