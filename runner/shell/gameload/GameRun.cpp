@@ -93,5 +93,9 @@ bool LoadGameData()
     Console_Output("LoadGameData()\n");
     if (!g_GameFile.loaded.data.data) return false;
     BindCompiledFunctions();
-    return Runner_ProcessChunks(g_GameFile.loaded.data.data, g_GameFile.loaded.data.size);
+    const bool ok = Runner_ProcessChunks(g_GameFile.loaded.data.data, g_GameFile.loaded.data.size);
+    // What the walk read is in the runner's tables now: the file's pages go back to the page cache, and what
+    // is read of it later (pages made on first use, sounds) is mapped again as it is read.
+    g_GameFile.loaded.data.file.DropResident();
+    return ok;
 }
