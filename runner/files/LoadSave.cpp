@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "runner/core/Console.h"
-#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/files/FileNames.h"
@@ -185,8 +184,8 @@ bool OfTheWholeArea(int error)
 
 void LoadSave_SayNotSaved(const std::string& what, int error, bool folder, bool forAFilesSake)
 {
-    // Another game holds the save area: this one was told so once, when it found that out (SaveArea.h).
-    if (error == EBUSY && g_Files.areaClaim == SaveAreaClaim::HeldElsewhere) return;
+    // Another game holds the save area: a dropped save is said once (SaveArea.h).
+    if (SaveArea_SayDropped(error)) return;
     // A save area that cannot be written is said once for all of its folders.
     const std::string& area = g_Files.saveFolder;
     bool whole = folder && !forAFilesSake && OfTheWholeArea(error) && !area.empty() && FileName_InFolder(what, area);
@@ -196,8 +195,7 @@ void LoadSave_SayNotSaved(const std::string& what, int error, bool folder, bool 
     g_Files.unsavedTold.push_back(subject);
     std::string text = "Could not save " + subject + ": " + strerror(error != 0 ? error : EIO) +
                        (folder ? ". The files saved there before are kept." : ". The old file, if any, is kept.");
-    Console_Output("%s\n", text.c_str());
-    if (!g_Process.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
+    Error_Say(text.c_str());
 }
 
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)

@@ -29,7 +29,7 @@ bool MappedFile::Open(const std::string& path)
     return ok;
 }
 
-void MappedFile::DropResident()
+void MappedFile::DropResident() const
 {
     if (data_) madvise(data_, size_, MADV_DONTNEED);
 }

@@ -37,7 +37,7 @@ public:
     size_t size() const { return size_; }
     // Gives the pages the mapping holds back to the page cache: nothing of the file is lost (the mapping is
     // read-only), and a later read maps its pages again.
-    void DropResident();
+    void DropResident() const;
 
 private:
     uint8_t* data_ = nullptr;

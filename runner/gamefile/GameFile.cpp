@@ -14,6 +14,7 @@
 #include "runner/gamefile/Directories.h"
 #include "runner/gamefile/OptionsIni.h"
 #include "runner/gamefile/GameFileState.h"
+#include "runner/dialogs/GameFileChooser.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
@@ -24,11 +25,11 @@
 
 namespace {
 // The end of a game whose data cannot be found: the process, or only the game when another game waits.
-bool GameNotFound()
+const LoadedGameData* GameNotFound()
 {
     if (g_Process.returnToCallerGame) {
         g_Core.pendingRoom = ROOM_END_GAME;
-        return false;
+        return nullptr;
     }
     Process_Exit(1);
 }
@@ -83,7 +84,7 @@ bool DebugInfo_Load(const uint8_t* data, size_t size)
     return true;
 }
 
-bool RunnerLoadGame()
+const LoadedGameData* RunnerLoadGame()
 {
     const std::string& path = g_GameFile.paths.dataFilePath;
     Console_Output("RunnerLoadGame: %s\n", path.empty() ? "(null)" : path.c_str());
@@ -95,20 +96,25 @@ bool RunnerLoadGame()
     std::string source;
     if (link->data) {
         source = Runner_GetExePath();
-    } else if (!path.empty()) {
+    } else {
+        if (path.empty()) {
+            // Neither named nor beside the runner: the player is asked for one (head-less runs choose none).
+            std::optional<std::string> chosen = Runner_ChooseGameFile();
+            if (!chosen) {
+                const std::string& exe = Runner_GetExePath();
+                std::string beside = exe.substr(0, exe.find_last_of('/') + 1) + "data.win";
+                Console_Output("No data file: none was named and there is no %s\n", beside.c_str());
+                Console_Output("Name one with -game: %s -game path/to/data.win\n", exe.empty() ? "vexa" : exe.c_str());
+                return GameNotFound();
+            }
+            g_GameFile.paths.dataFilePath = *chosen;
+            g_GameFile.paths.gameDirectory.clear(); // now the chosen file's folder
+        }
         // The program folder first, else the save area.
         Files_SetGameFolder(Runner_GetGameDirectory().c_str());
         source = File_Exists(path) || !LoadSave_SaveFileExists(path.c_str())
                      ? path
                      : LoadSave_Locate(LoadSave_SavePath(path.c_str(), false));
-    } else {
-        // No open-file dialog on this platform: a run without a data file says where it looked and how to
-        // name one, and ends as a head-less one does.
-        const std::string& exe = Runner_GetExePath();
-        std::string beside = exe.substr(0, exe.find_last_of('/') + 1) + "data.win";
-        Console_Output("No data file: none was named and there is no %s\n", beside.c_str());
-        Console_Output("Name one with -game: %s -game path/to/data.win\n", exe.empty() ? "vexa" : exe.c_str());
-        return GameNotFound();
     }
     g_GameFile.loaded.data.source = source;
     Console_Output("RunnerLoadGame() - %s\n", source.c_str());
@@ -158,8 +164,10 @@ bool RunnerLoadGame()
         return GameNotFound();
     }
     if (g_GameFile.paths.firstDataPath.empty()) g_GameFile.paths.firstDataPath = path;
-    return true;
+    return &g_GameFile.loaded.data;
 }
+
+const LoadedGameData* GameFile_Loaded() { return g_GameFile.loaded.data.data ? &g_GameFile.loaded.data : nullptr; }
 
 void Runner_FreeGameData()
 {

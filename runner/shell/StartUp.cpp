@@ -23,6 +23,8 @@
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/effects/Particles.h"
 #include "runner/gamefile/GameFile.h"
+#include "runner/gamefile/CodePrePass.h"
+#include "runner/shell/gameload/FunctionRegistration.h"
 #include "runner/shell/gameload/GameRun.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/gamefile/GeneralInfo.h"
@@ -94,15 +96,16 @@ bool Step_MarkMainThread()
 }
 bool Step_LoadGame()
 {
-    if (RunnerLoadGame()) {
-        Variable_InitWorkingDirectory(g_GameFile.loaded.data.source.c_str());
+    if (const LoadedGameData* data = RunnerLoadGame()) {
+        Variable_InitWorkingDirectory(data->source.c_str());
         Files_SetWorkingDirectory(g_Instance.builtins.workingDirectory.c_str());
     }
     return true;
 }
 // What the general information tells the built-in variables and the save area: the save folder is named
-// after the project, so it is known only once the pre-pass has read the general information.
-void PublishGeneralInfo()
+// after the project, so it is known only once the pre-pass has read the general information. False when the
+// player chose to close this copy of the game (another copy holds the save area).
+bool PublishGeneralInfo()
 {
     const char* displayName = g_GameFile.pass.general.info.displayName;
     g_Instance.builtins.displayName = displayName ? displayName : "";
@@ -111,20 +114,25 @@ void PublishGeneralInfo()
     g_Instance.builtins.saveDirectory = Runner_GetSaveDirectory();
     g_Instance.builtins.debugModeOff = !g_GameFile.pass.general.debugMode();
     Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
-    // The save area is this game's while it runs (another game's, when it holds it: this one is told and
-    // saves nothing). A save that a killed process left half done is put back, and its temporaries go.
+    // The save area is this game's while it runs (another game's, when it holds it: this one asks whether to
+    // play without saving). A save that a killed process left half done is put back, and its temporaries go.
+    if (!SaveArea_ClaimAtStart()) {
+        Console_Output("Closed: another copy of the game is using the saves in %s\n", g_Files.saveFolder.c_str());
+        return false;
+    }
     if (SaveArea_Claim(false)) {
-        if (int restored = SaveGroup_Recover(g_Files.saveFolder))
-            Console_Output("Put back %d save%s left unfinished by the last run\n", restored, restored == 1 ? "" : "s");
+        SaveRecoveryReport report;
+        SaveGroup_Recover(g_Files.saveFolder, &report);
+        SaveGroup_SayRecovered(report);
     }
     // The built-ins were registered before the save folder was known: the cache is read now.
     AchievementCache_Load();
+    return true;
 }
 bool Step_CodeLoad()
 {
-    Code_Load();
-    PublishGeneralInfo();
-    return true;
+    if (const LoadedGameData* data = GameFile_Loaded()) Code_Load(*data, Function_RegisterAll);
+    return PublishGeneralInfo();
 }
 bool Step_InitGraphics()
 {
@@ -217,7 +225,8 @@ void Runner_StartUp()
 bool PrepareGame()
 {
     CRand_Seed(2101988); // the sequence Math.random reads
-    if (!LoadGameData()) {
+    const LoadedGameData* data = GameFile_Loaded();
+    if (!data || !LoadGameData(*data)) {
         Console_Output("Failed to load the game\n");
         return false;
     }

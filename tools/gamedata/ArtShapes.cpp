@@ -1,7 +1,9 @@
 // The painters of the sprites drawn as what they are, and their table.
 #include "tools/gamedata/ArtShapes.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "tools/gamedata/ArtPalette.h"
@@ -20,30 +22,61 @@ ArtColour Dim(ArtColour c, double f)
 double Cx(const ArtPaint& p) { return p.canvas.width / 2.0; }
 double Cy(const ArtPaint& p) { return p.canvas.height / 2.0; }
 
-// Rings of red and white about the centre, outlined dark: a live target. The armoured one has a grey rim.
+// The hover pod a practice target flies on, under the round plate about its origin: a dark housing with
+// its jet blowing down, bright while the target is live and guttering once it is shot.
+void HoverPod(const ArtPaint& p, double plateRadius, bool live)
+{
+    const ArtCanvas& c = p.canvas;
+    const double cx = p.originX, top = p.originY + plateRadius - 3;
+    c.Polygon({{cx - 8, top}, {cx + 8, top}, {cx + 6, top + 8}, {cx - 6, top + 8}}, kOutline);
+    c.Polygon({{cx - 7, top + 1}, {cx + 7, top + 1}, {cx + 5, top + 7}, {cx - 5, top + 7}}, kMachineFrame);
+    const double jet = live ? c.height - (top + 8) : (c.height - (top + 8)) / 2;
+    c.Polygon({{cx - 5, top + 8}, {cx + 5, top + 8}, {cx, top + 8 + jet}}, live ? kHoverJet : kHoverJetGuttering);
+    if (live) c.Polygon({{cx - 2, top + 8}, {cx + 2, top + 8}, {cx, top + 8 + jet * 0.6}}, kHoverJetCore);
+}
+
+// Rings of red and white about the origin, outlined dark: a live target, on its hover pod where the art
+// leaves room under the plate (the large targets of open space float without). The armoured one has a
+// grey rim.
 void Bullseye(const ArtPaint& p, bool armoured)
 {
-    double r = std::min(p.canvas.width, p.canvas.height) / 2.0;
-    p.canvas.Disc(Cx(p), Cy(p), r, kOutline);
-    p.canvas.Disc(Cx(p), Cy(p), r - 1, armoured ? kStandGrey : kTargetRed);
+    const double cx = p.originX, cy = p.originY;
+    double r = std::min({p.canvas.width / 2.0, double(p.originY), double(p.canvas.height - p.originY)});
+    if (p.canvas.height - p.originY >= r + 12) HoverPod(p, r, true);
+    p.canvas.Disc(cx, cy, r, kOutline);
+    p.canvas.Disc(cx, cy, r - 1, armoured ? kStandGrey : kTargetRed);
     double inner = armoured ? r * 0.8 : r - 1;
     const ArtColour rings[] = {kTargetRed, kTargetWhite, kTargetRed, kTargetWhite};
-    for (int i = 0; i < 4; ++i) p.canvas.Disc(Cx(p), Cy(p), inner * (4 - i) / 4.0, rings[i]);
+    for (int i = 0; i < 4; ++i) p.canvas.Disc(cx, cy, inner * (4 - i) / 4.0, rings[i]);
 }
 void Target(const ArtPaint& p) { Bullseye(p, false); }
 void ArmouredTarget(const ArtPaint& p) { Bullseye(p, true); }
 
-// A shot-down target: its stand, a post on a foot, with a broken stub of the ring in the shooter's colour.
-void Stand(const ArtPaint& p, ArtColour mark)
+// A shot-down target: its hover pod still aloft, its jet guttering, the plate's bracket snapped off above
+// it with a scorch in the shooter's colour.
+void Wreck(const ArtPaint& p, ArtColour mark)
+{
+    const ArtCanvas& c = p.canvas;
+    const double cx = p.originX, r = std::min(c.width / 2.0, double(p.originY));
+    HoverPod(p, r, false);
+    const double top = p.originY + r - 3;
+    c.Fill(int32_t(cx) - 2, int32_t(top) - 9, int32_t(cx) + 2, int32_t(top), kStandGrey);
+    c.Line(cx - 7, top - 8, cx + 5, top - 13, 3, mark);
+}
+void WreckBlue(const ArtPaint& p) { Wreck(p, {60, 140, 255, 255}); }
+void WreckRed(const ArtPaint& p) { Wreck(p, kTargetRed); }
+
+// A shield emitter: a low plate on the ground with a glowing lens on top, under the place its shield's
+// dome rises from (its origin, the middle of its foot).
+void ShieldEmitter(const ArtPaint& p)
 {
     const ArtCanvas& c = p.canvas;
     int32_t w = c.width, h = c.height;
-    c.Fill(w / 2 - 2, h / 3, w / 2 + 2, h - 3, kStandGrey);
-    c.Fill(w / 4, h - 4, w - w / 4, h, kStandGrey);
-    c.Line(w / 2 - 7, h / 3 - 2, w / 2 + 5, h / 3 - 6, 3, mark);
+    c.Polygon({{2.0, 4.0}, {w - 2.0, 4.0}, {double(w), double(h)}, {0.0, double(h)}}, kOutline);
+    c.Polygon({{3.0, 5.0}, {w - 3.0, 5.0}, {w - 1.0, h - 1.0}, {1.0, h - 1.0}}, kMachineFrame);
+    c.Disc(w / 2.0, 4, 4, kOutline);
+    c.Disc(w / 2.0, 4, 3, kShieldLens);
 }
-void StandBlue(const ArtPaint& p) { Stand(p, {60, 140, 255, 255}); }
-void StandRed(const ArtPaint& p) { Stand(p, kTargetRed); }
 
 // The stand a crate waits on: a pedestal with a bright top.
 void CrateStand(const ArtPaint& p)
@@ -328,6 +361,74 @@ void Region(const ArtPaint& p)
     c.Frame(0, 0, c.width, c.height, 2, {250, 250, 250, 255});
 }
 
+// The chain snapping (it is made at the ship, its origin the image's top middle): a flash where the chain
+// hung, under the ship, a ring spreading from it and the link's pieces flying off, all fading over the frames.
+void ChainSnap(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    double t = p.frames > 1 ? double(p.frame) / (p.frames - 1) : 0, fade = 1 - t * 0.85;
+    double cx = c.width / 2.0, cy = c.height / 2.0;
+    auto faded = [&](ArtColour colour) { return ArtColour{colour.r, colour.g, colour.b, uint8_t(255 * fade)}; };
+    c.Ring(cx, cy, 5 + 9 * t, 7.5 + 9 * t, faded({255, 170, 30, 255}));
+    if (t < 0.6) c.Disc(cx, cy, 6 - 6 * t, faded({255, 236, 120, 255}));
+    for (double angle : {200.0, 245.0, 295.0, 340.0}) {
+        double a = angle * M_PI / 180, d = 4 + 10 * t;
+        double px = cx + std::cos(a) * d, py = cy - std::sin(a) * d;
+        c.Fill(int32_t(px) - 1, int32_t(py) - 2, int32_t(px) + 2, int32_t(py) + 2, faded({205, 205, 215, 255}));
+    }
+}
+
+// A panel the code writes on (a map pop-up, the pause panel): dark and nearly opaque inside its frame, so
+// that what lies under it does not show through the words; a neutral grey, since the buttons on such
+// panels are their blue faces.
+void TextPanel(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    c.Fill(0, 0, c.width, c.height, {18, 20, 24, 240});
+    c.Frame(0, 0, c.width, c.height, 3, {120, 130, 150, 255});
+    c.Frame(0, 0, c.width, c.height, 1, {230, 230, 235, 255});
+}
+
+// The hangar's ship panel: a text panel with the names of its four rows of pips over them (the code draws
+// the rows at 515 and 735 across, 579 and 642 down, their first pips 15 pixels in, the panel's corner at
+// 455, 451): armour and speed, turrets and equipment.
+void ShipPanel(const ArtPaint& p)
+{
+    TextPanel(p);
+    const datafile::FontImage* font = p.large ? p.large : p.small;
+    if (!font) return;
+    const struct {
+        const char* name;
+        int32_t x, y;
+    } rows[] = {{"Armour", 530, 579}, {"Speed", 750, 579}, {"Turrets", 530, 642}, {"Equipment", 750, 642}};
+    for (const auto& row : rows)
+        p.canvas.Text(row.x - 455, row.y - 451 - ArtCanvas_TextHeight(*font) - 3, row.name, *font, {200, 205, 215, 255});
+}
+
+// The radar's frame about its map (the radar shades the map's box itself, then draws the map picture and
+// the dots over it): an outline only, so that nothing more than the radar's own shade lies over the level.
+void RadarFrame(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    c.Frame(0, 0, c.width, c.height, 3, {120, 130, 150, 255});
+    c.Frame(0, 0, c.width, c.height, 1, {20, 20, 24, 255});
+}
+
+// A room's radar map picture: clear (the rooms' rock is not mapped), so that the level shows through the
+// radar's shade.
+void RadarMap(const ArtPaint&) {}
+
+// The lock on a menu row that cannot be taken yet: a padlock, its shackle over its body.
+void Padlock(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    double w = c.width, h = c.height;
+    c.Ring(w / 2, h * 0.4, w * 0.2, w * 0.32, {200, 205, 215, 255});
+    c.Fill(int32_t(w * 0.12), int32_t(h * 0.42), int32_t(w * 0.88), int32_t(h * 0.96), kOutline);
+    c.Fill(int32_t(w * 0.12) + 1, int32_t(h * 0.42) + 1, int32_t(w * 0.88) - 1, int32_t(h * 0.96) - 1, {230, 185, 50, 255});
+    c.Fill(int32_t(w * 0.46), int32_t(h * 0.58), int32_t(w * 0.54) + 1, int32_t(h * 0.82), kOutline);
+}
+
 // A line of small print on the title screen.
 void Words(const ArtPaint& p, const char* words)
 {
@@ -343,8 +444,10 @@ constexpr ArtShape kShapes[] = {
     {"spr_Barricade_Diag", BarricadeDiag, true},
     {"spr_Barricade_Part", BarricadePart, true},
     {"spr_Base_Red", Pad, true},
+    {"spr_Chain_Explo", ChainSnap, true},
     {"spr_Copyright", CopyrightLine, false},
     {"spr_Cursor", Arrow, false},
+    {"spr_Camp_Message_Base", TextPanel, false},
     {"spr_CrateStand", CrateStand, false},
     {"spr_Credit", CreditLine, false},
     {"spr_Hud_Obj_Arrow", Pointer, false},
@@ -360,6 +463,7 @@ constexpr ArtShape kShapes[] = {
     {"spr_Light_Blink_Yellow", LampYellow, true},
     {"spr_Menu_A", MenuKey, false},
     {"spr_Menu_E", MenuKey, false},
+    {"spr_Menu_Lock", Padlock, false},
     {"spr_Menu_Pointer", MenuPointer, false},
     {"spr_Objective_Dropoff", SignDropoff, false},
     {"spr_Objective_Eye", SignEye, false},
@@ -371,17 +475,23 @@ constexpr ArtShape kShapes[] = {
     {"spr_Player_Turret_Gun_Double", Barrel, false},
     {"spr_Player_Turret_Gun_Single", Barrel, false},
     {"spr_Player_Turret_Shotgun", Barrel, false},
+    {"spr_Main_Screen_Ship_Select", ShipPanel, false},
+    {"spr_Pause_Menu", TextPanel, false},
     {"spr_Power_Unit", Cell, false},
     {"spr_Resource_Crate_Gold", CrateGold, false},
     {"spr_Resource_Crate_Red", CrateRed, false},
     {"spr_Resource_Crate_Silver", CrateSilver, false},
+    {"spr_Radar", RadarFrame, false},
+    {"spr_Radar_E*", RadarMap, false},
+    {"spr_Radar_Test_Ai", RadarMap, false},
     {"spr_Reg_*", Region, true},
     {"spr_RoundTarget_Armour", ArmouredTarget, false},
     {"spr_RoundTarget_Large", Target, false},
     {"spr_RoundTarget_Small", Target, false},
     {"spr_Ship_Turret", Barrel, false},
-    {"spr_Target_DeadBlue_Small", StandBlue, false},
-    {"spr_Target_DeadRed_Small", StandRed, false},
+    {"spr_Target_DeadBlue_Small", WreckBlue, false},
+    {"spr_Turret_Shield_Emitter_2", ShieldEmitter, false},
+    {"spr_Target_DeadRed_Small", WreckRed, false},
     {"spr_green_cursor", Sight, false},
     {"spr_red_cursor", Sight, false},
 };
