@@ -157,8 +157,10 @@ bool        Device_RestoreTexture(DevTexture* texture);
 bool        Device_ReadTexture(DevTexture* texture, int x, int y, int width, int height, uint32_t* out);
 void        Device_GetTextureSize(const DevTexture* texture, int* width, int* height);
 // Copies a render target's colour whole onto another of the same size and format as a block transfer; false,
-// with nothing done, for anything else and while either is drawn in the window.
+// with nothing done, for anything else and while either is drawn in the window. Counted since the context was
+// made (tests read it).
 bool        Device_CopyTarget(DevTexture* from, DevTexture* to);
+int         Device_TargetCopies();
 // Whether a render target has its depth and stencil buffer yet: it gets one with the first draw that tests
 // them (tests read it).
 bool        Device_TargetHasDepth(const DevTexture* texture);

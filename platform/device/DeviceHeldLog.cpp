@@ -83,7 +83,6 @@ struct Taken {
     uint32_t renderStates[DevRS_Count];
     int sampler[4];
     DevTexture* texture;
-    DevTexture* lastBound;
     bool textureBlending;
     uint32_t fvf;
     float transforms[3][16];
@@ -93,14 +92,13 @@ struct Taken {
     bool inWindow;
     DevProgram* program;
     DevDeclaration* declaration;
-    int drawCalls, drawsMark, depthDraws, depthDrawsMark, texelAloneDraws, flatDraws, sharedDraws, textureSwitches;
+    int drawCalls, drawsMark, depthDraws, depthDrawsMark, texelAloneDraws, flatDraws, sharedDraws;
 
     Taken()
     {
         std::memcpy(renderStates, g_Device.renderStates, sizeof renderStates);
         std::memcpy(sampler, g_Device.samplerStates[0], sizeof sampler);
         texture = g_Device.stageTexture[0];
-        lastBound = g_Device.lastBound;
         textureBlending = g_Device.textureBlending;
         fvf = g_Device.fvf;
         std::memcpy(transforms, g_Device.transforms, sizeof transforms);
@@ -113,7 +111,7 @@ struct Taken {
         drawCalls = g_Device.drawCalls, drawsMark = g_Device.drawsMark;
         depthDraws = g_Device.depthDraws, depthDrawsMark = g_Device.depthDrawsMark;
         texelAloneDraws = g_Device.texelAloneDraws, flatDraws = g_Device.flatDraws;
-        sharedDraws = g_Device.sharedDraws, textureSwitches = g_Device.textureSwitches;
+        sharedDraws = g_Device.sharedDraws;
     }
     void Put() const
     {
@@ -122,7 +120,6 @@ struct Taken {
         for (int kind = 0; kind < 4; ++kind)
             if (g_Device.samplerStates[0][kind] != sampler[kind]) Device_SetSamplerState(0, DevSamplerState(kind), sampler[kind]);
         Device_SetTexture(0, texture);
-        g_Device.lastBound = lastBound;
         g_Device.textureBlending = textureBlending;
         g_Device.fvf = fvf;
         std::memcpy(g_Device.transforms, transforms, sizeof transforms);
@@ -137,7 +134,7 @@ struct Taken {
         g_Device.drawCalls = drawCalls, g_Device.drawsMark = drawsMark;
         g_Device.depthDraws = depthDraws, g_Device.depthDrawsMark = depthDrawsMark;
         g_Device.texelAloneDraws = texelAloneDraws, g_Device.flatDraws = flatDraws;
-        g_Device.sharedDraws = sharedDraws, g_Device.textureSwitches = textureSwitches;
+        g_Device.sharedDraws = sharedDraws;
     }
 };
 

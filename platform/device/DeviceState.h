@@ -76,6 +76,7 @@ struct DeviceContext {
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
     int         offViewDraws = 0;   // draws left out, every vertex beyond one edge of the view (DeviceOffView.cpp)
+    int         targetCopies = 0;   // render targets copied onto others (DeviceTargetCopy.cpp)
     bool        cullOffView = true;
     bool        flatPositions = true;  // positions of two values may go through a flat transform (DeviceShader.cpp)
     int         flatDraws = 0;         // draws that did
