@@ -247,9 +247,18 @@ void BM_SpriteFrame(benchmark::State& state)
     }
     Place(int(state.range(0)));
     DrawFrame();
+    const int inPlace = Device_CopiesInPlace(), blitted = Device_CopiesBlitted(), readBacks = Device_HeldReadBacks(),
+              moves = Device_HeldMoves();
     double total = 0;
     for (auto _ : state) total += DrawFrame().wall;
-    state.counters["ms_frame"] = total / double(state.iterations()) * 1e3;
+    const double frames = double(state.iterations());
+    state.counters["ms_frame"] = total / frames * 1e3;
+    // How the frames' copies onto the window went: found drawn there already, block transfers; and the surface's
+    // pictures read back before the swap or moved into its texture.
+    state.counters["in_place"] = (Device_CopiesInPlace() - inPlace) / frames;
+    state.counters["blitted"] = (Device_CopiesBlitted() - blitted) / frames;
+    state.counters["read_backs"] = (Device_HeldReadBacks() - readBacks) / frames;
+    state.counters["moves"] = (Device_HeldMoves() - moves) / frames;
 }
 BENCHMARK(BM_SpriteFrame)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()->UseRealTime();

@@ -25,11 +25,16 @@
 
 namespace kit::dense {
 
-// What the body reads a listed name as. Each carries the runner's tolerance, read once for the whole run
-// (nothing the body does can change it), so that a comparison loads nothing.
+// The runner's tolerance and its negation, read once for the whole run (nothing the body does can change
+// it), so that a comparison loads and computes nothing but its difference.
+struct Tolerance {
+    double eps, neg;
+};
+
+// What the body reads a listed name as. Each carries the tolerance.
 template <class T> concept DenseOperand = requires(const T& t) {
     { t.Get() } -> std::same_as<double>;
-    { t.eps } -> std::convertible_to<double>;
+    { t.tol } -> std::convertible_to<Tolerance>;
 };
 template <class T> concept DenseNumber = std::is_arithmetic_v<T>;
 template <class T> concept DenseAny = DenseOperand<T> || DenseNumber<T>;
@@ -39,30 +44,41 @@ template <DenseAny T> [[gnu::always_inline]] inline double RealOf(const T& t)
     if constexpr (DenseNumber<T>) return static_cast<double>(t);
     else return t.Get();
 }
-template <class L, class R> [[gnu::always_inline]] inline double EpsilonOf(const L& l, const R& r)
+template <class L, class R> [[gnu::always_inline]] inline Tolerance ToleranceOf(const L& l, const R& r)
 {
-    if constexpr (DenseOperand<L>) return l.eps;
-    else return r.eps;
+    if constexpr (DenseOperand<L>) return l.tol;
+    else return r.tol;
+}
+
+// A write of `f` over a zero coordinate `old`: a zero keeps its sign unless `partner` is NaN.
+[[gnu::cold, gnu::noinline]] inline float OverZero(float f, float old, float partner)
+{
+    return f == old && partner == partner ? old : f;
 }
 
 // The place (x, y): a write is the instance's move, nothing when neither coordinate changes (a NaN one
-// always does), and the row's box goes stale. No one listens to moves while the dense form runs. Each name
-// holds its columns and the row (the loop's index, so that each read is one load from a column).
+// always does). No one listens to moves while the dense form runs, and the loop marks the boxes of a chunk's
+// rows stale together once it has run them (DenseLoop), so that a write is the column's store and the
+// loop's note. Each name holds its columns and the row (the loop's index, so that each read is one load
+// from a column).
 struct PlaceField {
     float* column;
     const float* partner;
-    bool* stale;
+    bool* moved; // the loop's note that a row of the chunk moved
     uint32_t row;
-    double eps;
+    Tolerance tol;
     double Get() const { return static_cast<double>(column[row]); }
     explicit operator bool() const { return Get() > 0.5; }
     [[gnu::always_inline]] void Set(double value) const
     {
         const float f = static_cast<float>(value);
-        const float old = column[row];
-        if (f == old && partner[row] == partner[row]) return;
-        column[row] = f;
-        stale[row] = true;
+        // A value equal to the old one is not stored, unless the other coordinate is NaN (which makes every
+        // write a move). Equal values have the same bits but for zeros, which keep their sign: the test is
+        // made apart, only where the old value is a zero, so that the common write is the store alone.
+        uint32_t old;
+        __builtin_memcpy(&old, &column[row], sizeof old);
+        column[row] = __builtin_expect((old << 1) == 0, 0) ? OverZero(f, column[row], partner[row]) : f;
+        *moved = true;
     }
     template <DenseAny T> const PlaceField& operator=(const T& v) const { return Set(RealOf(v)), *this; }
     const PlaceField& operator=(const PlaceField& v) const { return Set(v.Get()), *this; }
@@ -76,7 +92,7 @@ struct SpeedField {
     CInstance* const* instances;
     const detail::FieldRow* field;
     uint32_t row;
-    double eps;
+    Tolerance tol;
     double Get() const { return static_cast<double>(column[row]); }
     explicit operator bool() const { return Get() > 0.5; }
     void Set(double value) const
@@ -94,7 +110,7 @@ struct SpeedField {
 struct CellField {
     ScriptValue* cells;
     uint32_t row;
-    double eps;
+    Tolerance tol;
     double Get() const { return cells[row].real; }
     explicit operator bool() const { return Get() > 0.5; }
     template <DenseAny T> const CellField& operator=(const T& v) const
@@ -119,7 +135,7 @@ struct CellField {
 // Reals made by the body.
 struct Computed {
     double v;
-    double eps;
+    Tolerance tol;
     double Get() const { return v; }
     explicit operator bool() const { return v > 0.5; }
 };
@@ -127,24 +143,30 @@ struct Computed {
 template <class L, class R> concept DensePair = (DenseOperand<L> && DenseAny<R>) || (DenseNumber<L> && DenseOperand<R>);
 template <class L, class R> requires DensePair<L, R> Computed operator+(const L& l, const R& r)
 {
-    return {RealOf(l) + RealOf(r), EpsilonOf(l, r)};
+    return {RealOf(l) + RealOf(r), ToleranceOf(l, r)};
 }
 template <class L, class R> requires DensePair<L, R> Computed operator-(const L& l, const R& r)
 {
-    return {RealOf(l) - RealOf(r), EpsilonOf(l, r)};
+    return {RealOf(l) - RealOf(r), ToleranceOf(l, r)};
 }
 template <class L, class R> requires DensePair<L, R> Computed operator*(const L& l, const R& r)
 {
-    return {RealOf(l) * RealOf(r), EpsilonOf(l, r)};
+    return {RealOf(l) * RealOf(r), ToleranceOf(l, r)};
 }
 // Negation is 0 minus the value, as compiled code gives it.
-template <DenseOperand T> Computed operator-(const T& t) { return {0.0 - t.Get(), t.eps}; }
-template <DenseOperand T> Computed operator+(const T& t) { return {t.Get(), t.eps}; }
+template <DenseOperand T> Computed operator-(const T& t) { return {0.0 - t.Get(), t.tol}; }
+template <DenseOperand T> Computed operator+(const T& t) { return {t.Get(), t.tol}; }
 
-// The comparisons of two reals, within the runner's tolerance (math_set_epsilon), a NaN difference greater.
+// The comparisons of two reals, within the runner's tolerance (math_set_epsilon), a NaN difference greater:
+// detail::RealsWithin's tests, with the negated tolerance at hand.
 template <detail::Order O, class L, class R> [[gnu::always_inline]] inline bool InOrderWithin(const L& l, const R& r)
 {
-    return detail::RealsWithin<O>(RealOf(l), RealOf(r), EpsilonOf(l, r));
+    const double difference = RealOf(l) - RealOf(r);
+    const Tolerance tol = ToleranceOf(l, r);
+    if constexpr (O == detail::Order::Less) return difference < tol.neg;
+    else if constexpr (O == detail::Order::LessOrEqual) return difference <= tol.eps;
+    else if constexpr (O == detail::Order::Greater) return !(difference <= tol.eps);
+    else return !(difference < tol.neg);
 }
 template <class L, class R> requires DensePair<L, R> bool operator<(const L& l, const R& r) { return InOrderWithin<detail::Order::Less>(l, r); }
 template <class L, class R> requires DensePair<L, R> bool operator<=(const L& l, const R& r)
@@ -158,7 +180,7 @@ template <class L, class R> requires DensePair<L, R> bool operator>=(const L& l,
 }
 template <class L, class R> requires DensePair<L, R> bool operator==(const L& l, const R& r)
 {
-    return EpsilonOf(l, r) >= __builtin_fabs(RealOf(l) - RealOf(r));
+    return ToleranceOf(l, r).eps >= __builtin_fabs(RealOf(l) - RealOf(r));
 }
 template <class L, class R> requires DensePair<L, R> bool operator!=(const L& l, const R& r) { return !(l == r); }
 // Truth: above 0.5.
@@ -171,13 +193,11 @@ template <size_t Column> struct PlaceBinder {
     {
         at = DenseChunk_Motion(chunk, Column);
         partner = DenseChunk_Motion(chunk, Column ^ 1);
-        stale = DenseChunk_Stale(chunk);
     }
     bool Takes(uint32_t) const { return true; }
-    PlaceField At(uint32_t row, double eps) const { return {at, partner, stale, row, eps}; }
+    PlaceField At(uint32_t row, Tolerance tol, bool* moved) const { return {at, partner, moved, row, tol}; }
     float* at = nullptr;
     const float* partner = nullptr;
-    bool* stale = nullptr;
 };
 template <size_t Column, int32_t Builtin> struct SpeedBinder {
     bool Resolve(const DenseRun&) { return true; }
@@ -187,7 +207,7 @@ template <size_t Column, int32_t Builtin> struct SpeedBinder {
         instances = DenseChunk_Instances(chunk);
     }
     bool Takes(uint32_t) const { return true; }
-    SpeedField At(uint32_t row, double eps) const { return {at, instances, &detail::kFieldRows[Builtin], row, eps}; }
+    SpeedField At(uint32_t row, Tolerance tol, bool*) const { return {at, instances, &detail::kFieldRows[Builtin], row, tol}; }
     float* at = nullptr;
     CInstance* const* instances = nullptr;
 };
@@ -204,7 +224,7 @@ struct CellBinder {
     void Enter(DenseChunk* chunk) { cells = DenseChunk_Cells(chunk, column); }
     // Exactly a real, with no container's mark: anything else takes the whole path.
     bool Takes(uint32_t row) const { return cells[row].kind == VALUE_REAL; }
-    CellField At(uint32_t row, double eps) const { return {cells, row, eps}; }
+    CellField At(uint32_t row, Tolerance tol, bool*) const { return {cells, row, tol}; }
 };
 
 // The binder of a listed name: a built-in variable by its place in the kit's list, an instance variable by
@@ -232,22 +252,38 @@ template <class... V> int32_t DenseSlots(int32_t* out, const V&... vars)
     return n;
 }
 
-// The body over the run's rows, in their order, a chunk at a time.
+// Marks the boxes of rows [from, to) of the chunk stale: each may have moved.
+[[gnu::always_inline]] inline void MarkStale(DenseChunk* chunk, uint32_t from, uint32_t to)
+{
+    __builtin_memset(DenseChunk_Stale(chunk) + from, 1, to - from);
+}
+
+// The body over the run's rows, in their order, a chunk at a time. Where a row wrote its place, the rows'
+// boxes are marked stale together, once the chunk's rows ran and before a row is handed back (whose handler
+// may read the others' boxes), rather than at each write: a box made again where nothing moved is the same
+// box. A body that never writes the place marks nothing.
 template <class Body, class... B> [[gnu::always_inline]] inline size_t DenseLoop(DenseRun& run, Body body, B... binders)
 {
     if (!(binders.Resolve(run) && ...)) return 0;
     const size_t rows = run.rows;
-    const double eps = g_Builtins.mathEpsilon;
+    const Tolerance tol{g_Builtins.mathEpsilon, -g_Builtins.mathEpsilon};
     for (size_t first = 0; first < rows; first += kDenseChunkRows) {
-        (binders.Enter(run.chunks[first / kDenseChunkRows]), ...);
+        DenseChunk* chunk = run.chunks[first / kDenseChunkRows];
+        (binders.Enter(chunk), ...);
         const auto count = static_cast<uint32_t>(rows - first < kDenseChunkRows ? rows - first : kDenseChunkRows);
+        uint32_t marked = 0; // the rows before it are marked, or moved nothing
+        bool moved = false;  // a row from `marked` on wrote its place
         for (uint32_t r = 0; r < count; ++r) {
             if (!(binders.Takes(r) && ...)) [[unlikely]] {
+                if (moved) MarkStale(chunk, marked, r);
+                marked = r;
+                moved = false;
                 if (!run.handBack(run, first + r)) return first + r + 1;
                 continue;
             }
-            body(binders.At(r, eps)...);
+            body(binders.At(r, tol, &moved)...);
         }
+        if (moved) MarkStale(chunk, marked, count);
     }
     return rows;
 }

@@ -105,6 +105,10 @@ int         Device_CopiesBlitted();
 int         Device_CopiesInPlace();
 int         Device_HeldMoves();
 int         Device_HeldReadBacks();
+// Pictures of targets drawn in the window drawn again from the log of their draws into their textures, and the
+// switch of that log (on with every context; tests switch it off to keep the pictures the other ways).
+int         Device_HeldReplays();
+void        Device_SetHeldLogTestSeam(bool on);
 // Triangle lists drawn on their distinct vertices through an index list since the context was made (tests
 // read it).
 int         Device_SharedDraws();
@@ -153,8 +157,10 @@ bool        Device_RestoreTexture(DevTexture* texture);
 bool        Device_ReadTexture(DevTexture* texture, int x, int y, int width, int height, uint32_t* out);
 void        Device_GetTextureSize(const DevTexture* texture, int* width, int* height);
 // Copies a render target's colour whole onto another of the same size and format as a block transfer; false,
-// with nothing done, for anything else and while either is drawn in the window.
+// with nothing done, for anything else and while either is drawn in the window. Counted since the context was
+// made (tests read it).
 bool        Device_CopyTarget(DevTexture* from, DevTexture* to);
+int         Device_TargetCopies();
 // Whether a render target has its depth and stencil buffer yet: it gets one with the first draw that tests
 // them (tests read it).
 bool        Device_TargetHasDepth(const DevTexture* texture);

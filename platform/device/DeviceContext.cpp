@@ -132,6 +132,9 @@ void Device_SimulateLost()
 {
     if (!g_Device.gl) return;
     DeviceWindow_Run();
+    // The held target is a render target, whose picture the loss takes: it goes before the textures its log
+    // reads, which are not drawn from again.
+    DeviceHeld_Forget(g_Device.held.texture);
     for (const auto& owned : g_Device.textures) {
         DevTexture* texture = owned.get();
         if (texture->pool != DevPool::Default) continue;

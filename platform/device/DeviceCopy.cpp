@@ -212,6 +212,7 @@ bool Device_DrawTextureQuad(DevTexture* texture, const float corners[4][3], cons
     if (!g_Device.target && DeviceWindow_RecordCopy(texture, corners, uv)) return true;
     if (!g_Device.target) DeviceWindow_Drawing();
     else DeviceHeld_Drawing(), DeviceTargetDepth_Drawing();
+    if (g_Device.targetInWindow) DeviceHeldLog_Quad(corners, uv);
     if (g_Device.submitDraws) DeviceCopy_Draw(g_Device.transforms, g_Device.viewport, corners, uv);
     return true;
 }

@@ -127,6 +127,30 @@ void DeviceHeld_WindowChanging();
 void DeviceHeld_Presented(bool swapped);
 void DeviceHeld_Forget(const DevTexture* texture);
 void DeviceHeld_Reset();
+// The log of a held target's picture (DeviceHeldLog.cpp): begun afresh with each hold, given the hold's first
+// whole clear or copy and then every colour clear and draw made in the window for it (the Draw and Quad calls
+// come from the draw calls, after DeviceHeld_Drawing, while the target is drawn in the window); Replay draws
+// it into the target's own storage. Reads says whether it reads a texture (whose change must come after a
+// replay, or make the log unusable while the window holds the picture).
+void DeviceHeldLog_Begin();
+void DeviceHeldLog_Forget();
+void DeviceHeldLog_Clear(uint32_t argb, bool whole);
+void DeviceHeldLog_Copy(const DevTexture* source);
+void DeviceHeldLog_Draw(int type, int primitives, const uint8_t* vertices, size_t bytes, int stride);
+void DeviceHeldLog_Quad(const float corners[4][3], const float uv[4][2]);
+bool DeviceHeldLog_Reads(const DevTexture* texture);
+void DeviceHeldLog_Replay(DevTexture* target);
+// The window's origin follows whether a target is drawn there (DeviceWindowTarget.cpp).
+void DeviceHeld_SetOrigin();
+// The picture of the texture is about to change (written, drawn into, dropped): a held picture whose log reads
+// it is drawn first, or its log given up while the window holds it.
+void DeviceHeld_Writing(const DevTexture* texture);
+// A copy of `from` whole into the held target, bound and waiting: the hold begins with it, the copy made in the
+// window; false (nothing done) when it cannot.
+bool DeviceHeld_CopyInto(DevTexture* from, DevTexture* to);
+// Draws `primitives` from vertices in memory with the current states, as Device_DrawPrimitiveUP does once its
+// checks and hooks are done (DeviceVertices.cpp).
+void DeviceDraw_FromMemory(int type, int primitives, const uint8_t* vertices, int stride);
 // Reads a plain texture's pixels before a loss drops its objects, for Device_RestoreTexture to give them back.
 void DeviceTextures_KeepThroughLoss(DevTexture* texture);
 // Sends one sampler state of a stage (-1: GL's default).

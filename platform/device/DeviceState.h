@@ -71,9 +71,12 @@ struct DeviceContext {
     int         copiesInPlace = 0;  // copies onto the window of a target drawn there (DeviceWindowTarget.cpp)
     int         heldMoves = 0;      // pictures of targets drawn in the window moved into their textures
     int         heldReadBacks = 0;  // pictures of targets drawn in the window read back before a swap
+    int         heldReplays = 0;    // such pictures drawn again from their logs (DeviceHeldLog.cpp)
+    bool        heldLogOn = true;   // held pictures are logged (a test seam switches it off)
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
     int         offViewDraws = 0;   // draws left out, every vertex beyond one edge of the view (DeviceOffView.cpp)
+    int         targetCopies = 0;   // render targets copied onto others (DeviceTargetCopy.cpp)
     bool        cullOffView = true;
     bool        flatPositions = true;  // positions of two values may go through a flat transform (DeviceShader.cpp)
     int         flatDraws = 0;         // draws that did
@@ -236,9 +239,51 @@ struct DevSwapProbe {
     bool Keeps() const { return proofs >= DevKeptProofs && !lost; }
 };
 
+// The draws that made a held target's picture since its hold began, kept to draw it again into the target's
+// own storage when something needs it there (DeviceHeldLog.cpp), so that a picture the window no longer shows
+// need neither stay in the back buffer nor be read back. `valid` goes false when something was drawn that the
+// log cannot draw again (the old ways of keeping the picture then stand).
+enum class DevLoggedKind : uint8_t { Clear, Copy, Draw, Quad };
+
+// The states a draw of the device's own program was made with; viewports in the target's own rows.
+struct DevLoggedState {
+    uint32_t    renderStates[DevRS_Count] = {};
+    int         sampler[4] = {};  // stage 0's
+    DevTexture* texture = nullptr;  // stage 0's
+    bool        textureBlending = true;
+    uint32_t    fvf = 0;
+    float       transforms[3][16] = {};
+    int         viewport[4] = {};
+    float       viewportZ[2] = {};
+};
+
+struct DevLoggedOp {
+    DevLoggedKind kind = DevLoggedKind::Clear;
+    uint32_t      argb = 0;           // Clear: the colour over `rect`
+    int           rect[4] = {};
+    DevTexture*   source = nullptr;   // Copy: the target copied whole
+    size_t        state = 0;          // Draw, Quad: the index of their states
+    int           type = 0, primitives = 0, stride = 0;  // Draw: from `vertexAt` of the log's bytes
+    size_t        vertexAt = 0;
+    float         corners[4][3] = {}; // Quad: the copy program's corners and texture places
+    float         uv[4][2] = {};
+};
+
+struct DevHeldLog {
+    bool                             valid = false;
+    std::vector<DevLoggedOp>         ops;
+    std::vector<DevLoggedState>      states;
+    std::vector<uint8_t>             vertices;
+    std::vector<const DevTexture*>   sources;  // every texture the ops read
+};
+
 struct DevHeldTarget {
     DevTexture* texture = nullptr;
     DevHeld     state = DevHeld::None;
+    // Saved (or Pending after Saved): the picture is kept as the log of its draws (neither in the window nor
+    // read back).
+    bool        logged = false;
+    DevHeldLog  log;
     // Saved (or Pending after Saved): the picture as the window gave it, rows from the bottom, in the first
     // `saved` pixels (none when 0). The storage is kept from one read to the next: filled anew on every
     // present, it cost a fill of the whole window each time.

@@ -12,6 +12,12 @@ bool Device_CopyTarget(DevTexture* from, DevTexture* to)
     const DevHeldTarget& held = g_Device.held;
     if (held.state == DevHeld::InWindow && (held.texture == from || held.texture == to)) return false;
     DeviceHeld_Need(from);
+    DeviceHeld_Writing(to);
+    // Into a target waiting to be drawn in the window, the copy is made there and begins the hold.
+    if (DeviceHeld_CopyInto(from, to)) {
+        ++g_Device.targetCopies;
+        return true;
+    }
     // The whole picture is replaced: whatever was kept of it to move in later goes.
     DeviceHeld_Forget(to);
     if (g_Device.target == to) DeviceContents_TargetChanging();
@@ -22,5 +28,8 @@ bool Device_CopyTarget(DevTexture* from, DevTexture* to)
     glBlitFramebuffer(0, 0, from->width, from->height, 0, 0, to->width, to->height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     DeviceStates_ApplyWriteMasks();
     glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
+    ++g_Device.targetCopies;
     return true;
 }
+
+int Device_TargetCopies() { return g_Device.targetCopies; }

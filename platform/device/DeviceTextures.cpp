@@ -109,6 +109,7 @@ bool Device_UpdateTexture(DevTexture* texture, int level, int x, int y, int widt
     if (pitch <= 0 || pitch % info.bytes != 0) return false;
     DeviceContents_Forget(texture);  // before the write: a copy of it recorded for the window runs first
     DeviceHeld_Need(texture);
+    DeviceHeld_Writing(texture);
     glBindTexture(GL_TEXTURE_2D, texture->name);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / info.bytes);
     glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, info.format, info.type, pixels);

@@ -189,6 +189,9 @@ void Device_DrawPrimitive(int type, int startVertex, int primitiveCount)
     if (inShadow && DeviceOffView_Beyond(source->shadow.data() + first, count, g_Device.sourceStride)) return;
     if (!g_Device.target) DeviceWindow_Drawing();
     else DeviceHeld_Drawing(), DeviceTargetDepth_Drawing();
+    if (g_Device.targetInWindow)
+        DeviceHeldLog_Draw(type, primitiveCount, inShadow ? source->shadow.data() + first : nullptr,
+                           size_t(count) * stride, g_Device.sourceStride);
     if (inShadow && DrawShared(type, primitiveCount, source->shadow.data() + first, g_Device.sourceStride)) return;
     glBindBuffer(GL_ARRAY_BUFFER, source->names[source->current]);
     if (type == DevPrim_QuadList) {
@@ -208,17 +211,25 @@ void Device_DrawPrimitiveUP(int type, int primitiveCount, const void* vertices, 
     if (DeviceOffView_Beyond(static_cast<const uint8_t*>(vertices), VertexCount(type, primitiveCount), stride)) return;
     if (!g_Device.target) DeviceWindow_Drawing();
     else DeviceHeld_Drawing(), DeviceTargetDepth_Drawing();
-    if (DrawShared(type, primitiveCount, static_cast<const uint8_t*>(vertices), stride)) return;
+    if (g_Device.targetInWindow)
+        DeviceHeldLog_Draw(type, primitiveCount, static_cast<const uint8_t*>(vertices),
+                           size_t(VertexCount(type, primitiveCount)) * size_t(stride), stride);
+    DeviceDraw_FromMemory(type, primitiveCount, static_cast<const uint8_t*>(vertices), stride);
+}
+
+void DeviceDraw_FromMemory(int type, int primitiveCount, const uint8_t* vertices, int stride)
+{
+    if (DrawShared(type, primitiveCount, vertices, stride)) return;
     size_t bytes = size_t(VertexCount(type, primitiveCount)) * size_t(stride);
     glBindBuffer(GL_ARRAY_BUFFER, g_Device.streamBuffer);
     if (bytes > g_Device.streamCapacity) g_Device.streamCapacity = std::max(bytes, g_Device.streamCapacity * 2);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(g_Device.streamCapacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), vertices);
     if (type == DevPrim_QuadList) {
-        DrawQuads(0, stride, static_cast<const uint8_t*>(vertices), primitiveCount);
+        DrawQuads(0, stride, vertices, primitiveCount);
         return;
     }
-    BindLayout(0, stride, static_cast<const uint8_t*>(vertices), VertexCount(type, primitiveCount));
+    BindLayout(0, stride, vertices, VertexCount(type, primitiveCount));
     DeviceShader_Prepare(type);
     if (g_Device.submitDraws) glDrawArrays(kPrimitive[type], 0, VertexCount(type, primitiveCount));
     Device_CountDraw();

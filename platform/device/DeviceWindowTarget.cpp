@@ -8,11 +8,14 @@
 // the window and the depth and stencil in the target's own buffer. Draws that test neither depth nor stencil
 // and run the device's own programs go to the window, placed exactly as on the target's storage with the
 // window's origin put at its top, so that every pixel comes out the same. When the copy onto the whole window
-// comes, one texel a pixel, the window already shows the picture. Where the swap keeps the back buffer as it
-// was drawn (a copy onto the window, or off the screen no swap at all; GL leaves it undefined, so the first
-// frames held find it out), the picture stays there and is moved into the texture only when something needs
-// it, before anything else changes the window; elsewhere it is read back into memory before the swap, and put
-// into the texture only when something needs it there. Anything else
+// comes, one texel a pixel, the window already shows the picture. A copy of another target whole into the
+// waiting target begins the hold as well (a room's kept back layers put back), made in the window. What made
+// the picture since the hold began is logged (DeviceHeldLog.cpp): once the window has shown it, the picture is
+// drawn again from the log only if something needs it in the texture. Where the log cannot stand for the
+// picture and the swap keeps the back buffer as it was drawn (a copy onto the window, or off the screen no swap
+// at all; GL leaves it undefined, so the first frames held find it out), the picture stays there and is moved
+// into the texture only when something needs it, before anything else changes the window; elsewhere it is read
+// back into memory before the swap, and put into the texture only when something needs it there. Anything else
 // that needs the picture where it belongs (the texture sampled or written, the target read, a depth or
 // stencil test, a user program, the window drawn on or presented before the copy) first moves it into the
 // texture, and the target is then drawn as any other; after such a move no target is held for a while. What
@@ -32,14 +35,6 @@ using Held = DevHeld;
 // Frames with no hold after a picture had to be moved into its texture.
 constexpr int kQuietFrames = 120;
 
-// The origin of the window's rows follows whether a target is drawn there.
-void SetOrigin()
-{
-    if (g_Device.held.upperLeft == g_Device.targetInWindow) return;
-    g_Device.held.upperLeft = g_Device.targetInWindow;
-    glClipControl(g_Device.held.upperLeft ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
-}
-
 bool WholeWindow(const int viewport[4])
 {
     return viewport[0] == 0 && viewport[1] == 0 && viewport[2] == g_Device.backWidth &&
@@ -56,7 +51,7 @@ void DrawIn(bool window)
     g_Device.targetInWindow = window;
     glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
     // The same corners as on the target's own storage give the same pixels, its rows in the window's order.
-    SetOrigin();
+    DeviceHeld_SetOrigin();
     Device_SetViewport(v[0], y, v[2], v[3], g_Device.viewportZ[0], g_Device.viewportZ[1]);
 }
 
@@ -66,6 +61,18 @@ void Drop()
     g_Device.held.state = Held::None;
     g_Device.held.saved = 0;
     g_Device.held.kept = false;
+    g_Device.held.logged = false;
+    DeviceHeldLog_Forget();
+}
+
+// A hold begins: what was kept of an earlier picture goes, and the log starts afresh.
+void Begin()
+{
+    g_Device.held.saved = 0;
+    g_Device.held.kept = false;
+    g_Device.held.logged = false;
+    DeviceHeldLog_Begin();
+    g_Device.held.state = Held::InWindow;
 }
 
 // A hash of every seventh pixel (a prime stride, so that every column is sampled down the rows): it only
@@ -106,12 +113,24 @@ void CheckSwap()
 
 } // namespace
 
+// The origin of the window's rows follows whether a target is drawn there.
+void DeviceHeld_SetOrigin()
+{
+    if (g_Device.held.upperLeft == g_Device.targetInWindow) return;
+    g_Device.held.upperLeft = g_Device.targetInWindow;
+    glClipControl(g_Device.held.upperLeft ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+}
+
 void DeviceHeld_Need(DevTexture* texture)
 {
     if (!texture || texture != g_Device.held.texture || g_Device.held.state == Held::None) return;
     const Held state = g_Device.held.state;
     const int w = texture->width, h = texture->height;
-    if (state == Held::InWindow || g_Device.held.kept) {
+    if (state != Held::InWindow && g_Device.held.logged) {
+        DeviceHeldLog_Replay(texture);
+        g_Device.held.quiet = kQuietFrames;
+        ++g_Device.heldMoves;
+    } else if (state == Held::InWindow || g_Device.held.kept) {
         const bool bound = g_Device.targetInWindow;
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, texture->framebuffer);
@@ -138,18 +157,25 @@ void DeviceHeld_Need(DevTexture* texture)
 
 void DeviceHeld_NeedAll() { DeviceHeld_Need(g_Device.held.texture); }
 
+void DeviceHeld_Writing(const DevTexture* texture)
+{
+    if (!texture || texture == g_Device.held.texture || !DeviceHeldLog_Reads(texture)) return;
+    if (g_Device.held.state == Held::InWindow) DeviceHeldLog_Forget();  // the window still holds the picture
+    else if (g_Device.held.logged) DeviceHeld_Need(g_Device.held.texture);
+}
+
 void DeviceHeld_Bound()
 {
     DevTexture* t = g_Device.target;
     g_Device.targetInWindow = false;
-    SetOrigin();
+    DeviceHeld_SetOrigin();
     if (g_Device.held.texture && g_Device.held.texture != t && g_Device.held.state == Held::Pending) {
-        if (g_Device.held.saved == 0 && !g_Device.held.kept) Drop();
+        if (g_Device.held.saved == 0 && !g_Device.held.kept && !g_Device.held.logged) Drop();
         else g_Device.held.state = Held::Saved;
     }
     if (!t) return;
     if (t == g_Device.held.texture) {
-        if (g_Device.held.state == Held::InWindow) g_Device.targetInWindow = true, SetOrigin();
+        if (g_Device.held.state == Held::InWindow) g_Device.targetInWindow = true, DeviceHeld_SetOrigin();
         else if (g_Device.held.state == Held::Saved) g_Device.held.state = Held::Pending;
         return;
     }
@@ -167,9 +193,11 @@ void DeviceHeld_Bound()
 bool DeviceHeld_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
 {
     DevTexture* t = g_Device.target;
+    if (t && t != g_Device.held.texture) DeviceHeld_Writing(t);
     if (!t || t != g_Device.held.texture) return false;
     if (g_Device.held.state == Held::InWindow) {
         if (flags & 6) DeviceHeld_Need(t);  // the window's depth and stencil are not the target's
+        else if (flags & 1) DeviceHeldLog_Clear(argb, false);
         return false;
     }
     if (g_Device.held.state != Held::Pending) return false;
@@ -181,20 +209,41 @@ bool DeviceHeld_Clear(uint32_t flags, uint32_t argb, float z, uint32_t stencil)
         DeviceHeld_Need(t);
         return false;
     }
-    g_Device.held.saved = 0;
-    g_Device.held.kept = false;
     t->contents.known &= ~1u;  // the window does not hold the colour yet
     const uint32_t needed = DeviceContents_Clear(flags, argb, z, stencil);
     const uint32_t depthStencil = DeviceTargetDepth_Clear(needed & 6, g_Device.viewport);
     if (depthStencil) DeviceClear_Run(depthStencil, argb, z, stencil, g_Device.viewport);
-    g_Device.held.state = Held::InWindow;
+    Begin();
+    DeviceHeldLog_Clear(argb, true);
     DrawIn(true);
     DeviceClear_Run(1, argb, z, stencil, g_Device.viewport);
     return true;
 }
 
+bool DeviceHeld_CopyInto(DevTexture* from, DevTexture* to)
+{
+    DevTexture* t = g_Device.target;
+    if (!t || to != t || t != g_Device.held.texture || g_Device.held.state != Held::Pending || !DeviceWindow_Untouched() ||
+        from->width != t->width || from->height != t->height)
+        return false;
+    DeviceContents_TargetChanging();
+    DeviceContents_Forget(t);
+    Begin();
+    DeviceHeldLog_Copy(from);
+    DrawIn(true);
+    // The target's first row is the picture's top, the window's its bottom: the transfer turns it over.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from->framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(0, 0, from->width, from->height, 0, from->height, from->width, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    DeviceStates_ApplyWriteMasks();
+    glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
+    return true;
+}
+
 void DeviceHeld_Drawing(bool samples)
 {
+    if (g_Device.target && g_Device.target != g_Device.held.texture) DeviceHeld_Writing(g_Device.target);
     DevTexture* t = g_Device.held.texture;
     if (!t || g_Device.held.state == Held::None) return;
     bool sampled = false;
@@ -219,9 +268,13 @@ bool DeviceHeld_Copy(DevTexture* source, const int viewport[4], bool blittable)
 {
     if (source && source == g_Device.held.texture && g_Device.held.state == Held::InWindow && !g_Device.target && blittable &&
         WholeWindow(viewport)) {
-        // The window shows the picture already; it is kept for whatever needs it in the texture later, in the
-        // back buffer where the swap keeps that, else read back.
-        if (g_Device.held.probe.Keeps()) {
+        // The window shows the picture already; it is kept for whatever needs it in the texture later: as the
+        // log of its draws, else in the back buffer where the swap keeps that, else read back.
+        if (g_Device.held.log.valid) {
+            g_Device.held.logged = true;
+            g_Device.held.kept = false;
+            g_Device.held.saved = 0;
+        } else if (g_Device.held.probe.Keeps()) {
             g_Device.held.kept = true;
             g_Device.held.saved = 0;
         } else {
@@ -291,6 +344,7 @@ void DeviceHeld_Presented(bool swapped)
 void DeviceHeld_Forget(const DevTexture* texture)
 {
     if (texture == g_Device.held.texture) Drop();
+    else DeviceHeld_Writing(texture);
     if (texture == g_Device.held.candidate) g_Device.held.candidate = nullptr;
     if (texture == g_Device.held.copied) g_Device.held.copied = nullptr;
 }

@@ -16,11 +16,10 @@ bool MappedFile::Open(const std::string& path)
     struct stat info {};
     bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= 0;
     if (ok && info.st_size > 0) {
-        // Filled while read-only, so the pages are the page cache's own (a writable private mapping would be
-        // filled with copies); then writable but private: a write copies its page and never reaches the file.
+        // Filled at once, read-only: the pages are the page cache's own, and since none is ever written, any of
+        // them can be given back and mapped again from the file when next read (DropResident).
         void* at = mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        ok = at != MAP_FAILED && mprotect(at, size_t(info.st_size), PROT_READ | PROT_WRITE) == 0;
-        if (!ok && at != MAP_FAILED) munmap(at, size_t(info.st_size));
+        ok = at != MAP_FAILED;
         if (ok) {
             data_ = static_cast<uint8_t*>(at);
             size_ = size_t(info.st_size);
@@ -28,6 +27,11 @@ bool MappedFile::Open(const std::string& path)
     }
     close(fd);
     return ok;
+}
+
+void MappedFile::DropResident() const
+{
+    if (data_) madvise(data_, size_, MADV_DONTNEED);
 }
 
 void MappedFile::Close()

@@ -1,4 +1,4 @@
-// A whole file mapped into memory, private to the process: the data file is used in place, so
+// A whole file mapped into memory, read-only and private to the process: the data file is used in place, so
 // its bytes are neither zero-filled nor copied, and stay with the file until the mapping goes.
 #pragma once
 #include <cstddef>
@@ -35,6 +35,9 @@ public:
     void Close();
     const uint8_t* data() const { return data_; }
     size_t size() const { return size_; }
+    // Gives the pages the mapping holds back to the page cache: nothing of the file is lost (the mapping is
+    // read-only), and a later read maps its pages again.
+    void DropResident() const;
 
 private:
     uint8_t* data_ = nullptr;

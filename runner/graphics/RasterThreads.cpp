@@ -17,7 +17,7 @@ size_t Graphics_UsableCores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-int Graphics_RasterThreadsFor(size_t cores) { return int(std::clamp<size_t>(cores / 2, 2, 4)); }
+int Graphics_RasterThreadsFor(size_t) { return 1; }
 
 void Graphics_ChooseRasterThreads()
 {

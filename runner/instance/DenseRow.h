@@ -9,7 +9,7 @@ class CInstance;
 struct ScriptValue;
 
 // A chunk is kDenseChunkRows rows of every column, one allocation that never moves while it has rows:
-// x, y, hspeed and vspeed (floats, in that order), the box's stale marks (a bool a row: a move made in the
+// x, y, hspeed and vspeed (floats, in that order), the box's stale marks (a bool a row: a move that may have been made in the
 // column since the box was made), each row's instance, then the cell columns (one ScriptValue a row each).
 struct DenseChunk;
 inline constexpr uint32_t kDenseChunkRows = 128;

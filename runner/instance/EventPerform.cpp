@@ -329,7 +329,9 @@ void Event_PerformListed(int32_t type, int32_t subtype, uint64_t pass)
     for (int32_t i = 0; i < list.count; ++i) {
         const int32_t objectIndex = list.objects[i];
         CObject* object = Object_Get(objectIndex);
-        if (!object) continue;
+        // An object with no instance now has none this pass can visit (one made during the pass is not
+        // visited in it): its handler is neither looked up nor entered, so that its code is not touched.
+        if (!object || !object->instances.head) continue;
         ListedHandler h = ResolveListed(objectIndex, type, subtype);
         ListedRun run;
         ObjectInstanceList::Walk walk(object->instances);

@@ -167,6 +167,7 @@ bool CPhysicsWorld::DeleteJoint(int32_t id) { return PhysicsJoint_Delete(this, i
 
 void CPhysicsWorld::DestroyAllJoints()
 {
+    if (!LibraryMade()) return;
     for (b2Joint* j = world_->GetJointList(); j;) {
         CPhysicsJoint* record = PhysicsJoint_FindByJoint(j);
         if (!record) {

@@ -49,7 +49,7 @@ bool RefuseBody(const CInstance* instance, const char* reason)
 
 int32_t CPhysicsWorld::CreateBody(const CPhysicsFixture& record, CInstance* instance, float offsetX, float offsetY)
 {
-    if (!instance || world_->IsLocked()) return -1;
+    if (!instance || Library()->IsLocked()) return -1;
     FixtureShapeStorage shape;
     if (!record.FinaliseShape(instance, &shape)) {
         if (record.shape == FixtureShape::None) {

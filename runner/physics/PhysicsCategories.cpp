@@ -71,6 +71,7 @@ int32_t CPhysicsWorld::AssignCategory(int32_t objectIndex)
 
 void CPhysicsWorld::UpdateFilters()
 {
+    if (!LibraryMade()) return;
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         auto* instance = reinterpret_cast<CInstance*>(body->GetUserData().pointer);
         if (!instance || !instance->physics || instance->physics->categorySlot < 0) continue;

@@ -29,10 +29,8 @@ bool PhysicsContact::FindPoint(int32_t index, int32_t* manifold, int32_t* point)
     return false;
 }
 
-PhysicsContactStack::PhysicsContactStack()
-    : storage_(std::make_unique<PhysicsContact[]>(PHYSICS_CONTACT_GROWTH)), capacity_(PHYSICS_CONTACT_GROWTH)
-{
-}
+// The records are made with the first push: most rooms' worlds never record a contact.
+PhysicsContactStack::PhysicsContactStack() = default;
 
 void PhysicsContactStack::Push(b2Contact* contact)
 {

@@ -34,7 +34,7 @@ struct PhysicsContact {
 class PhysicsContactStack {
 public:
     PhysicsContactStack();
-    // Merges into the record of the same pair (either order), else appends one (growing by 10).
+    // Merges into the record of the same pair (either order), else appends one (growing by 10, from none).
     void Push(b2Contact* contact);
     void AddManifold(PhysicsContact& record, const b2Manifold& manifold, const PhysicsWorldManifold& world);
     // The newest record, or null; it stays valid until the next push.

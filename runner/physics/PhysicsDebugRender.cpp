@@ -103,6 +103,7 @@ void CPhysicsDebugRender::DrawPoint(const b2Vec2& p, float, const b2Color& colou
 
 void CPhysicsWorld::DrawDebug(uint32_t scriptFlags)
 {
+    if (!LibraryMade()) return; // nothing in it to draw
     debugRender_.SetFlags(PhysicsDebug_LibraryFlags(scriptFlags));
     world_->DebugDraw();
     debugRender_.SetFlags(0);

@@ -18,29 +18,21 @@ CInstance* InstanceOf(b2Body* body) { return reinterpret_cast<CInstance*>(body->
 
 float Physics_UsableScale(float mpp) { return Shape_Finite(mpp) && mpp != 0.0f ? mpp : 0.1f; }
 
-CPhysicsWorld::CPhysicsWorld(float mpp, int32_t speed)
-    : updateSpeed(speed), metresPerPixel(Physics_UsableScale(mpp)), world_(std::make_unique<b2World>(b2Vec2(0.0f, 10.0f)))
-{
-    Init();
-}
+CPhysicsWorld::CPhysicsWorld(float mpp, int32_t speed) : updateSpeed(speed), metresPerPixel(Physics_UsableScale(mpp)) {}
 
 CPhysicsWorld::CPhysicsWorld(const CPhysicsWorld& source)
     : updateSpeed(source.updateSpeed), iterations(source.iterations), metresPerPixel(source.metresPerPixel),
-      world_(std::make_unique<b2World>(source.world_->GetGravity()))
+      gravity_(source.gravity_)
 {
-    Init();
 }
 
-void CPhysicsWorld::Init()
+b2World* CPhysicsWorld::Make()
 {
-    paused = false;
-    currentContact = nullptr;
+    world_ = std::make_unique<b2World>(gravity_);
     world_->SetContactListener(&listener_);
-    for (PhysicsCategorySlot& slot : slots) slot = PhysicsCategorySlot{};
     world_->SetContactFilter(&filter_);
-    groupTable_.clear();
-    debugRender_.SetFlags(0);
     world_->SetDebugDraw(&debugRender_);
+    return world_.get();
 }
 
 CPhysicsWorld::~CPhysicsWorld()
@@ -49,6 +41,7 @@ CPhysicsWorld::~CPhysicsWorld()
         if (group) particles_.DestroyGroup(group);
         group = 0;
     }
+    if (!world_) return;
     world_->SetContactListener(nullptr);
     DestroyAllJoints();
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
@@ -64,7 +57,9 @@ CPhysicsWorld::~CPhysicsWorld()
 void CPhysicsWorld::SetGravity(float x, float y)
 {
     if (!Shape_Finite(x) || !Shape_Finite(y)) return;
-    world_->SetGravity({x, y});
+    gravity_ = {x, y};
+    if (!world_) return;
+    world_->SetGravity(gravity_);
     if (x == 0 && y == 0) return;
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext())
         if (body->GetType() == b2_dynamicBody && !body->IsAwake()) body->SetAwake(true);
@@ -86,6 +81,7 @@ void CPhysicsWorld::MovePathBodies()
 
 void CPhysicsWorld::SavePreviousPositions()
 {
+    if (!world_) return;
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         CInstance* instance = InstanceOf(body);
         if (!instance || !instance->physics) continue;
@@ -96,6 +92,7 @@ void CPhysicsWorld::SavePreviousPositions()
 
 void CPhysicsWorld::SyncInstances()
 {
+    if (!world_) return;
     const float toPixels = PixelsPerMetre();
     for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
         CInstance* instance = InstanceOf(body);
@@ -120,12 +117,14 @@ void CPhysicsWorld::Update(int32_t roomSpeed, bool anyPath)
     if (anyPath) MovePathBodies();
     if (paused) return;
     SavePreviousPositions();
+    // A world with nothing in it yet steps nothing.
+    if (!world_ && Particles().Count() == 0) return;
     if (updateSpeed > 0) {
         const float u = static_cast<float>(updateSpeed), r = static_cast<float>(roomSpeed);
         const float dt = 1.0f / u;
         for (float n = u / r; n > 0 && n - 1.0f != n; n -= 1.0f) {
             const float step = n > 1 ? dt : n * dt;
-            world_->Step(step, iterations, iterations);
+            Library()->Step(step, iterations, iterations);
             particles_.Step(*world_, step);
         }
     }

@@ -1,5 +1,8 @@
 // CPhysicsWorld: the library world of one room, its units (metres per pixel, steps per second), the 32
-// collision categories that pair objects by their Collision events, and the per-frame update.
+// collision categories that pair objects by their Collision events, and the per-frame update. Every room of
+// the data file is given its world as it is read, most of them never entered: the library's own world (over
+// 100 KiB, most of it a stack allocator) is made when something first needs it, and until then the world
+// keeps its gravity and steps nothing, which is what the library's empty world does.
 #pragma once
 #include <box2d/box2d.h>
 
@@ -143,7 +146,11 @@ public:
     void SavePreviousPositions();
     void SyncInstances();
 
-    b2World* Library() { return world_.get(); }
+    // The library's world, made when first asked for.
+    b2World* Library() { return world_ ? world_.get() : Make(); }
+    // Whether the library's world is made yet (tests read it).
+    bool LibraryMade() const { return world_ != nullptr; }
+    b2Vec2 Gravity() const { return gravity_; }
     float PixelsPerMetre() const { return 1.0f / metresPerPixel; }
 
     int32_t updateSpeed;
@@ -154,9 +161,10 @@ public:
     PhysicsContact* currentContact = nullptr;
 
 private:
-    void Init();
+    b2World* Make();
     const PhysicsContact* ContactOf(const CInstance* instance) const;
     PhysicsContactStack contacts_;
+    b2Vec2 gravity_{0.0f, 10.0f};
     std::unique_ptr<b2World> world_;
     CRunnerContactListener listener_{this};
     PhysicsCategoryFilter filter_;

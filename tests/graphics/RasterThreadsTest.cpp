@@ -7,10 +7,9 @@
 
 #include <string>
 
-TEST(RasterThreads, ArePerTwoCoresBetweenTwoAndFour)
+TEST(RasterThreads, AreOneWhateverTheCores)
 {
-    const struct { size_t cores; int threads; } cases[] = {{1, 2}, {2, 2}, {3, 2}, {5, 2}, {6, 3}, {8, 4}, {15, 4}, {64, 4}};
-    for (const auto& c : cases) EXPECT_EQ(Graphics_RasterThreadsFor(c.cores), c.threads) << c.cores;
+    for (size_t cores : {1, 2, 3, 8, 15, 64}) EXPECT_EQ(Graphics_RasterThreadsFor(cores), 1) << cores;
 }
 
 TEST(RasterThreads, AreLeftAsTheUserSetThem)

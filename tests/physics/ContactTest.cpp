@@ -160,12 +160,13 @@ TEST_F(Contacts, ASensorGivesOnePairOfEventsWhenTheOverlapBeginsWithNoPoints)
     EXPECT_GE(framesInside, 2) << "the probe stays inside for later frames";
 }
 
-TEST_F(Contacts, StorageGrowsByTenAndPairsMergeInEitherOrder)
+TEST_F(Contacts, StorageGrowsByTenFromNoneAndPairsMergeInEitherOrder)
 {
     b2World world(b2Vec2(0, 0));
     std::vector<b2Contact*> touching = BoxesOnTheGround(world, 11);
     ASSERT_EQ(touching.size(), 11u);
     PhysicsContactStack stack;
+    EXPECT_EQ(stack.Capacity(), 0) << "no records are made before the first contact";
     for (size_t i = 0; i < 10; ++i) stack.Push(touching[i]);
     EXPECT_EQ(stack.Count(), 10);
     EXPECT_EQ(stack.Capacity(), 10);

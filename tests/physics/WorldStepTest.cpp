@@ -91,6 +91,31 @@ TEST_F(WorldStep, RoomGravityIsKeptWholeAndWakesSleepers)
     EXPECT_TRUE(BodyOf(box)->IsAwake());
 }
 
+// Every room's world is made as its room is read; the library's own is made only when something needs it,
+// and a world stepped before then moves its first body as a fresh library world does.
+TEST_F(WorldStep, TheLibraryWorldIsMadeWhenFirstNeeded)
+{
+    std::unique_ptr<CPhysicsWorld> room(PhysicsWorld_CreateForRoom(0.1f, 60, 3.3f, -5.5f));
+    room->Update(60, false);
+    room->DrawDebug(0xFFFFFFFF);
+    room->SetGravity(2, 1);
+    CPhysicsWorld copy(*room);
+    EXPECT_FALSE(room->LibraryMade()) << "stepping, drawing and gravity need no library world";
+    EXPECT_FALSE(copy.LibraryMade());
+    EXPECT_EQ(copy.Gravity().x, 2.0f);
+    EXPECT_EQ(copy.Library()->GetGravity().y, 1.0f) << "made with the gravity it kept";
+
+    NewWorld(0.1f, 60);
+    for (int i = 0; i < 10; ++i) world_->Update(60, false);
+    EXPECT_FALSE(world_->LibraryMade());
+    PhysicsObject(0, 2, Square(8));
+    CInstance* box = Body(0, 100, 50);
+    EXPECT_TRUE(world_->LibraryMade());
+    world_->Update(60, false);
+    const b2Vec2 expected = DirectlyStepped({10, 5}, {1.0f / 60});
+    EXPECT_EQ(BodyOf(box)->GetPosition().y, expected.y);
+}
+
 TEST_F(WorldStep, PathCarriesStaticBodyEvenWhilePaused)
 {
     Path_Reset();

@@ -39,5 +39,9 @@ bool LoadGameData(const LoadedGameData& data)
     Console_Output("LoadGameData()\n");
     if (!data.data) return false;
     BindCompiledFunctions(GameFile_CodePrePass().codePresent);
-    return Runner_ProcessChunks(data.data, data.size);
+    const bool ok = Runner_ProcessChunks(data.data, data.size);
+    // What the walk read is in the runner's tables now: the file's pages go back to the page cache, and what
+    // is read of it later (pages made on first use, sounds) is mapped again as it is read.
+    data.file.DropResident();
+    return ok;
 }

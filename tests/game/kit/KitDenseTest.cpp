@@ -1,8 +1,8 @@
 // A DENSE_EVENT's dense form against its loop form: the same instances after every step, run both ways,
-// with instances that bounce off the edges (the speed setters), stand still (a move to the same place leaves
-// the box as it was), stand at a NaN place, compare within the tolerance, hold a variable that is not a
-// real (their rows handed back), creep by moves of their own, and with instances destroyed, made,
-// deactivated and woken between steps.
+// with instances that bounce off the edges (the speed setters), stand still (the box a reader finds is the
+// same, whether or not the dense form marked it stale), sit at a negative zero, stand at a NaN place,
+// compare within the tolerance, hold a variable that is not a real (their rows handed back), creep by moves
+// of their own, and with instances destroyed, made, deactivated and woken between steps.
 #include "game/kit/DenseEvent.h"
 #include "game/kit/Kit.h"
 #include "tests/game/harness/GameHarness.h"
@@ -39,8 +39,9 @@ DENSE_EVENT(obj_Kit_Dense, Step, x, y, hspeed, vspeed, point, hits, last_x, buf_
 
 namespace {
 
-// The movers in id order: the fields the dense form writes, the box's mark and the box a reader then finds,
-// and the variables' bits.
+// The movers in id order: the fields the dense form writes (a zero's sign with them), the box a reader then
+// finds, and the variables' bits. The box's stale mark is left out: the dense form marks a chunk's rows
+// together, those that stood still too, and their boxes are made again the same.
 std::string Movers()
 {
     std::string text;
@@ -50,10 +51,10 @@ std::string Movers()
     std::sort(movers.begin(), movers.end(), [](CInstance* a, CInstance* b) { return a->id < b->id; });
     for (CInstance* i : movers) {
         char line[256];
-        const int stale = i->BoxStale();
         i->EnsureBoundingBox(); // as the next reader of the box finds it
-        std::snprintf(line, sizeof line, "%a %a %a %a %a %a %d %d %d |", double(i->x), double(i->y), double(i->hspeed),
-                      double(i->vspeed), double(i->direction), double(i->speed), stale, i->bboxLeft, i->bboxRight);
+        std::snprintf(line, sizeof line, "%a %a %a %a %a %a %d %d %d %d |", double(i->x), double(i->y), double(i->hspeed),
+                      double(i->vspeed), double(i->direction), double(i->speed), i->bboxLeft, i->bboxRight,
+                      i->bboxTop, i->bboxBottom);
         text += line;
         for (const kit::InstanceVar* var : {&point, &hits, &last_x, &buf_x}) {
             const ScriptValue* cell = i->FindVariableSlot(var->Slot());
@@ -85,10 +86,11 @@ protected:
         OnCreate([&] {
             if (!first) return;
             first = false;
-            // Place and speeds: moving, at the edges, standing still, at a NaN place, on the diagonal.
+            // Place and speeds: moving, at the edges, standing still, at a NaN place, on the diagonal, at a
+            // negative zero (a zero added keeps its sign).
             const float starts[][4] = {{10, 20, 3, 2},   {99, 59, 2, 2}, {50, 30, 0, 0},      {1, 1, -2, 1},
                                        {30, 30, 1, -1},  {0, 0, 0, 0},   {NAN, 10, 1, 1},     {100, 0.5f, 1, 1},
-                                       {70, 40, -3, 0},  {20, 20, 0.5f, 0.5f}};
+                                       {70, 40, -3, 0},  {20, 20, 0.5f, 0.5f}, {-0.0f, 30, 0, 0}};
             for (const auto& s : starts) {
                 const int32_t id = kit::Value(instance_create(s[0], s[1], kit_dense::kMover)).Int();
                 made.push_back(id);
@@ -147,6 +149,6 @@ TEST_F(KitDense, LeavesTheSameInstancesAsTheLoopForm)
     EXPECT_EQ(EventDense_RowsTaken() - before, taken) << "the loop form took every row of the second run";
     ASSERT_EQ(dense.size(), kit_dense::frames.size());
     for (size_t f = 0; f < dense.size(); ++f) ASSERT_EQ(dense[f], kit_dense::frames[f]) << "after step " << f;
-    // Most steps took the dense form, every row of them (the movers are twelve at most).
+    // Most steps took the dense form, every row of them (the movers are thirteen at most).
     EXPECT_GT(taken, uint64_t(kSteps) * 8) << "the dense form ran";
 }

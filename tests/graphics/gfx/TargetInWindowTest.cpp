@@ -1,6 +1,8 @@
 // A surface of the window's size, copied whole onto the window frame after frame, is drawn in the window from
-// its second frame on; the window and the surface then hold exactly the pixels of a frame drawn the usual way,
-// whatever else the frame does with the surface, and a surface read between frames gets its picture.
+// its second frame on (its whole clear, or a whole copy of another target into it, begins that); the window and
+// the surface then hold exactly the pixels of a frame drawn the usual way, whatever else the frame does with
+// the surface, and a surface read between frames gets its picture: drawn again from the log of its frame, or,
+// where the log is switched off, from the back buffer the swap kept or a read-back.
 #include "GfxFixture.h"
 
 #include "runner/graphics/GPUStateManager.h"
@@ -90,6 +92,12 @@ void WaitOutQuietFrames()
 {
     for (int i = 0; i < 200; ++i) Device_Present();
 }
+
+// The held pictures' log switched off for the while.
+struct NoHeldLog {
+    NoHeldLog() { Device_SetHeldLogTestSeam(false); }
+    ~NoHeldLog() { Device_SetHeldLogTestSeam(true); }
+};
 
 void ExpectSamePixels(const std::vector<uint32_t>& want, const std::vector<uint32_t>& got, const char* what)
 {
@@ -208,8 +216,9 @@ TEST_F(GfxTargetInWindow, OnlyASurfaceOfTheWindowsSizeCopiedWholeIsDrawnInTheWin
 
 TEST_F(GfxTargetInWindow, APictureLeftInTheWindowByTheSwapReachesItsSurfaceWhenNeeded)
 {
-    // Frames of changing pictures, the surface never read: the first few are read back and checked after
-    // their swap (the test's window keeps its back buffer), then the picture stays in the window.
+    // Without the log: frames of changing pictures, the surface never read: the first few are read back and
+    // checked after their swap (the test's window keeps its back buffer), then the picture stays in the window.
+    const NoHeldLog noLog;
     const auto shifted = [](float shift) { return [shift] { DrawScene(shift); }; };
     struct Case {
         const char*           name;
@@ -266,6 +275,185 @@ TEST_F(GfxTargetInWindow, APictureLeftInTheWindowByTheSwapReachesItsSurfaceWhenN
         Surface_Free(surface, true);
         WaitOutQuietFrames();
     }
+}
+
+TEST_F(GfxTargetInWindow, ALoggedPictureIsDrawnAgainOnlyWhenItsSurfaceIsRead)
+{
+    // Frames of changing pictures, the surface never read: none is read back, and what the window and the
+    // other surfaces do after the copy never moves the picture; a read of the surface draws its frame again
+    // from the log.
+    struct Case {
+        const char*              name;
+        std::function<void(int)> before;  // after the present, before the surface (given) is read
+        bool                     partClear = false;  // the frames clear a part of the surface too
+    };
+    const int other = Surface_Create(32, 32, -1);
+    ASSERT_GE(other, 0);
+    const Case cases[] = {
+        {"read at once", nullptr},
+        {"a draw on the window first",
+         [](int) {
+             g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
+             DrawScene(13.0f);
+         }},
+        {"the window cleared and read first",
+         [](int) {
+             GR_D3D_Clear(0xFF00FF00u, 1.0f, 0, GR_Clear_All);
+             ReadWindowPixels();
+         }},
+        {"the surface bound again, then another surface drawn into",
+         [&](int surface) {
+             ASSERT_TRUE(Surface_SetTarget(0, surface));
+             ASSERT_TRUE(Surface_SetTarget(0, other));
+             GR_D3D_Clear(0xFF0000FFu, 1.0f, 0, GR_Clear_Colour);
+             GraphicsFlush();
+             Surface_ResetTarget();
+             Surface_ResetTarget();
+         }},
+        {"a part of the surface cleared in its frame", nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WaitOutQuietFrames();
+        const auto frameScene = [&](int frame) {
+            return [&, frame] {
+                DrawScene(float(frame));
+                if (!c.partClear) return;
+                GR_SetViewport(40, 30, 50, 20);
+                GR_D3D_Clear(0xFF20E0C0u, 1.0f, 0, GR_Clear_Colour);
+                GR_SetViewport(0, 0, kWidth, kHeight);
+                DrawScene(float(frame) + 0.5f);
+            };
+        };
+        const int surface = Surface_Create(kWidth, kHeight, -1);
+        ASSERT_GE(surface, 0);
+        const int readBacks = Device_HeldReadBacks(), moves = Device_HeldMoves();
+        int frame = 0;
+        Frame held;
+        for (; frame < 6; ++frame) {
+            held = DrawFrame(surface, frameScene(frame), nullptr, false);
+            EXPECT_EQ(held.inPlace, frame == 0 ? 0 : 1) << frame;
+        }
+        --frame;
+        if (c.before) {
+            c.before(surface);
+            GraphicsFlush();
+        }
+        EXPECT_EQ(Device_HeldReadBacks() - readBacks, 0);
+        EXPECT_EQ(Device_HeldMoves() - moves, 0) << "nothing needed the picture in its texture yet";
+        const int replays = Device_HeldReplays();
+        const std::vector<uint32_t> got = SurfacePixels(surface);
+        EXPECT_EQ(Device_HeldReplays() - replays, 1);
+        // The same frame drawn the usual way, in a surface of its own.
+        WaitOutQuietFrames();
+        const int usual = Surface_Create(kWidth, kHeight, -1);
+        ASSERT_GE(usual, 0);
+        Frame want = DrawFrame(usual, frameScene(frame), nullptr);
+        EXPECT_EQ(want.inPlace, 0);
+        ExpectSamePixels(want.window, held.window, "window");
+        ExpectSamePixels(want.surface, got, "surface");
+        Surface_Free(usual, true);
+        Surface_Free(surface, true);
+    }
+    Surface_Free(other, true);
+}
+
+// A frame that begins with another target copied whole into the surface (a room's kept layers put back), then
+// draws over it, the picture read: the copy is made in the window and begins the hold, and the textures the
+// frame read may change once it is shown (the picture is drawn from them first) or while the window still
+// holds it (the log is given up: the picture is kept as before).
+TEST_F(GfxTargetInWindow, AWholeCopyIntoTheSurfaceBeginsItsHold)
+{
+    const int kept = Surface_Create(kWidth, kHeight, -1), sprite = Surface_Create(16, 16, -1);
+    ASSERT_GE(kept, 0);
+    ASSERT_GE(sprite, 0);
+    // The picture put back each frame, and a small picture the frames draw from.
+    const auto paint = [&](uint32_t keptColour, uint32_t spriteColour) {
+        ASSERT_TRUE(Surface_SetTarget(0, kept));
+        GR_SetViewport(0, 0, kWidth, kHeight);
+        GR_SetViewArea(0, 0, kWidth, kHeight, 0);
+        GR_D3D_Clear(keptColour, 1.0f, 0, GR_Clear_Colour);
+        DrawScene(2.0f);
+        GraphicsFlush();
+        Surface_ResetTarget();
+        ASSERT_TRUE(Surface_SetTarget(0, sprite));
+        GR_D3D_Clear(spriteColour, 1.0f, 0, GR_Clear_Colour);
+        GraphicsFlush();
+        Surface_ResetTarget();
+    };
+    struct Case {
+        const char* name;
+        bool        changeShown;  // the sources change after the present, before the surface is read
+        bool        changeHeld;   // they change in the frame, after the surface is drawn
+    };
+    const Case cases[] = {
+        {"nothing changes", false, false},
+        {"the sources change once the picture is shown", true, false},
+        {"the sources change while the window holds the picture", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One frame: the kept picture put back whole into the surface, a stretched copy of the small picture and
+        // the scene drawn over it, the window cleared and the surface copied onto it; the surface read after.
+        const auto frameOf = [&](int surface, int frame) {
+            Frame f;
+            const int inPlace = Device_CopiesInPlace();
+            EXPECT_TRUE(Surface_SetTarget(0, surface));
+            GR_SetViewport(0, 0, kWidth, kHeight);
+            GR_SetViewArea(0, 0, kWidth, kHeight, 0);
+            DevTexture* target = Device_GetRenderTarget();
+            EXPECT_TRUE(Surface_SetTarget(0, kept));
+            DevTexture* from = Device_GetRenderTarget();
+            Surface_ResetTarget();
+            EXPECT_TRUE(Device_CopyTarget(from, target));
+            g_States.SetRenderState(GPURS_AlphaBlendEnable, 1);
+            GR_SetBlendMode(0);
+            Surface_DrawStretched(sprite, 30, 20, 64, 48, 0xFFFFFF, 0.75f);
+            DrawScene(float(frame) + 0.25f);
+            GraphicsFlush();
+            Surface_ResetTarget();
+            GR_SetViewport(0, 0, kWidth, kHeight);
+            GR_SetViewArea(0, 0, kWidth, kHeight, 0);
+            if (c.changeHeld) paint(0xFF6010A0u, 0xFFF0F000u);
+            GR_D3D_Clear(0xFF000000u, 1.0f, 0, GR_Clear_All);
+            AppSurface_DrawScaled(surface, 0, 0, kWidth, kHeight, false, true);
+            f.window = ReadWindowPixels();
+            Device_Present();
+            f.inPlace = Device_CopiesInPlace() - inPlace;
+            if (c.changeShown) paint(0xFF6010A0u, 0xFFF0F000u);
+            f.surface = SurfacePixels(surface);
+            return f;
+        };
+        WaitOutQuietFrames();
+        paint(0xFF205080u, 0xFF10C040u);
+        const int surface = Surface_Create(kWidth, kHeight, -1);
+        ASSERT_GE(surface, 0);
+        Frame first = frameOf(surface, 0);
+        EXPECT_EQ(first.inPlace, 0);
+        WaitOutQuietFrames();
+        paint(0xFF205080u, 0xFF10C040u);
+        // The surface was copied whole onto the window in the last frame it was presented in: drawn again.
+        frameOf(surface, 0);
+        paint(0xFF205080u, 0xFF10C040u);
+        const int copies = Device_TargetCopies(), replays = Device_HeldReplays();
+        Frame held = frameOf(surface, 1);
+        EXPECT_EQ(held.inPlace, 1) << "the copy into the surface began its hold";
+        EXPECT_EQ(Device_TargetCopies() - copies, 1);
+        EXPECT_EQ(Device_HeldReplays() - replays, c.changeHeld ? 0 : 1) << "drawn again from the log";
+        // The same frame drawn the usual way, in a surface of its own.
+        WaitOutQuietFrames();
+        paint(0xFF205080u, 0xFF10C040u);
+        const int usual = Surface_Create(kWidth, kHeight, -1);
+        ASSERT_GE(usual, 0);
+        Frame want = frameOf(usual, 1);
+        EXPECT_EQ(want.inPlace, 0);
+        ExpectSamePixels(want.window, held.window, "window");
+        ExpectSamePixels(want.surface, held.surface, "surface");
+        Surface_Free(usual, true);
+        Surface_Free(surface, true);
+    }
+    Surface_Free(kept, true);
+    Surface_Free(sprite, true);
 }
 
 TEST_F(GfxTargetInWindow, AFrameThatChangesNothingIsStillLeftOut)
