@@ -1,7 +1,6 @@
 // Calls of built-ins and scripts, returns and exits.
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CodeObject.h"
-#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/vm/BuiltinInvoke.h"
 #include "runner/vm/VMHandlers.h"
@@ -108,9 +107,9 @@ void VM_DoCall(VMFrame& f, uint32_t word, const uint32_t* operand)
     if (number >= 0 && number < VM_CALL_SCRIPT_BASE) return VM_CallBuiltin(f, number, count);
     if (number >= VM_CALL_EXTENSION_BASE || number < 0) {
         std::vector<ScriptValue> arguments;
-        if (number >= VM_CALL_EXTENSION_BASE && g_CoreUpCalls.extensionCall && PopArguments(f, count, &arguments)) {
+        if (number >= VM_CALL_EXTENSION_BASE && PopArguments(f, count, &arguments)) {
             ScriptValue result = Value_MakeReal(0.0);
-            bool routed = g_CoreUpCalls.extensionCall(number, count, arguments.data(), &result);
+            bool routed = Code_CallExtension(number, count, arguments.data(), &result);
             VM_MakeCurrent(f);
             for (ScriptValue& a : arguments) Value_Release(&a);
             if (routed) return VM_PushValue(f, result);

@@ -3,7 +3,7 @@
 
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
-#include "runner/core/CoreUpCalls.h"
+#include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/CodeProgram.h"
@@ -31,7 +31,7 @@ namespace {
 void StackOverflowBox(const char* name)
 {
     Console_Output("Stack overflow... in %s\n", name ? name : "");
-    if (g_CoreUpCalls.errorDisplay.messageBox) g_CoreUpCalls.errorDisplay.messageBox(name ? name : "", "Stack overflow...");
+    Error_ShowBox(name, "Stack overflow...");
 }
 
 // Locals of a run or a call. Where the game selects script objects they are script objects of the object

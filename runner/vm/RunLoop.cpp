@@ -8,6 +8,7 @@
 #include "runner/core/CoreState.h"
 #include "runner/core/CodeObject.h"
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/MessagePump.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/instance/ObjectBase.h"
 #include "runner/instance/Script.h"
@@ -30,7 +31,7 @@ namespace {
 
 void PumpEveryFewBranches()
 {
-    if ((g_VM.loop.branches++ & 0xFFF) == 0xFFF && g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
+    if ((g_VM.loop.branches++ & 0xFFF) == 0xFFF) Runner_PumpMessages();
 }
 
 // One instruction at a place no prepared handler starts at (only unchecked code jumps there): its word is
@@ -898,4 +899,3 @@ bool VM_TakeBudgetRanOut()
 void VM_NoteBudgetRanOut() { g_VM.loop.ranOut = true; }
 uint64_t VM_BranchCount() { return g_VM.loop.branches; }
 void VM_CountBranch() { PumpEveryFewBranches(); }
-void VM_ClearBranchCount() { g_VM.loop.branches = 0; }

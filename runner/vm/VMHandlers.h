@@ -90,8 +90,6 @@ uint64_t VM_SwapInstructionBudget(uint64_t instructions);
 // Whether a run ended at its budget since the last question (and the note of it).
 bool VM_TakeBudgetRanOut();
 void VM_NoteBudgetRanOut();
-// Restart loop: the branch count starts again.
-void VM_ClearBranchCount();
 // Leaves the innermost script call, restoring the caller.
 void VM_PopCallFrame(VMFrame& frame);
 // Script exceptions: after an instruction that threw, the run that catches resumes in its handler with

@@ -56,18 +56,6 @@ public:
         top_ += 4;
         return true;
     }
-    // A whole value of kind real (flags 0), written in place.
-    bool PushRealValue(double real)
-    {
-        if (!Reserve(4)) return false;
-        uint32_t* w = &words_[top_];
-        memcpy(w, &real, 8);
-        w[2] = 0;
-        w[3] = VALUE_REAL;
-        memcpy(&tags_[top_], kValueTags, 4); // one store, as IsValueBelow reads them
-        top_ += 4;
-        return true;
-    }
     bool PushReal(double real);
     bool PushInt64(int64_t value);
     bool PushWord(VMTag tag, uint32_t word) // float, int32, bool, env and call markers

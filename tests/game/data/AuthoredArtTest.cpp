@@ -559,13 +559,13 @@ TEST(AuthoredArt, EverySkeletonReadBackKeepsAllOfItsRigsTimelines)
         SkeletonRig rig = SkeletonArt_Rig(names);
         auto [w, h] = SkeletonArt_PackPage(rig);
         std::string error;
-        std::unique_ptr<skel::Atlas> atlas = skel::Atlas::createFromText(SkeletonArt_Atlas(rig, w, h), "", nullptr, &error);
+        std::unique_ptr<skel::Atlas> atlas = skel::Atlas::CreateFromText(SkeletonArt_Atlas(rig, w, h), "", nullptr, &error);
         ASSERT_TRUE(atlas) << sprite << ": " << error;
         skel::SkeletonJson reader(*atlas);
-        std::unique_ptr<skel::SkeletonData> data = reader.readSkeletonData(SkeletonArt_Json(names, rig));
-        ASSERT_TRUE(data) << sprite << ": " << reader.error();
+        std::unique_ptr<skel::SkeletonData> data = reader.ReadSkeletonData(SkeletonArt_Json(names, rig));
+        ASSERT_TRUE(data) << sprite << ": " << reader.Error();
         for (const RigAnimation& a : rig.animations) {
-            skel::Animation* read = data->findAnimation(a.name);
+            skel::Animation* read = data->FindAnimation(a.name);
             ASSERT_TRUE(read) << sprite << " " << a.name;
             size_t keyed = 0;
             for (const RigTimeline& t : a.timelines) keyed += !t.keys.empty();

@@ -1,12 +1,8 @@
-// The five precise tests over sprite masks, and the hooks that plug them into the instance collision tests.
-#include "runner/assets/PreciseCollision.h"
+// The five precise tests over sprite masks, and their forms over the instances' collision poses.
+#include "runner/shapes/PreciseCollision.h"
 
-#include "runner/assets/Background.h"
-#include "runner/assets/BackgroundTable.h"
-#include "runner/assets/Sprite.h"
-#include "runner/assets/SpriteTable.h"
-#include "runner/instance/InstanceHooks.h"
-#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shapes/ShapeTable.h"
+#include "runner/shapes/SpriteShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +14,14 @@ constexpr float kPi = 3.1415927f;
 // Maps room pixels onto one sprite's frame in one of three ways (integer, scaled, rotated), rounding toward
 // zero or down.
 struct FrameMapper {
-    const CSprite* sprite;
+    const SpriteShape* sprite;
     const uint8_t* mask;
     int32_t x, y;
     float xscale, yscale;
     float s = 0, c = 1;
     bool integer = false, rotated = false, floorToward = false, reciprocal = false;
 
-    FrameMapper(const CSprite* sp, int32_t frame, int32_t px, int32_t py, float xs, float ys, float angle)
+    FrameMapper(const SpriteShape* sp, int32_t frame, int32_t px, int32_t py, float xs, float ys, float angle)
         : sprite(sp), mask(sp->FrameMask(frame)), x(px), y(py), xscale(xs), yscale(ys)
     {
         float a = -angle * kPi / 180.0f;
@@ -59,7 +55,7 @@ struct FrameMapper {
 };
 
 // The shape tests: the rotated mapping with floor, or the integer one when unscaled and unrotated (where allowed).
-FrameMapper ShapeMapper(CSprite* sprite, int32_t frame, int32_t x, int32_t y, float xscale, float yscale, float angle,
+FrameMapper ShapeMapper(SpriteShape* sprite, int32_t frame, int32_t x, int32_t y, float xscale, float yscale, float angle,
                         bool integerAllowed)
 {
     FrameMapper m(sprite, frame, x, y, xscale, yscale, angle);
@@ -75,7 +71,7 @@ PreciseBox Intersect(const PreciseBox& a, const PreciseBox& b)
 }
 
 // Common start of the single-sprite tests: 1 true (no masks), 0 false (no frames), -1 go on.
-int Prelude(CSprite* sprite)
+int Prelude(SpriteShape* sprite)
 {
     sprite->UnpackMasks();
     if (!sprite->masksUnpacked || sprite->masks.empty()) return 1;
@@ -85,13 +81,13 @@ int Prelude(CSprite* sprite)
 
 } // namespace
 
-bool PreciseCollision(const CSprite* sprite1, int32_t frame1, const PreciseBox& box1, int32_t x1, int32_t y1,
-                      float xscale1, float yscale1, float angle1, const CSprite* sprite2, int32_t frame2,
+bool PreciseCollision(const SpriteShape* sprite1, int32_t frame1, const PreciseBox& box1, int32_t x1, int32_t y1,
+                      float xscale1, float yscale1, float angle1, const SpriteShape* sprite2, int32_t frame2,
                       const PreciseBox& box2, int32_t x2, int32_t y2, float xscale2, float yscale2, float angle2)
 {
     if (!sprite1 || !sprite2 || sprite1->frameCount < 1 || sprite2->frameCount < 1) return false;
-    const_cast<CSprite*>(sprite1)->UnpackMasks();
-    const_cast<CSprite*>(sprite2)->UnpackMasks();
+    const_cast<SpriteShape*>(sprite1)->UnpackMasks();
+    const_cast<SpriteShape*>(sprite2)->UnpackMasks();
     FrameMapper a(sprite1, frame1, x1, y1, xscale1, yscale1, angle1);
     FrameMapper b(sprite2, frame2, x2, y2, xscale2, yscale2, angle2);
     bool unscaled = xscale1 == 1.0f && yscale1 == 1.0f && xscale2 == 1.0f && yscale2 == 1.0f;
@@ -108,7 +104,7 @@ bool PreciseCollision(const CSprite* sprite1, int32_t frame1, const PreciseBox& 
     return false;
 }
 
-bool Sprite_PreciseCollisionPoint(CSprite* sprite, int32_t frame, const PreciseBox&, int32_t x, int32_t y, float xscale,
+bool Sprite_PreciseCollisionPoint(SpriteShape* sprite, int32_t frame, const PreciseBox&, int32_t x, int32_t y, float xscale,
                                   float yscale, float angle, int32_t px, int32_t py)
 {
     if (int r = Prelude(sprite); r >= 0) return r == 1;
@@ -118,7 +114,7 @@ bool Sprite_PreciseCollisionPoint(CSprite* sprite, int32_t frame, const PreciseB
     return m.Solid(px, py);
 }
 
-bool Sprite_PreciseCollisionRectangle(CSprite* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y,
+bool Sprite_PreciseCollisionRectangle(SpriteShape* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y,
                                       float xscale, float yscale, float angle, const PreciseBox& rect)
 {
     if (int r = Prelude(sprite); r >= 0) return r == 1;
@@ -130,7 +126,7 @@ bool Sprite_PreciseCollisionRectangle(CSprite* sprite, int32_t frame, const Prec
     return false;
 }
 
-bool Sprite_PreciseCollisionEllipse(CSprite* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y,
+bool Sprite_PreciseCollisionEllipse(SpriteShape* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y,
                                     float xscale, float yscale, float angle, const PreciseBox& rect)
 {
     if (int r = Prelude(sprite); r >= 0) return r == 1;
@@ -147,7 +143,7 @@ bool Sprite_PreciseCollisionEllipse(CSprite* sprite, int32_t frame, const Precis
     return false;
 }
 
-bool Sprite_PreciseCollisionLine(CSprite* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y, float xscale,
+bool Sprite_PreciseCollisionLine(SpriteShape* sprite, int32_t frame, const PreciseBox& box, int32_t x, int32_t y, float xscale,
                                  float yscale, float angle, int32_t lx1, int32_t ly1, int32_t lx2, int32_t ly2)
 {
     if (int r = Prelude(sprite); r >= 0) return r == 1;
@@ -171,81 +167,36 @@ namespace {
 
 PreciseBox BoxOf(const CollisionPose& pose) { return {pose.box.left, pose.box.top, pose.box.right, pose.box.bottom}; }
 
-bool HookPoint(const CollisionPose& p, int32_t px, int32_t py)
+} // namespace
+
+bool Shape_PrecisePoint(const CollisionPose& p, int32_t px, int32_t py)
 {
-    CSprite* s = Sprite_Get(p.sprite);
+    SpriteShape* s = Shapes_Sprite(p.sprite);
     return !s || Sprite_PreciseCollisionPoint(s, p.frame, BoxOf(p), p.x, p.y, p.xscale, p.yscale, p.angle, px, py);
 }
-bool HookRectangle(const CollisionPose& p, const CollisionBox& r)
+bool Shape_PreciseRectangle(const CollisionPose& p, const CollisionBox& r)
 {
-    CSprite* s = Sprite_Get(p.sprite);
+    SpriteShape* s = Shapes_Sprite(p.sprite);
     return !s || Sprite_PreciseCollisionRectangle(s, p.frame, BoxOf(p), p.x, p.y, p.xscale, p.yscale, p.angle,
                                                   {r.left, r.top, r.right, r.bottom});
 }
-bool HookEllipse(const CollisionPose& p, const CollisionBox& r)
+bool Shape_PreciseEllipse(const CollisionPose& p, const CollisionBox& r)
 {
-    CSprite* s = Sprite_Get(p.sprite);
+    SpriteShape* s = Shapes_Sprite(p.sprite);
     return !s || Sprite_PreciseCollisionEllipse(s, p.frame, BoxOf(p), p.x, p.y, p.xscale, p.yscale, p.angle,
                                                 {r.left, r.top, r.right, r.bottom});
 }
-bool HookLine(const CollisionPose& p, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+bool Shape_PreciseLine(const CollisionPose& p, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    CSprite* s = Sprite_Get(p.sprite);
+    SpriteShape* s = Shapes_Sprite(p.sprite);
     if (x1 > x2) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
     return !s || Sprite_PreciseCollisionLine(s, p.frame, BoxOf(p), p.x, p.y, p.xscale, p.yscale, p.angle, x1, y1, x2, y2);
 }
-bool HookPair(const CollisionPose& a, const CollisionPose& b)
+bool Shape_PrecisePair(const CollisionPose& a, const CollisionPose& b)
 {
-    return PreciseCollision(Sprite_Get(a.sprite), a.frame, BoxOf(a), a.x, a.y, a.xscale, a.yscale, a.angle,
-                            Sprite_Get(b.sprite), b.frame, BoxOf(b), b.x, b.y, b.xscale, b.yscale, b.angle);
-}
-
-bool HookSpriteInfo(int32_t index, SpriteInfo* out)
-{
-    const CSprite* s = Sprite_Get(index);
-    if (!s) return false;
-    out->width = s->width;
-    out->height = s->height;
-    out->xorigin = s->xOrigin;
-    out->yorigin = s->yOrigin;
-    out->bboxLeft = s->bboxLeft;
-    out->bboxTop = s->bboxTop;
-    out->bboxRight = s->bboxRight;
-    out->bboxBottom = s->bboxBottom;
-    out->frameCount = s->frameCount;
-    out->precise = s->precise;
-    out->kind = s->kind;
-    return true;
-}
-
-// background_width and background_height, and the stretch of a room's background slots.
-bool HookBackgroundSize(int32_t index, int32_t* width, int32_t* height)
-{
-    const CBackground* background = Background_Get(index);
-    if (!background) return false;
-    *width = background->GetWidth();
-    *height = background->GetHeight();
-    return true;
-}
-
-} // namespace
-
-bool Sprite_InstanceInfo(int32_t sprite, SpriteInfo* out) { return HookSpriteInfo(sprite, out); }
-bool Background_Size(int32_t background, int32_t* width, int32_t* height)
-{
-    return HookBackgroundSize(background, width, height);
-}
-
-CollisionPreciseHooks Sprite_PreciseTests()
-{
-    CollisionPreciseHooks precise;
-    precise.point = HookPoint;
-    precise.rectangle = HookRectangle;
-    precise.ellipse = HookEllipse;
-    precise.line = HookLine;
-    precise.pair = HookPair;
-    return precise;
+    return PreciseCollision(Shapes_Sprite(a.sprite), a.frame, BoxOf(a), a.x, a.y, a.xscale, a.yscale, a.angle,
+                            Shapes_Sprite(b.sprite), b.frame, BoxOf(b), b.x, b.y, b.xscale, b.yscale, b.angle);
 }

@@ -1,8 +1,8 @@
 // Collision tests of a posed skeleton: its bounding polygons against a point, a segment, a rectangle, an
 // ellipse, another skeleton's polygons and a sprite's pixels.
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/shapes/SkeletonInstance.h"
 
-#include "runner/assets/Sprite.h"
+#include "runner/shapes/SpriteShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,27 +11,27 @@
 bool CSkeletonInstance::CollidePoint(const PoseArgs& p, float px, float py)
 {
     if (!bounds) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
-    return bounds->containsPoint(px, py) != nullptr;
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
+    return bounds->ContainsPoint(px, py) != nullptr;
 }
 
 bool CSkeletonInstance::CollideLine(const PoseArgs& p, float x1, float y1, float x2, float y2)
 {
     if (!bounds) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
     // A segment wholly inside a polygon crosses no edge: its start point decides then.
-    return bounds->intersectsSegment(x1, y1, x2, y2) || bounds->containsPoint(x1, y1);
+    return bounds->IntersectsSegment(x1, y1, x2, y2) || bounds->ContainsPoint(x1, y1);
 }
 
 bool CSkeletonInstance::CollideRectangle(const PoseArgs& p, float x1, float y1, float x2, float y2)
 {
     if (!bounds) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
     const float segments[5][4] = {{x1, y1, x2, y2}, {x1, y1, x2, y1}, {x2, y1, x2, y2}, {x2, y2, x1, y2}, {x1, y2, x1, y1}};
     for (const auto& s : segments)
-        if (bounds->intersectsSegment(s[0], s[1], s[2], s[3])) return true;
+        if (bounds->IntersectsSegment(s[0], s[1], s[2], s[3])) return true;
     // Neither does a rectangle wholly inside a polygon, nor one holding a whole polygon.
-    if (bounds->containsPoint(x1, y1)) return true;
+    if (bounds->ContainsPoint(x1, y1)) return true;
     float left = std::min(x1, x2), right = std::max(x1, x2), top = std::min(y1, y2), bottom = std::max(y1, y2);
     for (const std::vector<float>& polygon : bounds->polygons)
         if (polygon.size() >= 2 && polygon[0] >= left && polygon[0] <= right && polygon[1] >= top && polygon[1] <= bottom)
@@ -66,13 +66,13 @@ bool PolygonsMeet(const skel::SkeletonBounds& bounds, const skel::SkeletonBounds
         size_t n = polygon.size() / 2;
         for (size_t i = 0; i < n; ++i) {
             size_t j = (i + 1) % n;
-            if (bounds.intersectsSegment(polygon[2 * i], polygon[2 * i + 1], polygon[2 * j], polygon[2 * j + 1]))
+            if (bounds.IntersectsSegment(polygon[2 * i], polygon[2 * i + 1], polygon[2 * j], polygon[2 * j + 1]))
                 return true;
         }
-        if (n > 0 && bounds.containsPoint(polygon[0], polygon[1])) return true;
+        if (n > 0 && bounds.ContainsPoint(polygon[0], polygon[1])) return true;
     }
     for (const std::vector<float>& polygon : bounds.polygons)
-        if (polygon.size() >= 2 && edges.containsPoint(polygon[0], polygon[1])) return true;
+        if (polygon.size() >= 2 && edges.ContainsPoint(polygon[0], polygon[1])) return true;
     return false;
 }
 
@@ -81,7 +81,7 @@ bool PolygonsMeet(const skel::SkeletonBounds& bounds, const skel::SkeletonBounds
 bool CSkeletonInstance::CollideEllipse(const PoseArgs& p, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
     if (!bounds) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
     if (bounds->polygons.empty()) return false;
     int32_t bl, bt, br, bb;
     WholeBox(*bounds, &bl, &bt, &br, &bb);
@@ -91,7 +91,7 @@ bool CSkeletonInstance::CollideEllipse(const PoseArgs& p, int32_t left, int32_t 
         const double dy = EllipseTerm(j, cy, ry);
         if (dy > 1.0) continue;
         for (int64_t i = std::max(bl, left); i <= std::min(br, right); ++i)
-            if (dy + EllipseTerm(i, cx, rx) <= 1.0 && bounds->containsPoint(float(i), float(j))) return true;
+            if (dy + EllipseTerm(i, cx, rx) <= 1.0 && bounds->ContainsPoint(float(i), float(j))) return true;
     }
     return false;
 }
@@ -99,15 +99,15 @@ bool CSkeletonInstance::CollideEllipse(const PoseArgs& p, int32_t left, int32_t 
 bool CSkeletonInstance::CollideSkeleton(const PoseArgs& p, CSkeletonInstance& other, const PoseArgs& o)
 {
     if (!bounds || !other.bounds) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
-    other.Pose(o.frame, o.x, o.y, o.xscale, o.yscale, o.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
+    other.Pose(o.frame, o.x, o.y, o.xscale, o.yscale, o.angle);
     return PolygonsMeet(*bounds, *other.bounds);
 }
 
-bool CSkeletonInstance::CollideSprite(const PoseArgs& p, CSprite& sprite, const SpritePose& o)
+bool CSkeletonInstance::CollideSprite(const PoseArgs& p, SpriteShape& sprite, const SpritePose& o)
 {
     if (!bounds || sprite.frameCount <= 0) return false;
-    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle, nullptr);
+    Pose(p.frame, p.x, p.y, p.xscale, p.yscale, p.angle);
     if (bounds->polygons.empty()) return false;
     sprite.UnpackMasks();
     const uint8_t* mask = sprite.FrameMask(o.frame);
@@ -121,7 +121,7 @@ bool CSkeletonInstance::CollideSprite(const PoseArgs& p, CSprite& sprite, const 
             const double v = std::floor((c * dy - s * dx) / o.yscale + sprite.yOrigin);
             if (!(u >= 0 && u < sprite.width && v >= 0 && v < sprite.height)) continue;
             if (mask && !mask[size_t(v) * size_t(sprite.width) + size_t(u)]) continue;
-            if (bounds->containsPoint(float(i), float(j))) return true;
+            if (bounds->ContainsPoint(float(i), float(j))) return true;
         }
     }
     return false;

@@ -1,18 +1,19 @@
-// Skeleton states of instances: made from the instance's skeleton sprite, posed at its frame, position,
-// scales and angle for its box and point tests.
-#include "runner/assets/SkeletonForInstance.h"
+// Skeleton states of instances: made from the shape of the instance's skeleton sprite, posed at its frame,
+// position, scales and angle for its box and point tests.
+#include "runner/instance/InstanceSkeleton.h"
 
-#include "runner/assets/SkeletonInstance.h"
-#include "runner/assets/SkeletonSprite.h"
-#include "runner/assets/Sprite.h"
-#include "runner/assets/SpriteTable.h"
+#include "runner/core/CoreState.h"
+#include "runner/instance/Event.h"
+#include "runner/instance/EventPerform.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceState.h"
+#include "runner/shapes/ShapeTable.h"
+#include "runner/shapes/SkeletonInstance.h"
+#include "runner/shapes/SpriteShape.h"
 
 #include <cmath>
 
 namespace {
-
-CInstance* g_DrawingInstance = nullptr; // kept: set only while an instance's skeleton draws
 
 int32_t FrameOf(const CInstance* instance)
 {
@@ -29,23 +30,31 @@ CSkeletonInstance::PoseArgs PoseOf(const CInstance* instance)
 
 CSkeletonInstance* Skeleton_CreateForInstance(CInstance* instance)
 {
-    CSprite* sprite = Sprite_Get(instance->sprite_index);
-    if (!sprite || sprite->kind != SpriteKind_Skeleton || !sprite->skeleton || !sprite->skeleton->IsValid())
-        return nullptr;
-    return new CSkeletonInstance(*sprite->skeleton);
+    const SpriteShape* sprite = Shapes_Sprite(instance->sprite_index);
+    if (!sprite || sprite->kind != SpriteKind_Skeleton || !sprite->skeletonData) return nullptr;
+    return new CSkeletonInstance(sprite->skeletonData);
 }
 
-void Skeleton_FreeForInstance(CSkeletonInstance* skeleton) { delete skeleton; }
-
-CSkeletonInstance* Skeleton_CopyForInstance(const CSkeletonInstance* source)
+double Skeleton_FrameRate()
 {
-    return source ? CSkeletonInstance::CopyOf(*source).release() : nullptr;
+    if (g_Core.game.frameClockOn) return g_Core.game.clock.GetFPS();
+    if (g_Instance.builtins.room) return g_Instance.builtins.room->speed;
+    return 30;
 }
 
 int32_t Skeleton_InstanceFrameCount(CInstance* instance)
 {
     CSkeletonInstance* s = instance->GetSkeletonAnimation();
     return s ? s->FrameCount() : 0;
+}
+
+void Skeleton_PoseForDrawing(CInstance* instance, CSkeletonInstance& state, int32_t frame, float x, float y,
+                             float xscale, float yscale, float angle)
+{
+    if (!state.skeleton || !state.state) return;
+    state.PlaceAt(frame, x, y, xscale, yscale, angle);
+    PerformEvent(instance, instance, EVENT_OTHER, OTHER_ANIMATION_UPDATE);
+    state.Settle();
 }
 
 bool Skeleton_InstanceBox(CInstance* instance, int32_t* left, int32_t* top, int32_t* right, int32_t* bottom)
@@ -85,7 +94,7 @@ bool Skeleton_InstancePair(CInstance* instance, CInstance* other)
     CSkeletonInstance* s = instance->GetSkeletonAnimation();
     if (!s) return true;
     if (CSkeletonInstance* o = other->GetSkeletonAnimation()) return s->CollideSkeleton(PoseOf(instance), *o, PoseOf(other));
-    CSprite* sprite = Sprite_Get(other->mask_index >= 0 ? other->mask_index : other->sprite_index);
+    SpriteShape* sprite = Shapes_Sprite(other->mask_index >= 0 ? other->mask_index : other->sprite_index);
     if (!sprite) return false;
     float f = std::trunc(other->image_index);
     CSkeletonInstance::SpritePose pose{other->bboxLeft, other->bboxTop, other->bboxRight, other->bboxBottom,
@@ -93,12 +102,3 @@ bool Skeleton_InstancePair(CInstance* instance, CInstance* other)
                                        other->x, other->y, other->image_xscale, other->image_yscale, other->image_angle};
     return s->CollideSprite(PoseOf(instance), *sprite, pose);
 }
-
-CInstance* Skeleton_SetDrawingInstance(CInstance* instance)
-{
-    CInstance* previous = g_DrawingInstance;
-    g_DrawingInstance = instance;
-    return previous;
-}
-
-CInstance* Skeleton_DrawingInstance() { return g_DrawingInstance; }

@@ -1,5 +1,7 @@
 // CSkeletonInstance: one instance's pose of a skeleton sprite (skeleton, animation state and tracks, bounds,
-// attachments made at run time), posed by frame number; its queries, bone maps and collision tests.
+// attachments made at run time), posed by frame number; its queries, bone maps and collision tests. Made from
+// the sprite's shape (SpriteShape::skeletonData); drawing it, and what needs textures (a sprite's frame as an
+// attachment), are the assets library's.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -8,9 +10,7 @@
 
 #include "platform/skeleton/SkeletonRuntime.h"
 
-class CInstance;
-class CSkeletonSprite;
-class CSprite;
+class SpriteShape;
 
 struct SkeletonRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0;
@@ -18,7 +18,7 @@ struct SkeletonRect {
 
 class CSkeletonInstance {
 public:
-    explicit CSkeletonInstance(const CSkeletonSprite& sprite);
+    explicit CSkeletonInstance(std::shared_ptr<skel::SkeletonData> skeletonData);
     // A state of the same data taking over the other's animation, skin, attachments, mixes and pose.
     static std::unique_ptr<CSkeletonInstance> CopyOf(const CSkeletonInstance& other);
     CSkeletonInstance(const CSkeletonInstance&) = delete;
@@ -33,15 +33,15 @@ public:
     void ClearTrack(int32_t track);
     void SetSkin(const char* name);
     void SetAttachment(const char* slot, const char* attachment);
-    void AttachSprite(const char* name, CSprite* sprite, int32_t frame, float x, float y, float xscale, float yscale,
-                      float rotation);
-    void AttachRegion(const char* name, const char* pageName, int32_t texture, int32_t width, int32_t height, float u,
-                      float v, float u2, float v2, float x, float y, float xscale, float yscale, float rotation);
+    // A region of a texture (its page `pageWidth` x `pageHeight`) as a new attachment of the first skin.
+    void AttachRegion(const char* name, const char* pageName, int32_t texture, int32_t pageWidth, int32_t pageHeight,
+                      int32_t width, int32_t height, float u, float v, float u2, float v2, float x, float y,
+                      float xscale, float yscale, float rotation);
     std::string GetSkinName() const;
     std::string GetAnimationName(int32_t track) const;
     std::string GetAttachmentName(const char* slot);
     float GetAnimationDuration(const char* name) const;
-    // Frames one loop of the current animation lasts at the game's frame rate.
+    // Frames one loop of the current animation lasts at the game's frame rate (`frameRate`).
     int32_t FrameCount() const;
 
     bool GetBoneData(const char* bone, int32_t map);
@@ -49,8 +49,13 @@ public:
     bool GetBoneState(const char* bone, int32_t map);
     bool SetBoneState(const char* bone, int32_t map);
 
-    // Poses at a frame; with an instance, its animation-update event runs after the pose.
-    void Pose(int32_t frame, float x, float y, float xscale, float yscale, float angle, CInstance* instance);
+    // Places the skeleton at a frame (the tracks applied up to it) and transform; true when anything changed.
+    bool PlaceAt(int32_t frame, float x, float y, float xscale, float yscale, float angle);
+    // The placed skeleton's world transforms and bounds.
+    void Settle();
+    // Places, and settles when anything changed. (The drawing of an instance runs its animation-update event
+    // between the two: assets/SkeletonDraw.cpp.)
+    void Pose(int32_t frame, float x, float y, float xscale, float yscale, float angle);
     void PoseAtTime(float time, float x, float y, float xscale, float yscale, float angle);
     bool GetBoundingBox(SkeletonRect* out, int32_t frame, float x, float y, float xscale, float yscale, float angle);
 
@@ -71,8 +76,11 @@ public:
         int32_t frame;
         float x, y, xscale, yscale, angle;
     };
-    bool CollideSprite(const PoseArgs& pose, CSprite& sprite, const SpritePose& other);
+    bool CollideSprite(const PoseArgs& pose, SpriteShape& sprite, const SpritePose& other);
 
+    // The game's frame rate the frame numbers count in: whoever reads the state sets it first (the instance,
+    // CInstance::GetSkeletonAnimation; the drawing of a sprite without one).
+    double frameRate = 30;
     int32_t posedFrame = 0;
     bool showCollision = false;
     float rootScaleX = 1, rootScaleY = 1;

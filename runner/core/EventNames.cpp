@@ -1,8 +1,8 @@
 // Display names of events, keys, mouse, other and asynchronous subtypes.
-#include "runner/instance/EventNames.h"
+#include "runner/core/EventNames.h"
 
-#include "runner/instance/Event.h"
-#include "runner/instance/Object.h"
+#include "runner/core/EventTypes.h"
+#include "runner/core/NameRegistry.h"
 
 #include <cstdio>
 
@@ -106,7 +106,11 @@ const char* Event_Name(int32_t type, int32_t subtype)
     case EVENT_DESTROY: return "Destroy Event";
     case EVENT_ALARM: std::snprintf(out, n, "Alarm Event for alarm %d", subtype); return out;
     case EVENT_STEP: std::snprintf(out, n, " Step Event%d", subtype); return out;
-    case EVENT_COLLISION: std::snprintf(out, n, " Step Event%s", Object_GetName(subtype)); return out;
+    case EVENT_COLLISION: {
+        const char* object = Names_Object(subtype);
+        std::snprintf(out, n, " Step Event%s", object ? object : "<undefined>");
+        return out;
+    }
     case EVENT_MOUSE: std::snprintf(out, n, "%s%s", "Mouse Event for ", Event_MouseName(subtype)); return out;
     case EVENT_OTHER:
         if (subtype >= 60) std::snprintf(out, n, "Async Event: %s", Event_AsyncName(subtype));

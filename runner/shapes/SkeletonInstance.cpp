@@ -1,13 +1,7 @@
 // CSkeletonInstance: set-up, animations and tracks, skins, attachments, names and posing by frame number.
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/shapes/SkeletonInstance.h"
 
-#include "runner/assets/Sprite.h"
-#include "runner/assets/SkeletonSprite.h"
 #include "runner/core/Console.h"
-#include "runner/graphics/TextureTable.h"
-#include "runner/instance/Event.h"
-#include "runner/instance/EventPerform.h"
-#include "runner/instance/Instance.h"
 
 #include <cmath>
 
@@ -21,14 +15,14 @@ int32_t Mod(int32_t a, int32_t n)
 
 } // namespace
 
-CSkeletonInstance::CSkeletonInstance(const CSkeletonSprite& sprite) { Init(sprite.data); }
+CSkeletonInstance::CSkeletonInstance(std::shared_ptr<skel::SkeletonData> skeletonData) { Init(std::move(skeletonData)); }
 
 void CSkeletonInstance::Init(std::shared_ptr<skel::SkeletonData> skeletonData)
 {
     data = std::move(skeletonData);
     if (!data) return;
     skeleton = std::make_unique<skel::Skeleton>(*data);
-    if (skel::Bone* root = skeleton->root()) {
+    if (skel::Bone* root = skeleton->Root()) {
         rootScaleX = root->scaleX;
         rootScaleY = root->scaleY;
     }
@@ -38,11 +32,11 @@ void CSkeletonInstance::Init(std::shared_ptr<skel::SkeletonData> skeletonData)
     state->listener = [](skel::AnimationState&, int, skel::EventType, const skel::Event*, int) {};
     if (!data->animations.empty()) {
         current = data->animations.front().get();
-        state->setAnimation(0, current, true);
+        state->SetAnimation(0, current, true);
     }
     posedFrame = 0;
-    if (data->defaultSkin) skeleton->setSkinByName(data->defaultSkin->name.c_str());
-    skeleton->setSlotsToSetupPose();
+    if (data->defaultSkin) skeleton->SetSkinByName(data->defaultSkin->name.c_str());
+    skeleton->SetSlotsToSetupPose();
     bounds = std::make_unique<skel::SkeletonBounds>();
 }
 
@@ -63,45 +57,45 @@ bool CSkeletonInstance::SetAnimationTrack(const char* name, int32_t track)
 {
     if (!data || !state || track < 0 || track >= skel::AnimationState::kMaxTracks) return false;
     skel::Animation* animation = nullptr;
-    if (name) animation = data->findAnimation(name);
+    if (name) animation = data->FindAnimation(name);
     else if (track == 0 && !data->animations.empty()) animation = data->animations.front().get();
     if (!animation) return false;
     if (track == 0) {
         current = animation;
         posedFrame = 0;
     }
-    state->setAnimation(track, animation, true);
+    state->SetAnimation(track, animation, true);
     return true;
 }
 
 void CSkeletonInstance::SetMix(const char* from, const char* to, float duration)
 {
-    if (stateData && from && to) stateData->setMixByName(from, to, duration);
+    if (stateData && from && to) stateData->SetMixByName(from, to, duration);
 }
 
 void CSkeletonInstance::ClearTrack(int32_t track)
 {
-    if (state && track >= 0 && track < state->trackCount()) state->clearTrack(track);
+    if (state && track >= 0 && track < state->TrackCount()) state->ClearTrack(track);
 }
 
 void CSkeletonInstance::SetSkin(const char* name)
 {
     if (!skeleton) return;
     if (!name && data->defaultSkin) name = data->defaultSkin->name.c_str();
-    if (name) skeleton->setSkinByName(name);
-    skeleton->setSlotsToSetupPose();
+    if (name) skeleton->SetSkinByName(name);
+    skeleton->SetSlotsToSetupPose();
 }
 
 void CSkeletonInstance::SetAttachment(const char* slotName, const char* attachmentName)
 {
     if (!skeleton || !slotName) return;
-    int index = skeleton->findSlotIndex(slotName);
+    int index = skeleton->FindSlotIndex(slotName);
     if (index < 0) return;
     skel::Slot& slot = skeleton->slots[size_t(index)];
     skel::Attachment* found = nullptr;
     if (attachmentName) {
         for (const auto& skin : data->skins)
-            if ((found = skin->getAttachment(index, attachmentName))) break;
+            if ((found = skin->GetAttachment(index, attachmentName))) break;
         if (!found)
             for (const auto& own : attachments)
                 if (own->name == attachmentName) {
@@ -109,38 +103,20 @@ void CSkeletonInstance::SetAttachment(const char* slotName, const char* attachme
                     break;
                 }
     }
-    slot.setAttachment(found);
+    slot.SetAttachment(found);
 }
 
-void CSkeletonInstance::AttachSprite(const char* name, CSprite* sprite, int32_t frame, float x, float y, float xscale,
-                                     float yscale, float rotation)
-{
-    TexturePageEntry* entry = sprite && sprite->frameCount > 0 ? sprite->GetFrameEntry(sprite->WrapFrame(frame)) : nullptr;
-    Texture* texture = entry ? Texture_Get(entry->texture) : nullptr;
-    if (!texture) {
-        Console_Output("ERROR: Sprite '%s' is not valid for use as an attachment\n",
-                       sprite && sprite->name ? sprite->name : "");
-        return;
-    }
-    float tu = texture->oneOverWidth, tv = texture->oneOverHeight;
-    float left = entry->sourceX, top = entry->sourceY;
-    AttachRegion(name, sprite->name ? sprite->name : "", entry->texture, sprite->width, sprite->height, left * tu,
-                 top * tv, (left + entry->sourceWidth) * tu, (top + entry->sourceHeight) * tv, x, y, xscale, yscale,
-                 rotation);
-}
-
-void CSkeletonInstance::AttachRegion(const char* name, const char* pageName, int32_t texture, int32_t width,
-                                     int32_t height, float u, float v, float u2, float v2, float x, float y, float xscale,
-                                     float yscale, float rotation)
+void CSkeletonInstance::AttachRegion(const char* name, const char* pageName, int32_t texture, int32_t pageWidth,
+                                     int32_t pageHeight, int32_t width, int32_t height, float u, float v, float u2, float v2,
+                                     float x, float y, float xscale, float yscale, float rotation)
 {
     if (!data || data->skins.empty() || !name) return;
     auto atlas = std::make_unique<skel::Atlas>();
-    skel::AtlasPage* page = atlas->createPage(pageName ? pageName : "");
+    skel::AtlasPage* page = atlas->CreatePage(pageName ? pageName : "");
     page->rendererObject = reinterpret_cast<void*>(intptr_t(texture) + 1);
-    const Texture* t = Texture_Get(texture);
-    page->width = t ? t->width : width;
-    page->height = t ? t->height : height;
-    skel::AtlasRegion* region = atlas->createRegion();
+    page->width = pageWidth;
+    page->height = pageHeight;
+    skel::AtlasRegion* region = atlas->CreateRegion();
     region->name = name;
     region->page = page;
     region->width = region->originalWidth = width;
@@ -148,12 +124,12 @@ void CSkeletonInstance::AttachRegion(const char* name, const char* pageName, int
     region->u = u, region->v = v, region->u2 = u2, region->v2 = v2;
     skel::AtlasAttachmentLoader loader(*atlas);
     std::unique_ptr<skel::Attachment> made =
-        loader.newAttachment(*data->skins.front(), skel::AttachmentType::Region, name, name);
+        loader.NewAttachment(*data->skins.front(), skel::AttachmentType::Region, name, name);
     if (!made || made->type != skel::AttachmentType::Region) return;
     std::unique_ptr<skel::RegionAttachment> region2(static_cast<skel::RegionAttachment*>(made.release()));
     region2->width = float(width), region2->height = float(height);
     region2->x = x, region2->y = y, region2->scaleX = xscale, region2->scaleY = yscale, region2->rotation = rotation;
-    region2->updateOffset();
+    region2->UpdateOffset();
     attachments.push_back(std::move(region2));
     attachmentAtlases.push_back(std::move(atlas));
 }
@@ -165,20 +141,20 @@ std::string CSkeletonInstance::GetSkinName() const
 
 std::string CSkeletonInstance::GetAnimationName(int32_t track) const
 {
-    if (!state || track < 0 || track >= state->trackCount()) return {};
-    skel::TrackEntry* entry = state->getCurrent(track);
+    if (!state || track < 0 || track >= state->TrackCount()) return {};
+    skel::TrackEntry* entry = state->GetCurrent(track);
     return entry && entry->animation ? entry->animation->name : std::string();
 }
 
 std::string CSkeletonInstance::GetAttachmentName(const char* slotName)
 {
-    skel::Slot* slot = skeleton && slotName ? skeleton->findSlot(slotName) : nullptr;
+    skel::Slot* slot = skeleton && slotName ? skeleton->FindSlot(slotName) : nullptr;
     return slot && slot->attachment ? slot->attachment->name : std::string();
 }
 
 float CSkeletonInstance::GetAnimationDuration(const char* name) const
 {
-    skel::Animation* animation = data && name ? data->findAnimation(name) : nullptr;
+    skel::Animation* animation = data && name ? data->FindAnimation(name) : nullptr;
     if (!animation) {
         Console_Output("WARNING: Could not find animation \"%s\"\n", name ? name : "");
         return 0;
@@ -189,7 +165,7 @@ float CSkeletonInstance::GetAnimationDuration(const char* name) const
 int32_t CSkeletonInstance::FrameCount() const
 {
     if (!current) return 0;
-    double frames = Skeleton_FrameRate() * double(current->duration) + 0.5;
+    double frames = frameRate * double(current->duration) + 0.5;
     if (!(frames >= 0 && frames < 2147483647.0)) return 0;
     return int32_t(frames);
 }
@@ -197,7 +173,7 @@ int32_t CSkeletonInstance::FrameCount() const
 bool CSkeletonInstance::Place(int32_t frame, float x, float y, float sx, float sy, bool flipX, bool flipY, float angle,
                               bool force)
 {
-    skel::Bone* root = skeleton->root();
+    skel::Bone* root = skeleton->Root();
     bool changed = force || frame != posedFrame || x != skeleton->x || y != skeleton->y ||
                    (root && (sx != root->scaleX || sy != root->scaleY || angle != root->rotation));
     if (!changed) return false;
@@ -205,8 +181,8 @@ bool CSkeletonInstance::Place(int32_t frame, float x, float y, float sx, float s
     if (L > 0) {
         int32_t now = Mod(frame, L), before = Mod(posedFrame, L);
         int32_t steps = now - before + (now < before ? L : 0);
-        state->update(float(steps) / float(L) * current->duration);
-        state->apply(*skeleton);
+        state->Update(float(steps) / float(L) * current->duration);
+        state->Apply(*skeleton);
     }
     posedFrame = frame;
     skeleton->x = x;
@@ -221,16 +197,24 @@ bool CSkeletonInstance::Place(int32_t frame, float x, float y, float sx, float s
     return true;
 }
 
-void CSkeletonInstance::Pose(int32_t frame, float x, float y, float xscale, float yscale, float angle, CInstance* instance)
+bool CSkeletonInstance::PlaceAt(int32_t frame, float x, float y, float xscale, float yscale, float angle)
 {
-    if (!skeleton || !state) return;
-    skel::Bone::setYDown(true);
-    bool changed = Place(frame, x, y, std::fabs(xscale * rootScaleX), std::fabs(yscale * rootScaleY),
-                         xscale * rootScaleX < 0, yscale * rootScaleY < 0, angle, false);
-    if (!changed && !instance) return;
-    if (instance) PerformEvent(instance, instance, EVENT_OTHER, OTHER_ANIMATION_UPDATE);
-    skeleton->updateWorldTransform();
-    bounds->update(*skeleton, true);
+    if (!skeleton || !state) return false;
+    skel::Bone::SetYDown(true);
+    return Place(frame, x, y, std::fabs(xscale * rootScaleX), std::fabs(yscale * rootScaleY), xscale * rootScaleX < 0,
+                 yscale * rootScaleY < 0, angle, false);
+}
+
+void CSkeletonInstance::Settle()
+{
+    if (!skeleton || !bounds) return;
+    skeleton->UpdateWorldTransform();
+    bounds->Update(*skeleton, true);
+}
+
+void CSkeletonInstance::Pose(int32_t frame, float x, float y, float xscale, float yscale, float angle)
+{
+    if (PlaceAt(frame, x, y, xscale, yscale, angle)) Settle();
 }
 
 void CSkeletonInstance::PoseAtTime(float time, float x, float y, float xscale, float yscale, float angle)
@@ -241,14 +225,14 @@ void CSkeletonInstance::PoseAtTime(float time, float x, float y, float xscale, f
         double f = double(FrameCount()) * (time / duration) + 0.5;
         if (f >= -2147483648.0 && f < 2147483647.0) frame = int32_t(f);
     }
-    Pose(frame, x, y, xscale, yscale, angle, nullptr);
+    Pose(frame, x, y, xscale, yscale, angle);
 }
 
 bool CSkeletonInstance::GetBoundingBox(SkeletonRect* out, int32_t frame, float x, float y, float xscale, float yscale,
                                        float angle)
 {
     if (!bounds || bounds->polygons.empty()) return false;
-    Pose(frame, x, y, xscale, yscale, angle, nullptr);
+    Pose(frame, x, y, xscale, yscale, angle);
     out->left = int32_t(bounds->minX + 0.5f);
     out->top = int32_t(bounds->minY + 0.5f);
     out->right = int32_t(bounds->maxX + 0.5f);

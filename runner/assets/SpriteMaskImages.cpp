@@ -1,38 +1,15 @@
-// Collision masks of a sprite: unpacking the data file's packed masks, masks from frame alpha, generated
-// shapes (sprite_collision_mask) and the byte runs of vector sprites.
+// A sprite's masks made from its frame images: the precise masks of the frames' alpha, and the generated
+// shapes of sprite_collision_mask.
 #include "runner/assets/Sprite.h"
 
 #include <algorithm>
-
-namespace {
-size_t MaskBytes(const CSprite& s) { return s.width > 0 && s.height > 0 ? size_t(s.width) * size_t(s.height) : 0; }
-} // namespace
-
-void CSprite::FreeMasks()
-{
-    masks.clear();
-    masksUnpacked = false;
-}
-
-void CSprite::UnpackMasks()
-{
-    if (masksUnpacked || storedMaskCount < 1 || !storedMasks || MaskBytes(*this) == 0) return;
-    size_t rowBytes = (size_t(width) + 7) / 8;
-    const uint8_t* packed = storedMasks;
-    masks.assign(size_t(storedMaskCount), std::vector<uint8_t>(MaskBytes(*this), 0));
-    for (auto& mask : masks) {
-        for (int32_t v = 0; v < height; ++v, packed += rowBytes)
-            for (int32_t u = 0; u < width; ++u) mask[size_t(v) * size_t(width) + size_t(u)] = packed[u >> 3] >> (7 - (u & 7)) & 1;
-    }
-    masksUnpacked = true;
-}
 
 void CSprite::MakePreciseMasks()
 {
     FreeMasks();
     if (!precise || !transparent || kind != SpriteKind_Bitmap || frameCount < 1 || SharesEntries() || bitmaps.empty()) return;
     for (const auto& b : bitmaps) {
-        std::vector<uint8_t> mask(MaskBytes(*this), 0);
+        std::vector<uint8_t> mask(MaskBytes(), 0);
         if (b && b->IsValid())
             for (int32_t v = 0; v < std::min(height, b->GetHeight()); ++v)
                 for (int32_t u = 0; u < std::min(width, b->GetWidth()); ++u)
@@ -91,7 +68,7 @@ void CSprite::SetCollisionMask(bool separate, int32_t mode, int32_t left, int32_
 {
     if (kind != SpriteKind_Bitmap) return;
     FreeMasks();
-    if (SharesEntries() || MaskBytes(*this) == 0) return;
+    if (SharesEntries() || MaskBytes() == 0) return;
     if (mode == 0 || mode == 1) {
         bboxLeft = bboxTop = 0;
         bboxRight = width - 1;
@@ -103,7 +80,7 @@ void CSprite::SetCollisionMask(bool separate, int32_t mode, int32_t left, int32_
         bboxBottom = std::clamp(bottom, 0, height - 1);
     }
     size_t frames = std::min(bitmaps.size(), size_t(std::max(frameCount, 0)));
-    masks.assign(frames, std::vector<uint8_t>(MaskBytes(*this), 0));
+    masks.assign(frames, std::vector<uint8_t>(MaskBytes(), 0));
     for (size_t i = 0; i < frames; ++i) {
         const std::vector<uint8_t>* previous = separate || i == 0 ? nullptr : &masks[0];
         BuildCollisionMask(previous, &masks[i], *bitmaps[i], maskKind, tolerance);
@@ -111,28 +88,3 @@ void CSprite::SetCollisionMask(bool separate, int32_t mode, int32_t left, int32_
     masksUnpacked = true;
 }
 
-void CSprite::LoadVectorMasks(const uint8_t* const* runs, const int32_t* runLengths, int32_t count)
-{
-    if (!runs || !runLengths) return;
-    FreeMasks();
-    if (!precise || count <= 0 || MaskBytes(*this) == 0) return;
-    masks.assign(size_t(count), std::vector<uint8_t>(MaskBytes(*this), 0));
-    for (int32_t i = 0; i < count; ++i) {
-        std::vector<uint8_t>& mask = masks[size_t(i)];
-        size_t at = 0;
-        for (int32_t r = 0; r < runLengths[i] && runs[i]; ++r) {
-            uint8_t b = runs[i][r];
-            for (int n = 0; n < (b & 0x7F) + 1 && at < mask.size(); ++n) mask[at++] = b >> 7;
-        }
-    }
-    masksUnpacked = true;
-}
-
-const uint8_t* CSprite::FrameMask(int32_t frame) const
-{
-    if (!masksUnpacked || masks.empty()) return nullptr;
-    int32_t count = int32_t(masks.size());
-    int32_t f = frame % count;
-    if (f < 0) f += count;
-    return masks[size_t(f)].data();
-}

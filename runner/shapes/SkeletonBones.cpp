@@ -1,5 +1,5 @@
 // Bone maps: a bone's setup data and posed state read into and written from ds_maps.
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSMap.h"
@@ -26,7 +26,7 @@ bool Read(CDS_Map* map, const char* key, float* out)
 
 bool CSkeletonInstance::GetBoneData(const char* name, int32_t mapIndex)
 {
-    skel::BoneData* bone = data && name ? data->findBone(name) : nullptr;
+    skel::BoneData* bone = data && name ? data->FindBone(name) : nullptr;
     CDS_Map* map = DS_GetMap(mapIndex);
     if (!bone || !map) return false;
     map->AddEntry("length", bone->length);
@@ -51,7 +51,7 @@ template <class BoneLike> static void ReadLocalPose(CDS_Map* map, BoneLike* bone
 
 bool CSkeletonInstance::SetBoneData(const char* name, int32_t mapIndex)
 {
-    skel::BoneData* bone = data && name ? data->findBone(name) : nullptr;
+    skel::BoneData* bone = data && name ? data->FindBone(name) : nullptr;
     CDS_Map* map = DS_GetMap(mapIndex);
     if (!bone || !map) return false;
     Read(map, "length", &bone->length);
@@ -61,7 +61,7 @@ bool CSkeletonInstance::SetBoneData(const char* name, int32_t mapIndex)
 
 bool CSkeletonInstance::GetBoneState(const char* name, int32_t mapIndex)
 {
-    skel::Bone* bone = skeleton && name ? skeleton->findBone(name) : nullptr;
+    skel::Bone* bone = skeleton && name ? skeleton->FindBone(name) : nullptr;
     CDS_Map* map = DS_GetMap(mapIndex);
     if (!bone || !map) return false;
     map->AddEntry("x", bone->x);
@@ -80,7 +80,7 @@ bool CSkeletonInstance::GetBoneState(const char* name, int32_t mapIndex)
 
 bool CSkeletonInstance::SetBoneState(const char* name, int32_t mapIndex)
 {
-    skel::Bone* bone = skeleton && name ? skeleton->findBone(name) : nullptr;
+    skel::Bone* bone = skeleton && name ? skeleton->FindBone(name) : nullptr;
     CDS_Map* map = DS_GetMap(mapIndex);
     if (!bone || !map) return false;
     ReadLocalPose(map, bone);
