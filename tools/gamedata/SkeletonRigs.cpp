@@ -108,14 +108,14 @@ void DoorAnimations(SkeletonRig& rig, const std::map<std::string, std::pair<doub
 }
 
 // A retractable door: the panel on "Door" where its piece lies (the piece's box in the bone's frame), the
-// track it runs along, and the lamp at its housing. Opening moves the panel 112 pixels along its length,
-// off the line it blocks.
-SkeletonRig RetractableRig(double axis, double x1, double y1, double x2, double y2)
+// track it runs along, and the lamp at its housing. Opening moves the panel `travel` pixels along its
+// length, off the line it blocks.
+SkeletonRig RetractableRig(double axis, double x1, double y1, double x2, double y2, double travel)
 {
     SkeletonRig rig;
     rig.bones.push_back({"Door", "root", 0, 0, axis});
     double a = axis * M_PI / 180, dx = std::cos(a), dy = -std::sin(a);
-    double length = x2 - x1, travel = 112;
+    double length = x2 - x1;
     std::string track = AddRegion(rig, "track", length + travel, 6, [](const ArtCanvas& c) {
         c.Frame(0, 0, c.width, c.height, 2, kMachineFrame);
     });
@@ -629,9 +629,9 @@ bool SkeletonRigs_Of(const SkeletonNames& names, ArtFonts fonts, SkeletonRig* ri
     if (IsShip(names)) *rig = ShipRig(names);
     // The pieces: the retractable doors' obj_Anim_Door_Col_Large (-10, -12)-(122, 14), the trap door's
     // obj_Anim_Col_Trap_Door (0, 0)-(128, 27); the Left door and the trap door lie along their angle + 180.
-    else if (s == "spr_Retractable_Door") *rig = RetractableRig(0, -10, -12, 122, 14);
-    else if (s == "spr_Retractable_Door_Left") *rig = RetractableRig(180, -10, -12, 122, 14);
-    else if (s == "spr_Trapdoor") *rig = RetractableRig(180, 0, 0, 128, 27);
+    else if (s == "spr_Retractable_Door") *rig = RetractableRig(0, -10, -12, 122, 14, 132);
+    else if (s == "spr_Retractable_Door_Left") *rig = RetractableRig(180, -10, -12, 122, 14, 132);
+    else if (s == "spr_Trapdoor") *rig = RetractableRig(180, 0, 0, 128, 27, 112);
     else if (s == "spr_Piston_Door") *rig = PistonDoorRig();
     else if (s == "spr_Slide_Door") *rig = SlideDoorRig();
     // The pistons' housings and rams: obj_Anim_Col_Piston_Large and obj_Anim_Col_Piston_Thin.

@@ -54,6 +54,7 @@ const char* CheckName(Check check)
     case Check::Standing: return "standing";
     case Check::Buried: return "burial";
     case Check::Sealed: return "reach";
+    case Check::Stowed: return "stowing";
     }
     return "?";
 }
@@ -197,7 +198,8 @@ std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& 
                                const std::vector<DoorsHeldShut>& held, const std::vector<double>& mounted)
 {
     std::vector<Fault> out = CheckPlacement(layout, atOriginByDesign);
-    for (std::vector<Fault> more : {CheckDoors(layout, held), CheckStanding(layout), CheckBuried(layout, mounted), CheckSealed(layout)})
+    for (std::vector<Fault> more : {CheckDoors(layout, held), CheckStanding(layout), CheckBuried(layout, mounted), CheckSealed(layout),
+                                     CheckStowed(layout)})
         out.insert(out.end(), more.begin(), more.end());
     return out;
 }

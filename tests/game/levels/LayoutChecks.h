@@ -1,8 +1,8 @@
 // The checks of a mission room's layout, each listing every fault it finds with the instance's id, object
 // and place: placement (nothing at the origin or outside the room, a spawn point), doors (each closes
 // something off when shut and lets the ship through when open), standing (every machine that stands
-// has something solid under its base), burial (nothing placed stands inside the rock) and reach (nothing
-// placed is sealed off from the ship).
+// has something solid under its base), burial (nothing placed stands inside the rock), reach (nothing
+// placed is sealed off from the ship) and stowing (an open door's panel is out of the way).
 #pragma once
 #include <string>
 #include <vector>
@@ -11,7 +11,7 @@
 
 namespace levels {
 
-enum class Check { Placement, Doors, Standing, Buried, Sealed };
+enum class Check { Placement, Doors, Standing, Buried, Sealed, Stowed };
 
 const char* CheckName(Check check);
 
@@ -62,6 +62,12 @@ std::vector<Fault> CheckBuried(const Layout& layout, const std::vector<double>& 
 // open, as CheckDoors judges reach (past every body the ship meets but the thing's own, those its picture
 // overlaps and the one it sits on): nothing is sealed off in a pocket of rock or behind machines.
 std::vector<Fault> CheckSealed(const Layout& layout);
+
+// Each retractable door once open has its panel in the rock: no point of it that the ship comes up to lies
+// more than kStowGap pixels out of it. A panel that stands out of the floor of a passage catches the cargo
+// hung under the ship.
+constexpr double kStowGap = 8;
+std::vector<Fault> CheckStowed(const Layout& layout);
 
 // Every check at once; `atOrigin` lists the ids whose place at (0, 0) the design gives, `mounted` those it
 // sets in a wall.

@@ -120,8 +120,34 @@ TEST_F(LayoutFixture, TheChecksFindTheDoorAsideTheTurretInTheAirAndTheTargetAtTh
         {Check::Placement, "obj_Target", 0, 0},
         {Check::Doors, "obj_Retractable_Door", 200, 560},
         {Check::Standing, "obj_Ground_Turret_Large", 800, 560},
+        {Check::Stowed, "obj_Retractable_Door", 200, 560},
     };
     EXPECT_TRUE(found == expected) << "found:" << said << "\nexpected:" << Text(expected);
+}
+
+TEST_F(LayoutFixture, TheChecksFindAnOpenPanelStandingOutOfTheFloorButNotOneSunkInIt)
+{
+    Chambers();
+    // Two doors hung from the lower chamber's roof, their panels running down (from 10 pixels above the
+    // origin to 122 below it) and sliding 132 further down into a ledge on the floor when open: the ledge
+    // under the first has its top 18 pixels below the shut panel's tip, so that the open panel stands out of
+    // it; the second's top meets the tip.
+    PlaceObject(obj_Blockout_LargeSquare, 560, 637, 0, 2, 2.09375);
+    PlaceObject(obj_Blockout_LargeSquare, 820, 628, 0, 2, 2.375);
+    PlaceObject(obj_Retractable_Door_Left, 560, 430, 90);
+    PlaceObject(obj_Retractable_Door_Left, 820, 430, 90);
+    Layout layout;
+    double harness = -4;
+    ASSERT_NO_FATAL_FAILURE(Visit(&layout, &harness));
+    std::vector<Found> found;
+    std::string said;
+    for (const Fault& fault : CheckStowed(layout)) {
+        found.push_back({fault.check, fault.object, std::round(fault.at.x), std::round(fault.at.y)});
+        said += "\n" + Describe(fault);
+    }
+    const std::vector<Found> expected = {{Check::Stowed, "obj_Retractable_Door_Left", 560, 430}};
+    EXPECT_TRUE(found == expected) << "found:" << said << "\nexpected:" << Text(expected);
+    EXPECT_NE(said.find("its panel stands 20 pixels out of the rock"), std::string::npos) << said;
 }
 
 TEST_F(LayoutFixture, TheChecksFindWhatTheRockBuriesAndSealsButNotWhatTheDesignSetsInIt)

@@ -48,7 +48,8 @@ bool LevelVisit::Frame(int frame)
     case Phase::Opening: {
         const bool open = phase_ == Phase::Opening;
         ++since_;
-        if (!(since_ >= 2 && AtRest(open)) && since_ < kRestFrames) {
+        resting_ = since_ >= 2 && AtRest(open) ? resting_ + 1 : 0;
+        if (resting_ < 3 && since_ < kRestFrames) {
             Drive(open);
             return false;
         }

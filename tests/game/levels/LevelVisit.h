@@ -38,6 +38,7 @@ private:
     std::vector<const DoorKind*> kinds_; // each door's, in the order of layout_.doors
     Phase phase_ = Phase::Start;
     int since_ = 0; // frames in the phase
+    int resting_ = 0;
 };
 
 } // namespace levels

@@ -260,7 +260,12 @@ void CampaignSession::Mission(int32_t room)
         std::snprintf(line, sizeof line, "%d   ship %.0f,%.0f (box %.0f,%.0f-%.0f,%.0f) moving %.0f,%.0f nose %.0f health %.1f",
                       frame_, b.at.x, b.at.y, box.left, box.top, box.right, box.bottom, b.velocity.x, b.velocity.y, b.rotation,
                       g_Instance.builtins.health);
-        result_.taskLog.push_back(line);
+        std::string traced = line;
+        // The cargo on the hook: where it hangs and what is left of its health.
+        if (CInstance* cargo = Find(GlobalReal("carried_object_id", -4)); cargo && Has(cargo, "my_health"))
+            traced += "; cargo " + std::to_string(int64_t(cargo->x)) + "," + std::to_string(int64_t(cargo->y)) + " health " +
+                      std::to_string(int64_t(Real(cargo, "my_health")));
+        result_.taskLog.push_back(traced);
     }
 }
 

@@ -49,9 +49,10 @@ public:
         // Taken up here from the ground; a cargo already on the hook when the task begins is on its way.
         if (phase_ == Phase::Start) phase_ = Phase::Travel;
         if (phase_ == Phase::Hook) phase_ = Phase::Lift, liftFrom_ = p.ShipAt(), lifting_ = 0;
-        // The pace a cargo is carried at: a steeper tilt gains more time than speed, which sets it swinging;
-        // and slower while the cargo pulls the chain's top far from the ship (the game lets it go at 30 px).
-        FlightLimits gentle{300, 60, 160};
+        // The pace a cargo is carried at: a steeper tilt or a harder push gains more time than speed, and
+        // sets it swinging; and slower while the cargo pulls the chain's top far from the ship (the game lets
+        // it go at 30 px).
+        FlightLimits gentle{300, 35, 160, 250};
         if (CInstance* top = First(assets::obj_HookStart); top && Distance(At(top), p.ShipAt()) > kPulled) gentle.speed = 150;
         if (phase_ == Phase::Lift) {
             // Straight up off the ground first, so that the cargo is not dragged along it; under a roof

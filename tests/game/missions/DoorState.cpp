@@ -9,8 +9,8 @@ namespace pilot {
 namespace {
 
 // How far a piece stands from its door once the door is open: the piston door's inner leaves 27 pixels
-// from its middle shut and 91 open; the retractable family's panel at the door shut and 112 along it open.
-constexpr double kPistonLeafOpen = 85, kPanelOpen = 105;
+// from its middle shut and 91 open; the retractable family's panel at the door shut and 132 along it open.
+constexpr double kPistonLeafOpen = 85, kPanelOpen = 125;
 
 bool PieceAway(const CInstance* door, const char* piece, double least)
 {

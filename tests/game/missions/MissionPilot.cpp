@@ -13,9 +13,17 @@ namespace pilot {
 
 namespace {
 constexpr int32_t kMapEvery = 30;   // frames between readings of the room's bodies
+constexpr int32_t kMapWaiting = 5;  // and while the ship waits at a way shut ahead of it
 constexpr int32_t kRouteEvery = 30; // frames between fresh routes to the same place
 constexpr int32_t kWaitAtGate = 600; // frames the ship keeps to a way shut on it while a longer one is open
 constexpr double kDetour = 200;      // pixels longer a way must be to count as another way
+constexpr double kCarrySqueeze = 32; // the least room kept with cargo on the hook: the hull's reach and some
+constexpr double kHullReach = 19;    // the hull's furthest point from the ship's centre, and a pixel
+// How far short of a way shut on its route a ship with cargo on the hook waits: the cargo swings clear of a
+// crusher come down across it, or of a door.
+constexpr double kHoldBack = 50;
+constexpr int32_t kDash = 75;        // frames the ship keeps going once the way it waited at opens
+constexpr double kAnotherWay = 60;   // pixels between two shut ways ahead for them to count as two
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
 constexpr double kDefendReach = 300; // enemy units nearer than this are shot back at
 } // namespace
@@ -37,7 +45,8 @@ bool Pilot::Begin(int32_t room)
         return false;
     }
     aimed_ = false;
-    if (frame_ - mapAt_ >= kMapEvery) {
+    // Waiting at a way shut ahead, the room is read more often, so that the ship is off as it opens.
+    if (frame_ - mapAt_ >= (holding_ ? kMapWaiting : kMapEvery)) {
         map.Build(ship_);
         mapAt_ = frame_;
     }
@@ -54,6 +63,8 @@ void Pilot::Leave()
     leg_ = 0;
     inRoom_ = 0;
     mapAt_ = routeAt_ = -1000;
+    holding_ = false;
+    dashUntil_ = -1000;
     ship_ = nullptr;
 }
 
@@ -96,6 +107,9 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         // posts, a door's opening with cargo below, a shaft too narrow for a cargo's usual berth), through
         // it at the ship's own size, kept to the way's middle.
         if (fresh.empty()) fresh = map.Route(body_.at, to, found = SqueezeRadius());
+        // With cargo on the hook, a way narrower than that still takes the ship and the cargo under it (an
+        // arm's pose in a shaft's mouth, a post left by a dropped shield): through it with less to spare.
+        if (fresh.empty() && Carrying()) fresh = map.Route(body_.at, to, found = kCarrySqueeze);
         // Where a door or a piston stands shut across the only way (a piston on its clock, a door its signal
         // is about to open), the way through it: the ship waits at it for it to open.
         if (fresh.empty() && route_.empty()) fresh = map.Route(body_.at, to, found = SqueezeRadius(), true);
@@ -131,29 +145,73 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
            (Distance(body_.at, route_[leg_]) < 40 || map.Clear(body_.at, route_[leg_ + 1], radius)))
         ++leg_;
     Point aim = route_[leg_];
+    // With cargo on the hook, short of a way shut ahead: held back until it opens, then through it at once at
+    // a pace that clears it before it shuts again; held back again short of the next one.
+    Point wait, blocked;
+    bool shut = Carrying() && ShutAhead(&wait, &blocked);
+    if (shut && (frame_ >= dashUntil_ || Distance(blocked, dashAt_) > kAnotherWay)) {
+        holding_ = true;
+        dashAt_ = blocked;
+        flight.Towards(hands, ship_, wait, limits);
+        return Distance(body_.at, to);
+    }
+    if (holding_) dashUntil_ = frame_ + kDash;
+    holding_ = false;
+    FlightLimits paced = limits;
+    if (frame_ < dashUntil_) {
+        paced.speed = std::max(limits.speed, 300.0);
+        paced.tilt = std::max(limits.tilt, 60.0);
+        paced.accel = FlightLimits{}.accel;
+    }
     if (leg_ + 1 == route_.size()) {
         // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
         // ship drawn back out on its way, before the cargo scrapes along them.
-        Point wanted = flight.Approach(ship_, aim, limits);
+        Point wanted = flight.Approach(ship_, aim, paced);
         if (Carrying() && map.Clearance(body_.at) < radius) {
             Point free = map.Free(body_.at, radius, 96);
             wanted.x += (free.x - body_.at.x) * 2, wanted.y += (free.y - body_.at.y) * 2;
         }
-        flight.Follow(hands, ship_, wanted, limits);
+        flight.Follow(hands, ship_, wanted, paced);
     } else {
         // Through a corner at a speed the turn allows: slower the sharper it is.
         Point next = route_[leg_ + 1];
         double ax = aim.x - body_.at.x, ay = aim.y - body_.at.y, d = std::max(1.0, std::hypot(ax, ay));
         double bx = next.x - aim.x, by = next.y - aim.y, e = std::max(1.0, std::hypot(bx, by));
         double straight = std::clamp((ax * bx + ay * by) / (d * e), -1.0, 1.0);
-        double corner = 60 + (limits.speed - 60) * std::max(0.0, straight);
-        double speed = std::min(limits.speed, std::sqrt(corner * corner + 2 * limits.brake * d));
-        flight.Follow(hands, ship_, {ax / d * speed, ay / d * speed}, limits);
+        double corner = 60 + (paced.speed - 60) * std::max(0.0, straight);
+        double speed = std::min(paced.speed, std::sqrt(corner * corner + 2 * paced.brake * d));
+        flight.Follow(hands, ship_, {ax / d * speed, ay / d * speed}, paced);
     }
     double left = 0;
     Point from = body_.at;
     for (size_t i = leg_; i < route_.size(); ++i) left += Distance(from, route_[i]), from = route_[i];
     return left + Distance(route_.back(), to);
+}
+
+bool Pilot::ShutAhead(Point* wait, Point* at) const
+{
+    // Along the route from the ship, the first point the hull no longer fits through while it would once the
+    // doors and pistons there open (a narrow place in the rock is flown through as it is).
+    Point from = body_.at, blocked;
+    double along = 0;
+    bool found = false;
+    for (size_t i = leg_; i < route_.size() && !found && along < kHoldBack + 60; ++i) {
+        double d = Distance(from, route_[i]);
+        for (double s = 0; s < d && along + s < kHoldBack + 60; s += 4) {
+            Point p{from.x + (route_[i].x - from.x) * s / d, from.y + (route_[i].y - from.y) * s / d};
+            if (map.Clearance(p) < kHullReach && map.OpenClearance(p) >= kHullReach) {
+                blocked = p, along += s, found = true;
+                break;
+            }
+        }
+        if (!found) along += d, from = route_[i];
+    }
+    if (!found) return false;
+    // Held that far back from it, on the line the ship came in on.
+    *at = blocked;
+    double dx = body_.at.x - blocked.x, dy = body_.at.y - blocked.y, d = std::max(1.0, std::hypot(dx, dy));
+    *wait = {blocked.x + dx / d * kHoldBack, blocked.y + dy / d * kHoldBack};
+    return true;
 }
 
 double Pilot::Hover(Point at, const FlightLimits& limits)

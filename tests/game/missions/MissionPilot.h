@@ -65,6 +65,9 @@ public:
 
 private:
     void Dismiss();
+    // Whether the route ahead is shut within a little more than the hold-back (a crusher down across it, a
+    // door shut), where it is shut and where to wait for it.
+    bool ShutAhead(Point* wait, Point* at) const;
     CInstance* ship_ = nullptr;
     Body body_;
     bool aimed_ = false; // the task aimed the turrets this frame
@@ -76,6 +79,9 @@ private:
     int32_t routeAt_ = -1000;
     int32_t wayFrom_ = -1000; // the frame the way now flown was taken up
     double routeRadius_ = 0;  // the berth it was found for
+    bool holding_ = false;    // waiting short of a way shut ahead
+    int32_t dashUntil_ = -1000; // the frame until which the ship keeps going through the way it waited at
+    Point dashAt_;              // where that way was shut
 };
 
 } // namespace pilot

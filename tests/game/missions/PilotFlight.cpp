@@ -17,7 +17,6 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kTurnStep = 6;    // degrees a frame the turn keys give
 constexpr double kVelocityGain = 4; // per second: how hard a velocity error is answered
-constexpr double kMaxAccel = 520;   // pixels a second per second asked of the engine, at most
 
 double FrameTime()
 {
@@ -73,7 +72,7 @@ void Flight::Follow(Hands& hands, CInstance* ship, Point wanted, const FlightLim
     if (speed > limits.speed) wanted = {wanted.x / speed * limits.speed, wanted.y / speed * limits.speed};
     double ax = kVelocityGain * (wanted.x - now.velocity.x), ay = kVelocityGain * (wanted.y - now.velocity.y);
     double a = std::hypot(ax, ay);
-    if (a > kMaxAccel) ax *= kMaxAccel / a, ay *= kMaxAccel / a;
+    if (a > limits.accel) ax *= limits.accel / a, ay *= limits.accel / a;
     // The engine must give the acceleration, hold the ship up and make up for the damping.
     double c = DampingOf(ship);
     double tx = ax + c * now.velocity.x, ty = ay - Gravity() + c * now.velocity.y;

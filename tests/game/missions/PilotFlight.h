@@ -13,6 +13,7 @@ struct FlightLimits {
     double speed = 320;    // pixels a second, at most
     double tilt = 150;     // degrees off upright, at most (past 90 the engine pushes the ship down)
     double brake = 260;    // pixels a second per second the pilot plans to stop with
+    double accel = 520;    // pixels a second per second asked of the engine beyond holding the ship up, at most
 };
 
 class Flight {

@@ -26,6 +26,8 @@ public:
     Point Size() const { return {width_ * kCell, height_ * kCell}; }
     // Distance from the point to the nearest body (0 inside one, kFar at most); outside the room 0.
     double Clearance(Point p) const;
+    // The same with the doors' and pistons' pieces left out: the room there once they open.
+    double OpenClearance(Point p) const { return ClearanceIn(doorless_, p); }
     // Whether a ship of the radius can fly straight from a to b.
     bool Clear(Point a, Point b, double radius) const;
     // A route from a to b for a ship of the radius: the points to fly through, b last; empty when there is

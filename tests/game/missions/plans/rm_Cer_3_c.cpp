@@ -3,7 +3,9 @@
 // shooting the power node that keeps it up: east (the east shaft's node for the third canister, the third
 // canister's cave's and the east cave's for the fourth, the far cave's, past the crushers, for the fifth),
 // then west (the node at the foot of the middle shaft and the one past its shield for the first, that cave's
-// node for the piston door to the west shaft and the node under its piston for the second).
+// node for the piston door to the west shaft and the node under its piston for the second); last the canister
+// of the west shaft's foot, once the ship has flown through the trip at the foot that stops the piston ramming
+// across the shaft above it (a canister carried past the ram on its clock came out of it half broken).
 #include "tests/game/missions/DoorState.h"
 #include "tests/game/missions/MissionPlan.h"
 #include "tests/game/missions/WayTasks.h"
@@ -25,5 +27,7 @@ MISSION_PLAN(rm_Cer_3_c)
         .Then(Destroy(117173)).Then(WaitUntil("shield 117269 down", open(117269)))
         .Then(CarryNear(obj_Heavy_Water, {608, 1888}, -4))
         .Then(Destroy(117128)).Then(WaitUntil("piston door 117215 open", open(117215)))
-        .Then(Destroy(117189));
+        .Then(Destroy(117189))
+        .Then(FlyTo({672, 2912}, 24))
+        .Then(CarryNear(obj_Heavy_Water, {448, 2784}, -4));
 }
