@@ -14,9 +14,9 @@ constexpr double kGain = 3;          // per second: how hard a velocity error is
 constexpr double kMaxAccel = 400;
 } // namespace
 
-void SightFlight::Seen(double x, double y, double noseX, double noseY)
+void SightFlight::Seen(double x, double y, double noseX, double noseY, double seconds)
 {
-    double dt = framesPerLook_ * kFrame;
+    double dt = lookSeconds_ = std::clamp(seconds, kFrame, 1.0);
     if (places_ > 0) {
         double vx = (x - x_) / dt, vy = (y - y_) / dt;
         // Smoothed over two looks: a place is good to a pixel or two.
@@ -41,8 +41,9 @@ void SightFlight::Follow(PilotHands& hands, double wantX, double wantY, const Fl
     double want = std::clamp(std::atan2(tx, -ty) * 180 / M_PI, -pace.tilt, pace.tilt);
     double heading = std::atan2(noseX_, -noseY_) * 180 / M_PI;
     double error = std::remainder(want - heading, 360.0);
-    // A look's turn is a few frames' steps: turned only where the error is more than half of it.
-    double step = kTurnStep * framesPerLook_;
+    // A look's turn is a few frames' steps (as many as the last look took): turned only where the error is
+    // more than half of it.
+    double step = kTurnStep * lookSeconds_ / kFrame;
     hands.right = error > step / 2;
     hands.left = error < -step / 2;
     double along = tx * noseX_ + ty * noseY_;

@@ -28,14 +28,16 @@ constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a res
 constexpr int kMostHiddenLooks = 150;  // looks the ship may be drawn over before it counts as gone
 constexpr int kHiddenClimb = 20;       // looks drawn over after which it climbs out
 constexpr double kTurnPerFrame = 6;    // degrees the ship turns a frame while a turn key is held
+constexpr double kFramesPerSecond = 30; // the mission rooms' speed
+constexpr double kLastPlaceNear = 100; // room pixels from a room's last place that may have touched its zone
 constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
 constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
 constexpr int kUncarriedLooks = 100;   // looks in a row a carry sees no cell under the ship that mean it is lost
 constexpr int kUncarriedLooseLooks = 40; // the same for a loose cell's carry
 } // namespace
 
-SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder)
-    : framesPerLook_(framesPerLook), rooms_(std::move(rooms)), assets_(assetsFolder), flight_(framesPerLook)
+SightPilot::SightPilot(std::vector<RoomWay> rooms, const std::string& assetsFolder)
+    : rooms_(std::move(rooms)), assets_(assetsFolder)
 {
     EnterRoom();
 }
@@ -98,6 +100,11 @@ void SightPilot::FindPlace(const WindowPicture& picture)
     int step = 4;
     if (placed_ && unplaced_ >= kLostLooks && unplaced_ % kLostEvery == 0) reach = kLostReach, step = 12;
     ViewPlace place = Sight_Place(picture, map_, guessX, guessY, reach, step);
+    // A far search can match rock beyond the room's edge (the map is rock all round): the view never
+    // shows that.
+    if (map_.Width() > 0 && (place.x < -kViewSlack || place.y < -kViewSlack || place.x > std::max(-kViewSlack, map_.Width() - 1280 + kViewSlack) ||
+                             place.y > std::max(-kViewSlack, map_.Height() - 720 + kViewSlack)))
+        place.found = false;
     lastViewX_ = placed_ ? viewX_ : guessX, lastViewY_ = placed_ ? viewY_ : guessY;
     agreement_ = place.agreement;
     if (place.found) {
@@ -111,9 +118,11 @@ void SightPilot::FindPlace(const WindowPicture& picture)
     placed_ = true;
 }
 
-PilotHands SightPilot::Look(const WindowPicture& picture)
+PilotHands SightPilot::Look(const WindowPicture& picture, double seconds)
 {
     ++looks_;
+    lookSeconds_ = seconds > 0 ? seconds : 0.1;
+    sinceSeen_ += lookSeconds_;
     sight_ = Pilot_See(picture);
     PilotHands hands;
     hands.mouseX = held_.mouseX, hands.mouseY = held_.mouseY;
@@ -136,7 +145,7 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         sight_.ship = true;
         // Its nose turned as far as the turn keys held since the last look turn it.
         if (int turn = int(held_.right) - int(held_.left)) {
-            double a = std::atan2(seen_.headingX, -seen_.headingY) + turn * kTurnPerFrame * framesPerLook_ * M_PI / 180;
+            double a = std::atan2(seen_.headingX, -seen_.headingY) + turn * kTurnPerFrame * lookSeconds_ * kFramesPerSecond * M_PI / 180;
             seen_.headingX = std::sin(a), seen_.headingY = -std::cos(a);
         }
         sight_.shipX = seen_.shipX, sight_.shipY = seen_.shipY, sight_.headingX = seen_.headingX, sight_.headingY = seen_.headingY;
@@ -146,15 +155,16 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
     if (sight_.ship && !hidden) seen_ = sight_;
     if (!sight_.ship) {
         doing_ = sight_.resultScreen ? "result screen" : "no ship";
-        // Gone out of flight with the ship down on the pad it was to land on: the landing was taken.
-        if (shiplessLooks_ == 0 && Landing() && phase_ >= 1 && OnDeck()) NextStep();
+        // Gone out of flight with the ship down on the pad it was to land on: the landing was taken; near
+        // the room's last place (a touch zone): the game took it on the way in, before the pilot was sure.
+        if (shiplessLooks_ == 0 && ((Landing() && phase_ >= 1 && OnDeck()) || LastPlaceReached())) NextStep();
         ++shiplessLooks_, ++unseenLooks_;
         if (shiplessLooks_ > kMostShiplessLooks && !sight_.resultScreen) Fail("no ship seen for a long while");
         resultLooks_ = sight_.resultScreen ? resultLooks_ + 1 : 0;
         // In the last room the screen ends the walkthrough (the last target's end may not have been made
         // sure before the game went on): the screen says whether it was won. Before, the mission was lost.
-        if (resultLooks_ > kResultLooks && room_ + 1 == rooms_.size()) step_ = rooms_[room_].steps.size();
-        else if (resultLooks_ > kResultLooks && RoomsDone() < rooms_.size()) Fail("a result screen before the last room (the mission lost)");
+        if (resultLooks_ >= kResultLooks && room_ + 1 == rooms_.size()) step_ = rooms_[room_].steps.size();
+        else if (resultLooks_ >= kResultLooks && RoomsDone() < rooms_.size()) Fail("a result screen before the last room (the mission lost)");
         flight_.Lost();
         held_ = hands;
         return hands;
@@ -206,7 +216,8 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         held_ = hands;
         return hands;
     }
-    flight_.Seen(viewX_ + sight_.shipX, viewY_ + sight_.shipY, sight_.headingX, sight_.headingY);
+    flight_.Seen(viewX_ + sight_.shipX, viewY_ + sight_.shipY, sight_.headingX, sight_.headingY, sinceSeen_);
+    sinceSeen_ = 0;
     if (hidden && hiddenLooks_ > kHiddenClimb) {
         // Long behind a machine's body (sunk behind it): up and out of it, where it shows again.
         doing_ = "up from behind a machine";
@@ -407,7 +418,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             }
             // Led by where it goes: its speed from the last look, over a shot's flight (shots cross about
             // 600 pixels a second).
-            double dt = framesPerLook_ / 30.0;
+            double dt = lookSeconds_;
             if (seen && movingSeen_ && std::hypot(aim.x - movingX_, aim.y - movingY_) < 40) {
                 double lead = std::hypot(aim.x - flight_.X(), aim.y - flight_.Y()) / 600;
                 WayPoint ahead{aim.x + (aim.x - movingX_) / dt * lead, aim.y + (aim.y - movingY_) / dt * lead};
@@ -557,6 +568,13 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     }
     sure_ = ended ? sure_ + 1 : 0;
     if (sure_ >= (step.moving ? kSureGone : kSure)) NextStep();
+}
+
+bool SightPilot::LastPlaceReached() const
+{
+    if (room_ >= rooms_.size() || step_ + 1 != rooms_[room_].steps.size()) return false;
+    const WayStep& step = rooms_[room_].steps[step_];
+    return step.kind == WayStep::Kind::Go && RouteDone(step) && std::hypot(flight_.X() - step.at.x, flight_.Y() - step.at.y) < kLastPlaceNear;
 }
 
 bool SightPilot::Landing() const

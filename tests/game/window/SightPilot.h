@@ -34,12 +34,11 @@
 
 class SightPilot {
 public:
-    // The pilot looks once every so many frames; it flies the rooms in order, their rock read from the
-    // catalogue folder.
-    SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder);
+    // The pilot flies the rooms in order, their rock read from the catalogue folder.
+    SightPilot(std::vector<RoomWay> rooms, const std::string& assetsFolder);
 
-    // One look: what to hold until the next one.
-    PilotHands Look(const WindowPicture& picture);
+    // One look, `seconds` after the last one: what to hold until the next one.
+    PilotHands Look(const WindowPicture& picture, double seconds);
     // What the last look made of the picture, for a failure's message.
     std::string Status() const;
     const PilotSight& Sight() const { return sight_; }
@@ -68,11 +67,13 @@ private:
     bool CellUnderShip(double* x, double* y) const;
     bool GunDone(WayPoint p);
     void NextStep();
+    bool LastPlaceReached() const;
     bool Landing() const;
     bool OnDeck() const;
     void WorkLanding(PilotHands& hands, const WayStep& step);
 
-    int framesPerLook_;
+    double lookSeconds_ = 0.1;           // the time since the last look
+    double sinceSeen_ = 0;               // the time since the ship's place was last given to the flying
     std::vector<RoomWay> rooms_;
     std::string assets_;
     size_t room_ = 0, step_ = 0;
