@@ -32,6 +32,7 @@ constexpr double kFramesPerSecond = 30; // the mission rooms' speed
 constexpr double kLastPlaceNear = 100; // room pixels from a room's last place that may have touched its zone
 constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
 constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
+constexpr int kMostOverLooks = 80;     // looks a hook may spend getting over its cell
 constexpr int kUncarriedLooks = 100;   // looks in a row a carry sees no cell under the ship that mean it is lost
 constexpr int kUncarriedLooseLooks = 40; // the same for a loose cell's carry
 } // namespace
@@ -461,9 +462,9 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         if (cell) cellLow_ = std::max(cellLow_, cy);
         double hx = 0, hy = 0;
         auto hooked = [&] { return CellUnderShip(&hx, &hy) && hy - flight_.Y() > 40 && hy < cellLow_ - 20; };
-        // A cell lying about may have been caught on the way (the chain hangs under the ship): then it is
-        // carried already.
-        if (step.loose && hooked() && phase_ == 0) {
+        // A cell lying about may have been caught on the way (the chain hangs under the ship), and one
+        // sought over may have been caught before the ship came down to it: then it is carried already.
+        if ((step.loose || phase_ >= 3) && hooked()) {
             hang_ = hy - flight_.Y();
             ended = true;
             break;
@@ -494,8 +495,9 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         } else if (phase_ == 3) {
             if (flight_.Towards(hands, at.x, at.y - 80, {80, 25, 100}) < 16) next(cell ? 4 : 0);
         } else if (phase_ == 4) {
+            // Over the cell (held off it by the rock for long: down to it from where the ship is).
             if (!cell) next(0);
-            else if (flight_.Towards(hands, cx, cy - 90, {100, 25, 100}) < 12) next(5);
+            else if (flight_.Towards(hands, cx, cy - 90, {100, 25, 100}) < 12 || phaseLooks_ > kMostOverLooks) next(5);
         } else if (phase_ == 5) {
             flight_.Towards(hands, cell ? cx : flight_.X(), (cell ? cy : flight_.Y() + 38) - 38, {50, 15, 60});
             if (phaseLooks_ > 30) next(6);
