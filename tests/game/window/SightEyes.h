@@ -10,6 +10,10 @@
 struct PilotSight {
     bool ship = false;
     double shipX = 0, shipY = 0, headingX = 0, headingY = -1; // the heading: from the hull's middle to the nose
+    // The ship's own health bar (drawn over everything, so seen where a machine's body hides the hull), and
+    // where it puts the ship: under its middle.
+    bool shipBar = false;
+    double barShipX = 0, barShipY = 0;
     bool message = false;       // a tutorial message stands on the screen (the game waits for Space)
     bool outOfFlight = false;   // no mission room: a light screen (a result screen) or a dark one (a fade)
     bool resultScreen = false;  // the light grey of the screens between the missions

@@ -1,8 +1,10 @@
-// The sight pilot's eyes on a gun's health bar: its green part is seen where it is drawn, however short;
+// The sight pilot's eyes on the health bars: a gun's green part is seen where it is drawn, however short;
 // a drained bar (its red alone) and the other greens on the screen (the objective pointer's, a tutorial
-// message's) are not taken for one.
+// message's) are not taken for one. The ship's own bar, which shows where a machine's body hides the hull,
+// puts the ship under it; the machines' lamps and a pad's landing mark, in the same green, do not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/game/window/PaintedPicture.h"
@@ -39,6 +41,38 @@ TEST(SightEyes, AGunsHealthBarIsSeenByItsGreenAndNothingElseIsTakenForOne)
         if (c.seen) {
             EXPECT_LT(std::fabs(s.bars[0].first - (600 + c.green / 2.0)), 3);
             EXPECT_LT(std::fabs(s.bars[0].second - 297), 3);
+        }
+    }
+}
+
+struct ShipBarCase {
+    const char* what;
+    int x1, y1, x2, y2; // the green painted
+    bool segments;       // in 5-pixel segments a pixel apart, as the ship's bar is drawn
+    bool seen;
+};
+
+TEST(SightEyes, TheShipsOwnHealthBarPutsTheShipUnderItAndNoLampIsTakenForOne)
+{
+    const ShipBarCase cases[] = {
+        {"a full bar", 537, 343, 617, 350, true, true},
+        {"a bar after some hits", 537, 343, 573, 350, true, true},
+        {"a lamp", 560, 338, 576, 354, false, false},
+        {"a pad's landing mark", 537, 343, 561, 346, false, false},
+        {"a bar too short to tell from a lamp", 537, 343, 555, 350, true, false},
+    };
+    for (const ShipBarCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowPicture p = Sky();
+        PaintBox(p, 536, 342, 619, 351, 20, 20, 24); // the bar's dark frame
+        for (int x = c.x1; x < c.x2; x += c.segments ? 6 : c.x2 - c.x1)
+            PaintBox(p, x, c.y1, std::min(c.x2, x + (c.segments ? 5 : c.x2 - c.x1)), c.y2, 40, 235, 80);
+        PilotSight s = Pilot_See(p);
+        EXPECT_FALSE(s.ship);
+        ASSERT_EQ(s.shipBar, c.seen);
+        if (c.seen) {
+            EXPECT_LT(std::fabs(s.barShipX - 577), 3);
+            EXPECT_LT(std::fabs(s.barShipY - 390), 3);
         }
     }
 }

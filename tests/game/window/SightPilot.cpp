@@ -25,7 +25,6 @@ constexpr int kLostLooks = 12;          // looks unpinned after which the view's
 constexpr int kLostEvery = 6;           // every so many looks
 constexpr int kLostReach = 900;         // room pixels round the guess
 constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a result screen
-constexpr int kMostHiddenLooks = 150;  // looks the ship may be drawn over before it counts as gone
 constexpr int kHiddenClimb = 20;       // looks drawn over after which it climbs out
 constexpr double kTurnPerFrame = 6;    // degrees the ship turns a frame while a turn key is held
 constexpr double kFramesPerSecond = 30; // the mission rooms' speed
@@ -45,7 +44,7 @@ SightPilot::SightPilot(std::vector<RoomWay> rooms, const std::string& assetsFold
 
 void SightPilot::EnterRoom()
 {
-    step_ = via_ = 0;
+    step_ = via_ = resumeVia_ = 0;
     wayBack_.clear();
     closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
@@ -65,7 +64,10 @@ void SightPilot::NextStep()
     dropped_ = false;
     carriedVia_ = 0;
     wayBack_.clear();
-    via_ = 0, closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
+    // A carry whose loose cell was hooked again where it fell goes on from there, not from its start.
+    via_ = step_ < rooms_[room_].steps.size() && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry ? resumeVia_ : 0;
+    resumeVia_ = 0;
+    closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
 }
@@ -137,19 +139,18 @@ PilotHands SightPilot::Look(const WindowPicture& picture, double seconds)
         return hands;
     }
     messageLooks_ = 0;
-    // The ship drawn over (passing behind a machine) while the level is still in view: it is where the
-    // view keeps it, where it was last seen in the window, for a few seconds.
+    // The ship drawn over (behind a machine's body) while the level is in view: its own health bar, drawn
+    // over everything, shows where it is; its nose is taken as turned by the turn keys held since it was
+    // last seen.
     bool hidden = false;
     const bool worked = room_ < rooms_.size() && step_ >= rooms_[room_].steps.size();
-    if (!sight_.ship && !sight_.outOfFlight && !worked && placed_ && shiplessLooks_ == 0 && hiddenLooks_ < kMostHiddenLooks &&
-        room_ < rooms_.size()) {
+    if (!sight_.ship && sight_.shipBar && !worked && placed_ && room_ < rooms_.size()) {
         sight_.ship = true;
-        // Its nose turned as far as the turn keys held since the last look turn it.
         if (int turn = int(held_.right) - int(held_.left)) {
             double a = std::atan2(seen_.headingX, -seen_.headingY) + turn * kTurnPerFrame * lookSeconds_ * kFramesPerSecond * M_PI / 180;
             seen_.headingX = std::sin(a), seen_.headingY = -std::cos(a);
         }
-        sight_.shipX = seen_.shipX, sight_.shipY = seen_.shipY, sight_.headingX = seen_.headingX, sight_.headingY = seen_.headingY;
+        sight_.shipX = sight_.barShipX, sight_.shipY = sight_.barShipY, sight_.headingX = seen_.headingX, sight_.headingY = seen_.headingY;
         hidden = true;
     }
     hiddenLooks_ = hidden ? hiddenLooks_ + 1 : 0;
@@ -184,6 +185,7 @@ PilotHands SightPilot::Look(const WindowPicture& picture, double seconds)
             if (step_ > 0 && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry) --step_;
             cellLow_ = -1e9;
             dropped_ = false;
+            resumeVia_ = 0;
             WayBack();
             gunSeen_ = false, gunUnseen_ = 0;
             via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = unsticks_ = backLooks_ = 0;
@@ -208,15 +210,6 @@ PilotHands SightPilot::Look(const WindowPicture& picture, double seconds)
         return hands;
     }
     FindPlace(picture);
-    if (hidden && unplaced_ > 0) {
-        // Not the level after all (a fade begins): no ship.
-        doing_ = "no ship";
-        hiddenLooks_ = kMostHiddenLooks;
-        ++shiplessLooks_;
-        flight_.Lost();
-        held_ = hands;
-        return hands;
-    }
     flight_.Seen(viewX_ + sight_.shipX, viewY_ + sight_.shipY, sight_.headingX, sight_.headingY, sinceSeen_);
     sinceSeen_ = 0;
     if (hidden && hiddenLooks_ > kHiddenClimb) {
@@ -556,6 +549,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             size_t from = way.steps[step_ - 1].loose ? std::min(passed(carriedVia_), passed(via_)) : 0;
             std::vector<WayPoint> back(step.via.begin() + long(from), step.via.begin() + long(passed(via_)));
             std::reverse(back.begin(), back.end());
+            resumeVia_ = from;
             --step_;
             cellLow_ = -1e9;
             dropped_ = true;

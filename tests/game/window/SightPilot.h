@@ -98,6 +98,7 @@ private:
     bool dropped_ = false;               // the cell was lost on a carry: sought where it was last seen
     WayPoint droppedAt_;
     size_t carriedVia_ = 0;              // the carry's way point when its cell was last seen under the ship
+    size_t resumeVia_ = 0;               // where a carry goes on once its loose cell is hooked again
     double closest_ = 1e9;               // the nearest the ship came to its way point
     int stuck_ = 0;                      // looks since it came nearer
     int unsticks_ = 0;                   // ways out tried on this step
