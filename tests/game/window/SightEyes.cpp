@@ -138,7 +138,6 @@ PilotSight Pilot_See(const WindowPicture& picture)
             s.headingY = (ny - hy) / d;
         }
     }
-    s.outOfFlight = !s.ship && !s.message;
     if (ShipBar bar = FindShipBar(lamp); bar.found) s.shipBar = true, s.barShipX = bar.x, s.barShipY = bar.y;
     // A live target: its white rings with its red ones about them.
     for (auto [cx, cy] : Groups(white, 20, 6)) {

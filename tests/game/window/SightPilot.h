@@ -8,12 +8,15 @@
 // between them).
 //
 // What it sees, look by look, and only in the window's pixels: its ship (the hull and the nose, so its
-// heading), the rock (matched against the known rock map near where it thinks the view is: SightWhere, so
-// that it knows where it is and how fast it moves), live targets (their red and white rings), a gun's
-// health bar (shown while the gun fights), a power cell's glow (so whether one hangs under the ship),
-// whether a door's place is clear sky, a tutorial message (the game waits for Space), and a screen with no
-// ship (a fade, a result screen). It reads nothing of the running game: no world, no instance, no
-// variable, no debug channel.
+// heading; where a machine's body is drawn over it, its own health bar), the rock (matched against the known
+// rock map near where it thinks the view is: SightWhere, so that it knows where it is and how fast it moves),
+// live targets (their red and white rings), a gun's health bar (shown while the gun fights), a power cell's
+// glow (so whether one hangs under the ship), whether a door's place is clear sky, a tutorial message (the
+// game waits for Space), and a screen with no ship (a fade, a result screen). It reads nothing of the running
+// game: no world, no instance, no variable, no debug channel.
+//
+// When: it looks at most ten times a second while the game runs on, and is told the time since its last
+// look (its keys reach the game a frame or more after the picture they answer).
 //
 // What it does: only what a player's hands can, through the window: thrust, turn left and right, the mouse
 // over what it aims at with the left button held to fire, Space for a message, Down to let the chain's load
