@@ -1,12 +1,16 @@
 // Fuzzes a save slot's folder as a start finds it: the input is split into the slot's files and the
 // journal of a save group a killed process left (entries of "\n--\n"-separated parts: first the journal,
-// then one file each). A journal part in the plain form "VXSG1\n" + entries ("K" file NUL old copy NUL, "N"
-// file NUL) becomes the journal the game would have written for them (marked, each file placed as it now
-// is), and what follows the last whole entry stays as a cut one; any other journal part is planted as it is,
-// and must change no file of the slot. The start-up's tidying puts the group back, then every file is read as
-// the slot readers read them (whole, bounded, byte by byte to the end and one past it). Nothing outside the
-// slot's folder may change, and tidying twice finds nothing more to do.
+// then one file each). A journal part in the plain form "VXSG1" + a form letter + entries ("K" file NUL old
+// copy NUL, "N" file NUL) becomes the journal the game would have written for them (marked, each file placed
+// as it now is), and what follows the last whole entry stays as a cut one; any other journal part is planted
+// as it is, and must change no file of the slot. The form letter says what happened to the folder after the
+// kill: '\n' nothing, 'c' it was copied away and back with its files' times, 'r' copied without them, 'k'
+// the area's key was cut, 'l' the file system keeps no locks. A copy without times and a lost key leave the
+// journal unobeyed: every file stays, the journal too. The start-up's tidying puts the group back, then every
+// file is read as the slot readers read them (whole, bounded, byte by byte to the end and one past it).
+// Nothing outside the slot's folder may change, and tidying twice finds nothing more to do.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "runner/files/FileLock.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveFile.h"
 #include "runner/files/SaveGroup.h"
@@ -68,14 +73,19 @@ std::string Get(const std::string& path)
     return bytes;
 }
 
-// The journal the game writes for the plain form's entries, or "" when the part is not in that form.
-std::string Marked(const std::string& plain, const std::string& slot)
+// The journal the game writes for the plain form's entries at the journal's path (made first, so that its
+// head names its inode), or "" when the part is not in that form.
+std::string Marked(const std::string& plain, const std::string& slot, const std::string& path, int* whole)
 {
-    const std::string head = "VXSG1\n";
-    if (plain.compare(0, head.size(), head) != 0) return "";
-    SaveJournalChain chain{SaveJournal_Key(), ""};
-    std::string journal = SaveJournal_Head(&chain, "Campaign/0");
-    size_t at = head.size();
+    const std::string head = "VXSG1";
+    if (plain.size() < head.size() + 1 || plain.compare(0, head.size(), head) != 0) return "";
+    Put(path, "");
+    struct stat folder, journalFile;
+    if (stat(slot.c_str(), &folder) != 0 || stat(path.c_str(), &journalFile) != 0) abort();
+    SaveJournalChain chain{SaveJournal_Key(true), ""};
+    std::string journal =
+        SaveJournal_Head(&chain, "Campaign/0", SaveJournalPlace{uint64_t(folder.st_ino), uint64_t(journalFile.st_ino)});
+    size_t at = head.size() + 1;
     while (at < plain.size()) {
         SaveJournalEntry e;
         e.kind = plain[at];
@@ -83,18 +93,43 @@ std::string Marked(const std::string& plain, const std::string& slot)
         if ((e.kind != 'K' && e.kind != 'N') || end == std::string::npos) break;
         e.leaf = plain.substr(at + 1, end - at - 1);
         size_t next = end + 1;
+        struct stat st;
         if (e.kind == 'K') {
             size_t oldEnd = plain.find('\0', next);
             if (oldEnd == std::string::npos) break;
             e.old = plain.substr(next, oldEnd - next);
             next = oldEnd + 1;
+            if (stat((slot + "/" + e.old).c_str(), &st) == 0) e.oldInode = uint64_t(st.st_ino);
         }
-        struct stat st;
         if (stat((slot + "/" + e.leaf).c_str(), &st) == 0) e.placed = SaveFile_Identity(st);
         journal += SaveJournal_Entry(&chain, e);
+        ++*whole;
         at = next;
     }
     return journal + plain.substr(at); // a last entry cut short
+}
+
+// The slot's folder copied away and back: every file new, with its time kept or a second later.
+void CopiedBack(const std::string& slot, bool keepTimes)
+{
+    const std::string copy = slot + ".copy";
+    mkdir(copy.c_str(), 0755);
+    DIR* dir = opendir(slot.c_str());
+    if (!dir) abort();
+    while (dirent* e = readdir(dir)) {
+        if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0) continue;
+        std::string from = slot + "/" + e->d_name, to = copy + "/" + e->d_name;
+        struct stat st;
+        if (lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        Put(to, Get(from));
+        if (!keepTimes) st.st_mtim.tv_sec += 1;
+        struct timespec times[2] = {st.st_atim, st.st_mtim};
+        utimensat(AT_FDCWD, to.c_str(), times, 0);
+    }
+    closedir(dir);
+    Empty(slot);
+    rmdir(slot.c_str());
+    if (rename(copy.c_str(), slot.c_str()) != 0) abort();
 }
 
 std::string Outside()
@@ -126,16 +161,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         at = cut + 4;
     }
     for (size_t i = 1; i < parts.size() && i <= std::size(kNames); ++i) Put(slot + "/" + kNames[i - 1], parts[i]);
-    std::string marked = Marked(parts[0], slot);
-    Put(slot + "/.~group-3ffffe.journal", marked.empty() ? parts[0] : marked);
+    const std::string journal = slot + "/.~group-3ffffe.journal";
+    int entries = 0;
+    std::string marked = Marked(parts[0], slot, journal, &entries);
+    Put(journal, marked.empty() ? parts[0] : marked);
+    char form = marked.empty() ? '\n' : parts[0][5];
+    if (form == 'c' || form == 'r') CopiedBack(slot, form == 'c');
+    if (form == 'k' && truncate((g_Root + "/save/.~journal.key").c_str(), 5) != 0) abort();
+    // A journal the game did not write, or cannot tell for its own, is never obeyed.
+    bool obeyed = !marked.empty() && form != 'k' && !(form == 'r' && entries > 0);
     std::vector<std::string> before;
     for (const char* name : kNames) before.push_back(Get(slot + "/" + name));
 
-    SaveGroup_Recover(g_Root + "/save");
-    // A journal the game did not write is never obeyed: the slot's own files are as they were.
-    for (size_t i = 0; marked.empty() && i < std::size(kNames); ++i)
+    FileLock_RefuseLocksTestSeam(form == 'l');
+    SaveRecoveryReport report;
+    SaveGroup_Recover(g_Root + "/save", &report);
+    // Unobeyed: the slot's own files are as they were, and the journal stays for the player.
+    for (size_t i = 0; !obeyed && i < std::size(kNames); ++i)
         if (kNames[i][0] != '.' && Get(slot + "/" + kNames[i]) != before[i]) abort();
+    if (!marked.empty() && !obeyed && (report.refused.size() != 1 || Get(journal) == "<none>")) abort();
     if (SaveGroup_Recover(g_Root + "/save") != 0) abort(); // nothing was left to put back
+    FileLock_RefuseLocksTestSeam(false);
     for (const char* name : kNames) {
         std::string relative = std::string("Campaign/0/") + name;
         LoadSaveFile* file = LoadSaveFile_OpenSaveFirst(relative.c_str(), "rb");

@@ -6,9 +6,9 @@
 
 #include "game/scripts/TextLines.h"
 
-VARIABLES(AM_ON, DRAW_CIRCLE, FULLSCREEN, GAMEPAD, GAMEPAD_CONTROLS, LANG, MESSAGE_SET, MESSAGE_TOP,
+VARIABLES(ALIVE, AM_ON, DRAW_CIRCLE, FULLSCREEN, IS_DEAD, STATE, GAMEPAD, GAMEPAD_CONTROLS, LANG, MESSAGE_SET, MESSAGE_TOP,
           MOBILE_CONTROLS, MOUSE_CONTROLS, MSG_ON, fnt_col_green, message, message_g, message_k, message_m,
-          t_Sep, t_wid, target, target_obj, temp_target, text_font, tut_file, win_scale_factor);
+          g_player_id, t_Sep, t_wid, target, target_obj, temp_target, text_font, tut_file, win_scale_factor);
 
 namespace im_tutorial {
 
@@ -106,6 +106,33 @@ void DrawMessage()
         if (global.MOUSE_CONTROLS > 0.5) draw_text_ext(bx, by, message_k, t_Sep, t_wid);
         if (global.MOBILE_CONTROLS > 0.5) draw_text_ext(bx, by, message_m, t_Sep, t_wid);
     }
+}
+
+namespace {
+// The machines a message can point at whose work a player may have done before the message comes: each
+// kind's flag, and the value it holds once done.
+struct DoneWhen {
+    int32_t object; // the kind, and its children
+    kit::InstanceVar flag;
+    double done;
+};
+} // namespace
+
+bool TargetDone()
+{
+    FILE_NAMES(global, ALIVE, AM_ON, IS_DEAD, STATE, target_obj);
+    if (target_obj == noone || target_obj == global.g_player_id) return false;
+    if (!instance_exists(target_obj)) return true;
+    const DoneWhen kinds[] = {
+        {obj_Barricade_2, IS_DEAD, 1}, {obj_Barricade_diag, IS_DEAD, 1}, {obj_Barricade_Part, IS_DEAD, 1},
+        {obj_Baracade, ALIVE, 0},      {obj_Power, IS_DEAD, 1},          {obj_Power_Vault, AM_ON, 1},
+        {obj_Shield_Barrier, STATE, 0}, {obj_Piston_Door, STATE, 1},
+    };
+    Value kind = of(target_obj)[object_index];
+    for (const DoneWhen& k : kinds)
+        if (kind == k.object || object_is_ancestor(kind, k.object))
+            return Value(of(target_obj)[k.flag]) == k.done;
+    return false;
 }
 
 } // namespace im_tutorial

@@ -17,5 +17,8 @@ void ReadTexts();
 void SwitchOff();
 // The Draw GUI of a plain or activated message.
 void DrawMessage();
+// Whether what the message points at is already done: a machine the room named that is gone, a barricade or
+// power node shot dead, a vault powered, a shield dropped, a piston door open. Such a message is not shown.
+bool TargetDone();
 
 } // namespace im_tutorial

@@ -50,8 +50,11 @@ EVENT(obj_IM_Tutorial_Activated, Alarm, 0)
     if (DONE == 0) AM_ON = 1;
 }
 
+// What it points at is done already by the time it would come up (the barricade broken while the last
+// target fell, say): it does not come up.
 EVENT(obj_IM_Tutorial_Activated, Alarm, 1)
 {
+    if (im_tutorial::TargetDone()) return;
     MSG_ON = 1;
     game_pause(1);
 }

@@ -47,6 +47,14 @@ EVENT(obj_IM_Tutorial_Msg, Collision_obj_Player, 0)
 {
     if (TARGET_ONLY > 0.5 && !instance_exists(target_obj)) CAN_TRIGGER = 0;
     if (!(CAN_TRIGGER > 0.5)) return;
+    // What it points at is done already (a barricade shot down from afar, say): it says nothing, but what its
+    // showing would switch on or off still is.
+    if (im_tutorial::TargetDone()) {
+        CAN_TRIGGER = 0;
+        if (std::trunc(Value(special).Real()) == 1) global.P_ROCKET_ON = 1;
+        im_tutorial::SwitchOff();
+        return;
+    }
     show_debug_message("########################################## Tutorial hit.");
     if (target_obj == noone) {
         target_obj = global.g_player_id;

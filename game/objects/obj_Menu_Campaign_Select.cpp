@@ -1,5 +1,5 @@
-// The campaign choice of a new campaign: Ceres, Mars (once it is open), return, the debug switch and the
-// Ceres opening cutscene straight away.
+// The campaign choice of a new campaign: Ceres, Mars (once it is open), return, and for a tester's text the
+// debug switch and the Ceres opening cutscene straight away.
 #include "game/kit/Kit.h"
 #include "game/objects/MenuLabels.h"
 
@@ -35,7 +35,9 @@ EVENT(obj_Menu_Campaign_Select, Create)
 EVENT(obj_Menu_Campaign_Select, User, 15)
 {
     text_from = "startcampaign";
-    menu_labels::Give({"Ceres campaign", "Mars campaign", "Back", "Debug switch", "-", "Ceres intro, then the map"});
+    // The rows a player is offered are the first three; a tester's text adds the debug switch, a row that does
+    // nothing and the intro after them, and shows them as its lines say.
+    menu_labels::Give({"Ceres campaign", "Mars campaign", "Back"});
     event_inherited();
 }
 

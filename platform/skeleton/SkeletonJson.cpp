@@ -118,7 +118,7 @@ std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonData(std::string_view te
     }
     json_tokener* tokener = json_tokener_new();
     if (!tokener) {
-        error_ = "Invalid skeleton JSON: out of memory";
+        error_ = "Skeleton JSON: out of memory"; // only where no handler of failed allocations is installed
         return nullptr;
     }
     json_object* root = json_tokener_parse_ex(tokener, text.data(), static_cast<int>(text.size()));

@@ -23,6 +23,8 @@ struct ErrorDisplayHooks {
     bool (*showDialog)(const char* text, bool mayContinue) = nullptr;
     void (*clearInput)() = nullptr;
     int (*messageBox)(const char* text, const char* caption) = nullptr;
+    // A topmost Yes/No box; true for Yes.
+    bool (*question)(const char* text, const char* caption) = nullptr;
 };
 
 struct CoreUpCalls {

@@ -142,3 +142,12 @@ int Error_MessageBox(const char* text)
     Console_Output("%s\n", text ? text : "");
     return 1;
 }
+
+bool Error_Question(const char* text, bool unasked)
+{
+    const ErrorDisplayHooks& hooks = g_CoreUpCalls.errorDisplay;
+    if (hooks.leaveFullScreen) hooks.leaveFullScreen();
+    if (!g_Process.headless && hooks.question) return hooks.question(text, g_Core.gameName.c_str());
+    Console_Output("%s\n", text ? text : "");
+    return unasked;
+}

@@ -31,4 +31,7 @@ void Error_CreateForm();
 
 // A topmost OK box with the game's name as caption; head-less runs only log the text.
 int Error_MessageBox(const char* text);
+// A topmost Yes/No box with the game's name as caption; true for Yes. Head-less runs (and runs without a
+// window's dialogs) log the text and answer `unasked`.
+bool Error_Question(const char* text, bool unasked);
 void Error_SetGameName(const char* name);

@@ -1,5 +1,6 @@
-// The process's handler of failed allocations: object allocation (operator new) and the memory manager's
-// heap blocks both end in it, so that a run out of memory ends as the shell says instead of crashing.
+// The process's handler of failed allocations: object allocation (operator new), the memory manager's heap
+// blocks and the plain C heap (malloc and its family, PlainHeap.cpp) all end in it, so that a run out of
+// memory ends as the shell says instead of crashing or reading a null block as damaged data.
 #pragma once
 #include <cstddef>
 

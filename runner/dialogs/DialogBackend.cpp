@@ -3,10 +3,13 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/ProcessState.h"
+#include "runner/dialogs/BoxWrap.h"
 #include "runner/dialogs/DialogForm.h"
 #include "runner/dialogs/DialogWindow.h"
 #include "runner/dialogs/Dialogs.h"
 #include "runner/dialogs/DialogUpCalls.h"
+#include "platform/filedialog/FileDialog.h"
+#include "platform/window/Window.h"
 
 #include <SDL.h>
 
@@ -14,13 +17,14 @@
 
 namespace {
 
-// Message boxes break lines at '\n' only.
+// Message boxes break lines at '\n' only, and size themselves to their longest line: the text is wrapped to
+// the screen (BoxWrap.h).
 std::string BoxText(const char* text)
 {
     std::string shown = text ? text : "";
     for (char& c : shown)
         if (c == '\r') c = '\n';
-    return shown;
+    return Dialog_WrapText(shown, Dialog_BoxColumns());
 }
 
 // A box with two buttons; true for the first (the Return key's), false for the second, a closed box or
@@ -81,10 +85,34 @@ bool SdlLogin(char* user, char* password, size_t size)
     return true;
 }
 
-// SDL has no file dialog: nothing is chosen.
+// Head-less: nothing is chosen.
 bool NoFile(bool, const char*, const char*, const char*, const char*, char*, size_t) { return false; }
 
-const DialogBackend kSdlDialogs = {SdlMessage, SdlQuestion, SdlInput, SdlLogin, NoFile};
+// Our own file dialog, in a window of its own; the game's window goes on hearing its size and exposure
+// meanwhile, and a quit signal or the game's window closed cancels the dialog.
+bool DialogFile(bool save, const char* filter, const char* name, const char* folder, const char* title,
+                char* chosen, size_t size)
+{
+    if (size == 0) return false;
+    FileDialogRequest request;
+    request.save = save;
+    request.filter = filter ? filter : "";
+    request.name = name ? name : "";
+    request.folder = folder ? folder : "";
+    request.title = title ? title : "";
+    request.limit = size;
+    request.ending = [] { return g_Window.quitRequested || (g_DialogUpCalls.ending && g_DialogUpCalls.ending()); };
+    request.otherEvent = [](const SDL_Event& event) {
+        if (event.type == SDL_QUIT) g_Window.quitRequested = true;
+        else if (event.type == SDL_WINDOWEVENT) Window_Proc(event);
+    };
+    std::optional<std::string> path = FileDialog_Run(request);
+    if (!path) return false;
+    Dialog_CopyText(chosen, size, path->c_str());
+    return true;
+}
+
+const DialogBackend kSdlDialogs = {SdlMessage, SdlQuestion, SdlInput, SdlLogin, DialogFile};
 
 const DialogBackend* g_testBackend = nullptr; // kept: test seam
 

@@ -1,6 +1,6 @@
 // The platform side of the runner's small dialogs: message, question, text input, log-in and file names.
-// Real runs use SDL's message boxes for messages and questions and a panel of our own (DialogWindow) for
-// text input and the log-in; head-less runs answer each dialog's default button at once; tests install a
+// Real runs use SDL's message boxes for messages and questions, a panel of our own (DialogWindow) for
+// text input and the log-in and our own file dialog (platform/filedialog) for file names; head-less runs answer each dialog's default button at once; tests install a
 // scripted back-end. Texts are UTF-8; a '\r' in a prompt or message is a line break.
 #pragma once
 #include <SDL_messagebox.h>

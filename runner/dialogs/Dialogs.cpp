@@ -7,7 +7,11 @@
 #include "runner/dialogs/DialogBackend.h"
 #include "runner/dialogs/DialogsState.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 DialogsState g_Dialogs{}; // state: Dialog_Reset
 
@@ -55,12 +59,33 @@ bool Dialog_Question(const char* caption, const char* prompt)
 namespace {
 char g_fileName[kDialogFileNameSize]; // kept: held only while a file dialog answers
 
+// The process's current folder, which a file dialog leaves as it found it whatever is chosen.
+struct CurrentFolderKept {
+    CurrentFolderKept()
+    {
+        if (char* here = getcwd(nullptr, 0)) {
+            folder = here;
+            free(here);
+        }
+    }
+    ~CurrentFolderKept()
+    {
+        if (!folder.empty() && chdir(folder.c_str()) != 0) { /* gone meanwhile: nothing to go back to */ }
+    }
+    std::string folder;
+};
+
 const char* FileName(bool save, const char* filter, const char* name, const char* folder, const char* title)
 {
     char given[kDialogFileNameSize];
     char chosen[kDialogFileNameSize] = {};
     Dialog_CopyText(given, sizeof given, name);
-    if (!Dialog_Backend().fileName(save, filter ? filter : "", given, folder, title, chosen, sizeof chosen)) return nullptr;
+    bool answered = false;
+    {
+        CurrentFolderKept kept;
+        answered = Dialog_Backend().fileName(save, filter ? filter : "", given, folder, title, chosen, sizeof chosen);
+    }
+    if (!answered) return nullptr;
     chosen[sizeof chosen - 1] = '\0';
     Dialog_CopyText(g_fileName, sizeof g_fileName, chosen);
     return g_fileName;

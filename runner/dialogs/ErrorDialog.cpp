@@ -3,6 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/services/debugger/DebugLink.h"
+#include "runner/dialogs/BoxWrap.h"
 #include "runner/dialogs/DialogBackend.h"
 #include "runner/core/ProcessState.h"
 
@@ -30,6 +31,7 @@ bool Runner_ShowErrorDialog(const char* text, bool mayContinue)
     }
     std::string shown = text ? text : "";
     for (;;) {
+        std::string wrapped = Dialog_WrapText(shown, Dialog_BoxColumns()); // the box never outgrows the screen
         SDL_MessageBoxButtonData buttons[4];
         int count = 0;
         buttons[count++] = {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kAbort, "Abort"};
@@ -39,7 +41,7 @@ bool Runner_ShowErrorDialog(const char* text, bool mayContinue)
         SDL_MessageBoxData data = {};
         data.flags = SDL_MESSAGEBOX_ERROR;
         data.title = "Code Error";
-        data.message = shown.c_str();
+        data.message = wrapped.c_str();
         data.numbuttons = count;
         data.buttons = buttons;
         int pressed = -1;
@@ -56,4 +58,9 @@ int Runner_ShowMessageBox(const char* text, const char* caption)
 {
     Dialog_Backend().message(caption ? caption : "", text ? text : "");
     return 1; // the OK button
+}
+
+bool Runner_ShowQuestion(const char* text, const char* caption)
+{
+    return Dialog_Backend().question(caption ? caption : "", text ? text : "");
 }

@@ -7,3 +7,5 @@
 bool Runner_ShowErrorDialog(const char* text, bool mayContinue);
 // A topmost OK box; the text goes to the console when no box can be shown.
 int Runner_ShowMessageBox(const char* text, const char* caption);
+// A topmost Yes/No box; true for Yes.
+bool Runner_ShowQuestion(const char* text, const char* caption);

@@ -4,6 +4,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+namespace {
+bool g_refuseLocks = false; // kept: a test seam (FileLock_RefuseLocksTestSeam)
+}
+
 FileLock& FileLock::operator=(FileLock&& other) noexcept
 {
     if (this != &other) {
@@ -27,8 +33,16 @@ int FileLock::Release()
 
 bool FileLock_Take(int fd)
 {
+    if (g_refuseLocks) {
+        errno = ENOLCK;
+        return false;
+    }
     struct flock whole = {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
     return fcntl(fd, F_SETLK, &whole) == 0;
 }
+
+bool FileLock_NoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS; }
+
+void FileLock_RefuseLocksTestSeam(bool refuse) { g_refuseLocks = refuse; }

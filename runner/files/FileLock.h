@@ -21,5 +21,10 @@ private:
 };
 
 // Takes a write lock on the whole open file without waiting; false when another process holds one (errno
-// EAGAIN or EACCES) or the file system keeps no locks.
+// EAGAIN or EACCES) or the file system keeps no locks (FileLock_NoLocks).
 bool FileLock_Take(int fd);
+// True for the error of a lock that the file system cannot keep at all (a network or user-space file
+// system: ENOLCK, EOPNOTSUPP, EINVAL, ENOSYS), as against one that another process holds.
+bool FileLock_NoLocks(int error);
+// Tests: every lock refused with ENOLCK, as on a file system that keeps none; false gives them back.
+void FileLock_RefuseLocksTestSeam(bool refuse);

@@ -9,13 +9,14 @@
 namespace {
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-// Splits on both separators, folding "." and ".."; `climbed` counts ".." parts that found nothing to undo.
-void Fold(const std::string& name, std::vector<std::string>* parts, int* climbed)
+// Splits on both separators (or, for a path of the system, on '/' alone), folding "." and ".."; `climbed`
+// counts ".." parts that found nothing to undo.
+void Fold(const std::string& name, std::vector<std::string>* parts, int* climbed, bool systemPath = false)
 {
     size_t start = 0;
     while (start <= name.size()) {
         size_t end = start;
-        while (end < name.size() && !IsSeparator(name[end])) ++end;
+        while (end < name.size() && !(systemPath ? name[end] == '/' : IsSeparator(name[end]))) ++end;
         std::string part = name.substr(start, end - start);
         if (part == "..") {
             if (parts->empty()) ++*climbed;
@@ -25,6 +26,13 @@ void Fold(const std::string& name, std::vector<std::string>* parts, int* climbed
         }
         start = end + 1;
     }
+}
+
+std::string Joined(const std::vector<std::string>& parts)
+{
+    std::string full;
+    for (const std::string& part : parts) full += "/" + part;
+    return full.empty() ? "/" : full;
 }
 
 std::string CurrentFolder()
@@ -53,13 +61,26 @@ std::string FileName_FullPath(const std::string& name)
             if (c == '\\') c = '/';
         return foreign;
     }
-    std::string whole = !name.empty() && IsSeparator(name[0]) ? name : CurrentFolder() + "/" + name;
+    // The working folder is the system's own path: only '/' separates its parts.
+    return FileName_FullPathFrom(!name.empty() && IsSeparator(name[0]) ? "/" : CurrentFolder(), name);
+}
+
+std::string FileName_FullPathFrom(const std::string& folder, const std::string& name)
+{
     std::vector<std::string> parts;
     int climbed = 0;
-    Fold(whole, &parts, &climbed);
-    std::string full;
-    for (const std::string& part : parts) full += "/" + part;
-    return full.empty() ? "/" : full;
+    Fold(folder, &parts, &climbed, true);
+    Fold(name, &parts, &climbed);
+    return Joined(parts);
+}
+
+std::string FileName_SystemPath(const std::string& path)
+{
+    std::vector<std::string> parts;
+    int climbed = 0;
+    if (path.empty() || path[0] != '/') Fold(CurrentFolder(), &parts, &climbed, true);
+    Fold(path, &parts, &climbed, true);
+    return Joined(parts);
 }
 
 bool FileName_InFolder(const std::string& path, const std::string& folder)

@@ -136,8 +136,9 @@ bool FileReplace_Write(const std::string& path, const std::string& area, const v
     if (ok && fstatat(folder, leaf.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0) {
         if (!S_ISREG(old.st_mode)) ok = failed(S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
         else if (faccessat(folder, leaf.c_str(), W_OK, 0) != 0) ok = failed(errno);
-        // A file that may not be written in a folder that may not be written either: the folder's fault.
-        ofFile = !ok && !(failure == EACCES && faccessat(folder, ".", W_OK, 0) != 0);
+        // A file that may not be written in a folder that may not be written either (or on a read-only file
+        // system): the folder's fault, said once for the whole area.
+        ofFile = !ok && failure != EROFS && !(failure == EACCES && faccessat(folder, ".", W_OK, 0) != 0);
         mode = old.st_mode & 0777;
     } else if (ok && errno != ENOENT) {
         ok = failed(errno);

@@ -5,15 +5,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
+#include "runner/files/FileNames.h"
+#include "runner/files/FilesState.h"
+
 namespace {
-// The system's form of a name: every '\' becomes '/'.
+// The system's form of a name: every '\' becomes '/', but in the save area's or the program folder's own
+// path (the system's, where a '\' is a letter of a name) when the name begins with it.
 std::string SystemPath(const std::string& path)
 {
     std::string out = path;
-    for (char& c : out)
-        if (c == '\\') c = '/';
+    size_t kept = 0;
+    for (const std::string* root : {&g_Files.saveFolder, &g_Files.gameFolder}) {
+        if (!root->empty() && FileName_InFolder(path, *root)) kept = std::max(kept, root->size());
+    }
+    for (size_t i = kept; i < out.size(); ++i)
+        if (out[i] == '\\') out[i] = '/';
     return out;
 }
 }

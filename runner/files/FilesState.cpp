@@ -10,7 +10,7 @@ namespace {
 std::string FolderForm(const char* folder)
 {
     if (!folder || !*folder) return "";
-    return FileName_FullPath(folder);
+    return FileName_SystemPath(folder);
 }
 }
 
@@ -25,8 +25,7 @@ void Files_SetFolders(const char* saveFolder, const char* gameFolder)
     std::string save = FolderForm(saveFolder);
     if (save != g_Files.saveFolder) {
         // Another save area: the last one's lock goes, and this one is taken when first written or tidied.
-        g_Files.areaClaim = SaveAreaClaim::Unasked;
-        g_Files.areaLock = FileLock();
+        g_Files.area = SaveAreaState();
     }
     g_Files.saveFolder = save;
     g_Files.gameFolder = FolderForm(gameFolder);

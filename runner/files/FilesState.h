@@ -5,8 +5,9 @@
 // again in every start-up. The open save groups are ended by every game step's end, by the file
 // built-ins' shut-down and by Files_Reset; the reset's assignment lets the save area's lock go (the next
 // pass's start-up takes it again). Kept outside: the save groups' name serial (it only grows, so no
-// pass's temporary names meet an earlier pass's) and three test seams, the machine id's file (MachineId.cpp,
-// MachineId_SetFileTestSeam), the refused hard links and the step hook of the saves (SaveGroup.cpp).
+// pass's temporary names meet an earlier pass's) and four test seams, the machine id's file (MachineId.cpp,
+// MachineId_SetFileTestSeam), the refused hard links and the step hook of the saves (SaveGroup.cpp), and the
+// refused locks (FileLock.cpp).
 #pragma once
 #include <string>
 #include <vector>
@@ -30,8 +31,7 @@ struct FilesState {
     AllowList writeAllowList;
     std::vector<std::string> unsavedTold; // the files whose failed save the player was told of
     std::vector<SaveGroupEntry> saveGroups; // the open save groups (SaveGroup.h), in opening order
-    SaveAreaClaim areaClaim = SaveAreaClaim::Unasked; // whether this process holds the save area (SaveArea.h)
-    FileLock areaLock;                                // the area's lock while held
+    SaveAreaState area; // whether this process holds the save area, and its lock (SaveArea.h)
 };
 extern FilesState g_Files;
 

@@ -185,8 +185,8 @@ bool OfTheWholeArea(int error)
 
 void LoadSave_SayNotSaved(const std::string& what, int error, bool folder, bool forAFilesSake)
 {
-    // Another game holds the save area: this one was told so once, when it found that out (SaveArea.h).
-    if (error == EBUSY && g_Files.areaClaim == SaveAreaClaim::HeldElsewhere) return;
+    // Another game holds the save area: a dropped save is said once (SaveArea.h).
+    if (SaveArea_SayDropped(error)) return;
     // A save area that cannot be written is said once for all of its folders.
     const std::string& area = g_Files.saveFolder;
     bool whole = folder && !forAFilesSake && OfTheWholeArea(error) && !area.empty() && FileName_InFolder(what, area);

@@ -10,7 +10,22 @@
 
 namespace {
 // The current working folder, read at each resolution.
-std::string WorkingFolder() { return FileName_FullPath("."); }
+std::string WorkingFolder() { return FileName_SystemPath("."); }
+
+// A game's name in full. A name that begins with a folder the system gave (the save area, the program
+// folder, the working_directory text: names made from game_save_id and the like) keeps that folder as the
+// system path it is, a '\' in it a letter of a name; only the rest splits at both separators.
+std::string FullName(const char* name)
+{
+    std::string text = name;
+    for (const std::string* root : {&g_Files.saveFolder, &g_Files.gameFolder, &g_Files.workingDirectory}) {
+        const std::string& folder = *root;
+        bool begins = folder.find('\\') != std::string::npos && text.compare(0, folder.size(), folder) == 0 &&
+                      (text.size() == folder.size() || text[folder.size()] == '/' || text[folder.size()] == '\\');
+        if (begins) return FileName_FullPathFrom(folder, text.substr(folder.size()));
+    }
+    return FileName_FullPath(text);
+}
 
 void CopyOut(char* out, size_t size, const std::string& text)
 {
@@ -26,7 +41,7 @@ void CopyOut(char* out, size_t size, const std::string& text)
 std::string LoadSave_BundlePath(const char* name)
 {
     if (!name) return "";
-    std::string full = FileName_FullPath(name);
+    std::string full = FullName(name);
     const std::string& game = g_Files.gameFolder;
     std::string working = WorkingFolder();
     if (!game.empty()) {
@@ -41,7 +56,7 @@ std::string LoadSave_BundlePath(const char* name)
 std::string LoadSave_SavePath(const char* name, bool report)
 {
     if (!name) return "";
-    std::string full = FileName_FullPath(name);
+    std::string full = FullName(name);
     const std::string& save = g_Files.saveFolder;
     bool listed = AllowList_Match(g_Files.writeAllowList, full);
     std::string result;

@@ -1,14 +1,10 @@
 // The machine identifier: the system's id file, else an id of our own kept in the save area.
 #include "runner/files/MachineId.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <random>
 #include <vector>
 
-#include "runner/files/FileNames.h"
-#include "runner/files/FilesState.h"
+#include "runner/files/AreaSecret.h"
 #include "runner/files/LoadSave.h"
 
 namespace {
@@ -17,17 +13,22 @@ std::string g_idFile; // test seam (a copy of the path); empty: the system's fil
 constexpr const char* kSystemIdFile = "/etc/machine-id";
 constexpr const char* kOwnIdName = ".machine-id"; // in the save folder
 
-// The first line of the file without surrounding white space; empty when unreadable.
-std::string ReadId(const std::string& path)
+// The first line of the text without surrounding white space.
+std::string Trimmed(std::string text)
 {
-    std::vector<uint8_t> bytes;
-    if (!LoadSave_ReadWholeFile(path, &bytes)) return "";
-    std::string text(bytes.begin(), bytes.end());
     size_t end = text.find_first_of("\r\n");
     if (end != std::string::npos) text.resize(end);
     size_t first = text.find_first_not_of(" \t");
     size_t last = text.find_last_not_of(" \t");
     return first == std::string::npos ? "" : text.substr(first, last - first + 1);
+}
+
+// The first line of the file, trimmed; empty when unreadable.
+std::string ReadId(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    if (!LoadSave_ReadWholeFile(path, &bytes)) return "";
+    return Trimmed(std::string(bytes.begin(), bytes.end()));
 }
 
 std::string RandomId()
@@ -39,21 +40,17 @@ std::string RandomId()
     return id;
 }
 
-// The save area's own id, made on first use; the file is created exclusively, so two makers agree.
+// A whole id file: a first line with something besides white space, and no zero byte (what a disk that
+// lost the write leaves). An older game's id, written without a sync, counts when it is whole.
+bool WholeId(const std::string& bytes)
+{
+    return bytes.find('\0') == std::string::npos && !Trimmed(bytes).empty();
+}
+
+// The save area's own id, made on first use and written whole (AreaSecret.h).
 std::string OwnId()
 {
-    if (g_Files.saveFolder.empty()) return "";
-    std::string path = FileName_Join(g_Files.saveFolder, kOwnIdName);
-    std::string id = ReadId(path);
-    if (!id.empty()) return id;
-    LoadSave_CreateFoldersOf(path);
-    id = RandomId();
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-    if (fd < 0) return ReadId(path); // another maker won, or the folder refuses: read what is there
-    std::string line = id + "\n";
-    bool written = write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
-    close(fd);
-    return written ? id : "";
+    return Trimmed(AreaSecret_Get(kOwnIdName, WholeId, RandomId() + "\n"));
 }
 }
 

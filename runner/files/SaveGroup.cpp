@@ -6,6 +6,7 @@
 #include "runner/files/FileNames.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
+#include "runner/files/SaveArea.h"
 #include "runner/files/SaveJournal.h"
 #include "runner/files/SaveRollBack.h"
 
@@ -38,6 +39,19 @@ int HardLink(int folder, const char* from, const char* to)
         return -1;
     }
     return linkat(folder, from, folder, to, 0);
+}
+
+// A name of this process's for the folder (the pattern takes the process id and the serial) that nothing
+// holds yet: a journal left unobeyed keeps its old copies, whose names an earlier process under the same id
+// may have given.
+void FreeName(int folder, char* name, size_t size, const char* pattern)
+{
+    struct stat st;
+    for (int tries = 0; tries < 64; ++tries) {
+        std::snprintf(name, size, pattern, unsigned(getpid()), g_nameCounter);
+        if (fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return;
+        ++g_nameCounter;
+    }
 }
 
 bool WriteAll(int fd, const std::string& bytes)
@@ -114,18 +128,22 @@ SaveGroupEntry* Open(int folder, const std::string& path)
     // made and locked under a name of its own and only then given its journal's name, so that no start-up
     // finds it unlocked; a name that is taken is never replaced.
     char name[64], made[64];
-    std::snprintf(name, sizeof name, ".~group-%x-%x.journal", unsigned(getpid()), g_nameCounter);
+    FreeName(folder, name, sizeof name, ".~group-%x-%x.journal");
     std::snprintf(made, sizeof made, ".~group-%x-%x.new", unsigned(getpid()), g_nameCounter++);
     unlinkat(folder, made, 0);
     g.journalName = name;
     g.journal = FileLock(openat(folder, made, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (g.journal.Fd() < 0) return nullptr;
     g.folder = fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    g.chain.key = SaveJournal_Key();
+    g.chain.key = SaveJournal_Key(true);
+    bool keyed = !g.chain.key.empty();
+    struct stat own, itself;
+    bool known = keyed && g.folder >= 0 && fstat(g.folder, &own) == 0 && fstat(g.journal.Fd(), &itself) == 0;
+    SaveJournalPlace place{known ? uint64_t(own.st_ino) : 0, known ? uint64_t(itself.st_ino) : 0};
     // The journal's own name reaches the disk before any file it guards is replaced.
     // A file system that keeps no locks at all still saves, its groups unguarded against a second game.
-    bool locked = FileLock_Take(g.journal.Fd()) || errno == ENOLCK || errno == EOPNOTSUPP;
-    bool ok = g.folder >= 0 && locked && WriteAll(g.journal.Fd(), SaveJournal_Head(&g.chain, g.relative)) &&
+    bool locked = known && (FileLock_Take(g.journal.Fd()) || FileLock_NoLocks(errno));
+    bool ok = locked && WriteAll(g.journal.Fd(), SaveJournal_Head(&g.chain, g.relative, place)) &&
               fdatasync(g.journal.Fd()) == 0;
     int error = errno;
     if (ok) SaveGroup_Step();
@@ -152,15 +170,18 @@ SaveGroupEntry* Open(int folder, const std::string& path)
 void End(SaveGroupEntry& g)
 {
     if (g.folder >= 0 && g.journal.Fd() >= 0) {
+        // The old copies go once the journal has: the group is written, or put back whole. A journal that
+        // cannot be removed keeps them for the next start, which puts the folder back by it.
+        bool ended = false;
         if (g.failed) {
-            SaveRollBack_Run(g.folder, g.entries, g.journalName);
+            ended = SaveRollBack_Run(g.folder, g.entries, g.journalName, SaveFile_InodesKept(g.folder));
         } else {
-            unlinkat(g.folder, g.journalName.c_str(), 0); // the group is written
+            ended = unlinkat(g.folder, g.journalName.c_str(), 0) == 0; // the group is written
             fsync(g.folder);
             SaveGroup_Step();
         }
-        for (const std::string& old : g.kept) {
-            unlinkat(g.folder, old.c_str(), 0);
+        for (size_t i = 0; ended && i < g.kept.size(); ++i) {
+            unlinkat(g.folder, g.kept[i].c_str(), 0);
             SaveGroup_Step();
         }
     }
@@ -202,14 +223,17 @@ bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const st
         return false;
     }
     char name[64];
-    std::snprintf(name, sizeof name, ".~old-%x-%x", unsigned(getpid()), g_nameCounter++);
+    FreeName(folder, name, sizeof name, ".~old-%x-%x");
+    ++g_nameCounter;
     bool kept = HardLink(folder, leaf.c_str(), name) == 0 || CopyFile(folder, leaf, name);
     if (kept) {
         g->kept.push_back(name);
         SaveGroup_Step();
     }
+    struct stat old;
     entry.kind = 'K';
     entry.old = name;
+    entry.oldInode = kept && fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0 ? uint64_t(old.st_ino) : 0;
     if (kept && Append(*g, entry)) return true;
     g->leaves.erase(leaf);
     return false;
@@ -236,6 +260,7 @@ void SaveGroup_EndStep()
     std::vector<SaveGroupEntry> groups;
     groups.swap(g_Files.saveGroups);
     for (SaveGroupEntry& g : groups) End(g);
+    SaveArea_EndStep(); // the next step's first save checks the area's claim again
 }
 
 void SaveGroup_EndWritten()

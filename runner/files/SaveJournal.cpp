@@ -1,33 +1,31 @@
 // Save journals as bytes: the head and entries, each marked with a keyed digest chained to the last.
 //
-// Head:  "VXSG2\n", 8 bytes of chance, the head's mark (over the folder's path below the save area and
-//        the chance bytes).
+// Head:  "VXSG3\n", 8 bytes of chance, the inodes of the folder and of the journal (8 bytes each), the
+//        head's mark (over the folder's path below the save area, the chance bytes and the inodes).
 // Entry: kind, the leaf's length (2 bytes) and name, the old copy's length and name, the placed file's
-//        inode, size and modification time (8 bytes each), and the entry's mark (over the last mark and
-//        the entry's bytes). Numbers are little-endian; a mark is the first 8 bytes of an HMAC-SHA1.
+//        inode, size and modification time and the old copy's inode (8 bytes each), and the entry's mark
+//        (over the last mark and the entry's bytes). Numbers are little-endian; a mark is the first 8 bytes of an HMAC-SHA1.
 #include "runner/files/SaveJournal.h"
 
-#include <fcntl.h>
 #include <sys/statfs.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <random>
 
 #include "runner/core/Hashing.h"
-#include "runner/files/FileNames.h"
-#include "runner/files/FilesState.h"
-#include "runner/files/LoadSave.h"
+#include "runner/files/AreaSecret.h"
 #include "runner/files/SaveGroup.h"
 
 namespace {
-constexpr char kHead[] = "VXSG2\n";
+constexpr char kHead[] = "VXSG3\n";
 constexpr size_t kHeadLength = sizeof kHead - 1;
 constexpr size_t kChance = 8;
+constexpr size_t kPlace = 16; // the folder's and the journal's inodes
 constexpr size_t kMark = 8;
 constexpr size_t kNameLimit = 255; // a folder entry's longest name
-constexpr char kSystemId[] = "/etc/machine-id";
 constexpr char kOwnKeyName[] = ".~journal.key"; // in the save area's own folder
+constexpr size_t kKeyLeast = 16;                // a key's shortest whole form (a cut one is made anew)
+constexpr char kKeyPrefix[] = "vexa save journal\n";
 
 std::string Sha1(const std::string& bytes)
 {
@@ -130,40 +128,49 @@ bool SaveFile_InodesKept(int folder)
     }
 }
 
-std::string SaveJournal_Key()
+namespace {
+bool WholeKey(const std::string& bytes) { return bytes.size() >= kKeyLeast; }
+
+std::string HeadMessage(const std::string& folder, const std::string& chance, const std::string& place)
 {
-    // The machine's id; where the system has none, a key of the save area's own, made once and readable by
-    // its owner only (under a name of the file layer's, so that it never shows among the game's files).
-    std::vector<uint8_t> bytes;
-    std::string key = "vexa save journal\n";
-    if (LoadSave_ReadWholeFile(kSystemId, &bytes) && !bytes.empty()) return key + std::string(bytes.begin(), bytes.end());
-    if (g_Files.saveFolder.empty()) return key;
-    std::string path = FileName_Join(g_Files.saveFolder, kOwnKeyName);
-    if (LoadSave_ReadWholeFile(path, &bytes) && bytes.size() >= 16) return key + std::string(bytes.begin(), bytes.end());
-    std::random_device device;
-    std::string made;
-    for (int i = 0; i < 32; ++i) made += "0123456789abcdef"[device() & 15];
-    LoadSave_CreateFoldersOf(path);
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-        bool written = write(fd, made.data(), made.size()) == ssize_t(made.size()) && fsync(fd) == 0;
-        close(fd);
-        if (!written) unlink(path.c_str());
+    return "head\n" + folder + '\0' + chance + place;
+}
+
+std::string PlaceBytes(const SaveJournalPlace& place)
+{
+    std::string bytes;
+    PutNumber(&bytes, place.folder, 8);
+    PutNumber(&bytes, place.journal, 8);
+    return bytes;
+}
+} // namespace
+
+std::string SaveJournal_Key(bool make)
+{
+    // The save area's own key, readable by this user alone and written whole (AreaSecret.h): a journal
+    // marked with it was written by this game in this area (or in the area it was copied from, key and all).
+    std::string key;
+    if (make) {
+        std::random_device device;
+        std::string made;
+        for (int i = 0; i < 32; ++i) made += "0123456789abcdef"[device() & 15];
+        key = AreaSecret_Get(kOwnKeyName, WholeKey, made);
+    } else {
+        key = AreaSecret_Read(kOwnKeyName, WholeKey);
     }
-    // Another maker may have won: what is there is the key.
-    if (LoadSave_ReadWholeFile(path, &bytes) && bytes.size() >= 16) return key + std::string(bytes.begin(), bytes.end());
-    return key;
+    return key.empty() ? key : kKeyPrefix + key;
 }
 
 bool SaveJournal_IsKeyName(const char* leaf) { return leaf && strcmp(leaf, kOwnKeyName) == 0; }
 
-std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder)
+std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder, const SaveJournalPlace& place)
 {
     std::random_device device;
     std::string chance;
     for (size_t i = 0; i < kChance; ++i) chance += char(device() & 0xFF);
-    chain->last = Mark(chain->key, "head\n" + folder + '\0' + chance);
-    return kHead + chance + chain->last;
+    std::string where = PlaceBytes(place);
+    chain->last = Mark(chain->key, HeadMessage(folder, chance, where));
+    return kHead + chance + where + chain->last;
 }
 
 std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& e)
@@ -176,25 +183,33 @@ std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& e
     PutNumber(&bytes, e.placed.inode, 8);
     PutNumber(&bytes, e.placed.size, 8);
     PutNumber(&bytes, e.placed.modified, 8);
+    PutNumber(&bytes, e.oldInode, 8);
     chain->last = Mark(chain->key, chain->last + bytes);
     return bytes + chain->last;
 }
 
 bool SaveJournal_Parse(const std::string& key, const std::string& folder, const std::string& bytes,
-                       std::vector<SaveJournalEntry>* entries)
+                       std::vector<SaveJournalEntry>* entries, SaveJournalPlace* place)
 {
     entries->clear();
-    if (bytes.size() < kHeadLength + kChance + kMark || bytes.compare(0, kHeadLength, kHead) != 0) return false;
+    constexpr size_t kHeadSize = kHeadLength + kChance + kPlace + kMark;
+    if (key.empty() || bytes.size() < kHeadSize || bytes.compare(0, kHeadLength, kHead) != 0) return false;
     std::string chance = bytes.substr(kHeadLength, kChance);
-    std::string last = Mark(key, "head\n" + folder + '\0' + chance);
-    if (bytes.compare(kHeadLength + kChance, kMark, last) != 0) return false;
-    Reader in{bytes, kHeadLength + kChance + kMark};
+    std::string where = bytes.substr(kHeadLength + kChance, kPlace);
+    std::string last = Mark(key, HeadMessage(folder, chance, where));
+    if (bytes.compare(kHeadLength + kChance + kPlace, kMark, last) != 0) return false;
+    Reader in{bytes, kHeadLength + kChance};
+    SaveJournalPlace named;
+    in.Number(&named.folder, 8);
+    in.Number(&named.journal, 8);
+    if (place) *place = named;
+    in.at = kHeadSize;
     while (in.at < bytes.size()) {
         size_t start = in.at;
         SaveJournalEntry e;
         e.kind = bytes[in.at++];
         if (!in.Text(&e.leaf) || !in.Text(&e.old) || !in.Number(&e.placed.inode, 8) || !in.Number(&e.placed.size, 8) ||
-            !in.Number(&e.placed.modified, 8) || bytes.size() - in.at < kMark)
+            !in.Number(&e.placed.modified, 8) || !in.Number(&e.oldInode, 8) || bytes.size() - in.at < kMark)
             break; // cut short by a kill
         std::string mark = Mark(key, last + bytes.substr(start, in.at - start));
         if (bytes.compare(in.at, kMark, mark) != 0) break; // cut short by a kill

@@ -1,7 +1,10 @@
 // A save group's journal as bytes: what the group put in place of each file, entry by entry, each entry
-// marked with a digest keyed by the machine's id and chained to the one before, so that the start-up obeys
-// only a journal that this game wrote for that very folder (a journal copied in from elsewhere, or made up,
-// is never obeyed).
+// marked with a digest keyed by the save area's own key (readable by the player's user alone) and chained
+// to the one before, so that the start-up obeys only a journal that this game wrote for that very folder of
+// that area (a journal made up, or copied in from another folder or another area, is never obeyed; a whole
+// area copied elsewhere, its key with it, is). The head also names the inodes of the folder and of the
+// journal, and each kept file's entry its old copy's, so that a folder copied since (new inodes for every
+// file) is told from the one the group wrote in.
 #pragma once
 #include <sys/stat.h>
 
@@ -29,6 +32,15 @@ struct SaveJournalEntry {
     std::string leaf;
     std::string old;
     SaveFileIdentity placed; // the file the group puts under the leaf's name
+    uint64_t oldInode = 0;   // the old copy's inode ('K' only)
+};
+
+// Where a journal was written: the inodes of its folder and of the journal itself. A copy of the folder
+// (a backup put back, an area copied to another disk) gives every file a new inode, its journal's and its
+// old copies' too; a folder that lost one of its inodes to a copy may well get another's number back.
+struct SaveJournalPlace {
+    uint64_t folder = 0;
+    uint64_t journal = 0;
 };
 
 // The running digest of a journal being written or read: the key and the last record's mark.
@@ -37,17 +49,19 @@ struct SaveJournalChain {
     std::string last;
 };
 
-// The journal's first bytes for the folder (its path below the save area, "" for the area itself).
-std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder);
+// The journal's first bytes for the folder (its path below the save area, "" for the area itself), written
+// at that place.
+std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder, const SaveJournalPlace& place);
 // One entry's bytes, marked and chained.
 std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& entry);
 // The journal's entries, when its head carries this game's mark for the folder; the entries up to the first
-// one cut short (a kill while it was written) or not marked. False for a journal that is not this game's,
-// and for one with a marked entry that names anything but the group's own files.
+// one cut short (a kill while it was written) or not marked, and the place the head names. False for
+// a journal that is not this game's (or with no key), and for one with a marked entry that names anything
+// but the group's own files.
 bool SaveJournal_Parse(const std::string& key, const std::string& folder, const std::string& bytes,
-                       std::vector<SaveJournalEntry>* entries);
-// The key the marks are made with: the machine's id, or where the system has none a key kept in the save
-// area's own folder (".~journal.key"); never logged.
-std::string SaveJournal_Key();
+                       std::vector<SaveJournalEntry>* entries, SaveJournalPlace* place = nullptr);
+// The key the marks are made with, kept in the save area's own folder (".~journal.key", AreaSecret.h) and
+// made there first when `make` (by the area's writer only); empty when there is none. Never logged.
+std::string SaveJournal_Key(bool make);
 // True for the kept key's name (the tidying leaves it).
 bool SaveJournal_IsKeyName(const char* leaf);

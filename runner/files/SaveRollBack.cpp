@@ -23,9 +23,14 @@ bool IsRegular(int folder, const std::string& name, struct stat* st)
 }
 } // namespace
 
-void SaveRollBack_Run(int folder, const std::vector<SaveJournalEntry>& entries, const std::string& journalName)
+bool SaveRollBack_Run(int folder, const std::vector<SaveJournalEntry>& entries, const std::string& journalName,
+                     bool inodesKept, int* error)
 {
-    bool inodesKept = SaveFile_InodesKept(folder);
+    bool whole = true;
+    auto failed = [&]() {
+        if (whole && error) *error = errno;
+        whole = false;
+    };
     std::map<std::string, GroupFile> files;
     std::vector<std::string> order; // the files by their first entry
     for (const SaveJournalEntry& e : entries) {
@@ -49,15 +54,18 @@ void SaveRollBack_Run(int folder, const std::vector<SaveJournalEntry>& entries, 
         if (first.kind == 'K') {
             struct stat old;
             if (!IsRegular(folder, first.old, &old)) continue;
-            if (!there || placedByGroup) renameat(folder, first.old.c_str(), folder, it->c_str());
-            else unlinkat(folder, first.old.c_str(), 0); // changed since the group: that file stays
+            bool done = !there || placedByGroup ? renameat(folder, first.old.c_str(), folder, it->c_str()) == 0
+                                                : unlinkat(folder, first.old.c_str(), 0) == 0; // changed since: that file stays
+            if (!done) failed();
             SaveGroup_Step();
         } else if (placedByGroup) {
-            unlinkat(folder, it->c_str(), 0);
+            if (unlinkat(folder, it->c_str(), 0) != 0) failed();
             SaveGroup_Step();
         }
     }
+    // The journal goes only once the folder is put back whole: until then the next start tries again.
     fsync(folder);
-    unlinkat(folder, journalName.c_str(), 0);
-    fsync(folder);
+    if (whole && unlinkat(folder, journalName.c_str(), 0) != 0) failed();
+    if (whole) fsync(folder);
+    return whole;
 }

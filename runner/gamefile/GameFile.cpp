@@ -14,6 +14,7 @@
 #include "runner/gamefile/Directories.h"
 #include "runner/gamefile/OptionsIni.h"
 #include "runner/gamefile/GameFileState.h"
+#include "runner/dialogs/GameFileChooser.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
@@ -95,20 +96,25 @@ bool RunnerLoadGame()
     std::string source;
     if (link->data) {
         source = Runner_GetExePath();
-    } else if (!path.empty()) {
+    } else {
+        if (path.empty()) {
+            // Neither named nor beside the runner: the player is asked for one (head-less runs choose none).
+            std::optional<std::string> chosen = Runner_ChooseGameFile();
+            if (!chosen) {
+                const std::string& exe = Runner_GetExePath();
+                std::string beside = exe.substr(0, exe.find_last_of('/') + 1) + "data.win";
+                Console_Output("No data file: none was named and there is no %s\n", beside.c_str());
+                Console_Output("Name one with -game: %s -game path/to/data.win\n", exe.empty() ? "vexa" : exe.c_str());
+                return GameNotFound();
+            }
+            g_GameFile.paths.dataFilePath = *chosen;
+            g_GameFile.paths.gameDirectory.clear(); // now the chosen file's folder
+        }
         // The program folder first, else the save area.
         Files_SetGameFolder(Runner_GetGameDirectory().c_str());
         source = File_Exists(path) || !LoadSave_SaveFileExists(path.c_str())
                      ? path
                      : LoadSave_Locate(LoadSave_SavePath(path.c_str(), false));
-    } else {
-        // No open-file dialog on this platform: a run without a data file says where it looked and how to
-        // name one, and ends as a head-less one does.
-        const std::string& exe = Runner_GetExePath();
-        std::string beside = exe.substr(0, exe.find_last_of('/') + 1) + "data.win";
-        Console_Output("No data file: none was named and there is no %s\n", beside.c_str());
-        Console_Output("Name one with -game: %s -game path/to/data.win\n", exe.empty() ? "vexa" : exe.c_str());
-        return GameNotFound();
     }
     g_GameFile.loaded.data.source = source;
     Console_Output("RunnerLoadGame() - %s\n", source.c_str());

@@ -4,6 +4,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/CoreState.h"
 #include "runner/instance/InstanceState.h"
+#include "runner/instance/VariableNames.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/vm/Interpreter.h"
 #include "runner/scriptobj/ObjectModel.h"
@@ -73,6 +74,8 @@ bool GeneralInfo_Parse(const ChunkBody& body, GeneralInfo* info)
 void GeneralInfo_Publish()
 {
     const GeneralInfo& info = g_GameFile.pass.general.info;
+    // Above 14 the names of variable ids come from the variable chunk's tables, else from the user names.
+    Variable_SetFormatVersion(info.formatVersion);
     g_Core.game.frameClockOn = info.frameClockSwitch >= 2;
     g_Core.game.gameSpeed = info.gameSpeed;
     g_Core.game.controllersFeature = (info.featureMask & 0x4) != 0;

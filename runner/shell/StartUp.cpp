@@ -101,8 +101,9 @@ bool Step_LoadGame()
     return true;
 }
 // What the general information tells the built-in variables and the save area: the save folder is named
-// after the project, so it is known only once the pre-pass has read the general information.
-void PublishGeneralInfo()
+// after the project, so it is known only once the pre-pass has read the general information. False when the
+// player chose to close this copy of the game (another copy holds the save area).
+bool PublishGeneralInfo()
 {
     const char* displayName = g_GameFile.pass.general.info.displayName;
     g_Instance.builtins.displayName = displayName ? displayName : "";
@@ -111,20 +112,25 @@ void PublishGeneralInfo()
     g_Instance.builtins.saveDirectory = Runner_GetSaveDirectory();
     g_Instance.builtins.debugModeOff = !g_GameFile.pass.general.debugMode();
     Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
-    // The save area is this game's while it runs (another game's, when it holds it: this one is told and
-    // saves nothing). A save that a killed process left half done is put back, and its temporaries go.
+    // The save area is this game's while it runs (another game's, when it holds it: this one asks whether to
+    // play without saving). A save that a killed process left half done is put back, and its temporaries go.
+    if (!SaveArea_ClaimAtStart()) {
+        Console_Output("Closed: another copy of the game is using the saves in %s\n", g_Files.saveFolder.c_str());
+        return false;
+    }
     if (SaveArea_Claim(false)) {
-        if (int restored = SaveGroup_Recover(g_Files.saveFolder))
-            Console_Output("Put back %d save%s left unfinished by the last run\n", restored, restored == 1 ? "" : "s");
+        SaveRecoveryReport report;
+        SaveGroup_Recover(g_Files.saveFolder, &report);
+        SaveGroup_SayRecovered(report);
     }
     // The built-ins were registered before the save folder was known: the cache is read now.
     AchievementCache_Load();
+    return true;
 }
 bool Step_CodeLoad()
 {
     Code_Load();
-    PublishGeneralInfo();
-    return true;
+    return PublishGeneralInfo();
 }
 bool Step_InitGraphics()
 {

@@ -144,8 +144,11 @@ void OutOfMemory(long long requestedSize)
     const ErrorDisplayHooks& display = g_CoreUpCalls.errorDisplay;
     if (!g_Process.headless && !g_Process.options.headless && display.messageBox)
         display.messageBox("Out of Memory!", "Fatal Memory Error");
-    printf("Out of Memory allocating %lld bytes\n", requestedSize);
+    // Written from the stack: standard output's own buffer may not exist yet, and could not be made now.
+    char line[64];
+    int length = snprintf(line, sizeof line, "Out of Memory allocating %lld bytes\n", requestedSize);
     fflush(stdout);
+    if (length > 0 && write(STDOUT_FILENO, line, size_t(length)) < 0) { /* nowhere left to say it */ }
     Process_Exit(-1);
 }
 

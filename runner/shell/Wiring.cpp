@@ -95,6 +95,7 @@ void Wire_Core()
     display.showDialog = Runner_ShowErrorDialog;
     display.clearInput = IO_Clear;
     display.messageBox = Runner_ShowMessageBox;
+    display.question = Runner_ShowQuestion;
 
     g_CoreUpCalls.pumpMessages = Runner_PumpMessages; // the frame wait spins through the message pump
     g_CoreUpCalls.runBytecode = VM_RunCodeObject;     // code objects with a code buffer run in the interpreter

@@ -213,3 +213,26 @@ TEST_F(FilesTest, AFileTooLargeToReadWholeIsRefusedWithAClearLine)
 }
 
 } // namespace
+
+namespace {
+
+// A save area whose root holds a '\' (XDG_DATA_HOME or HOME as the system gives it) is that very folder: a
+// game's names below it still split at both separators, names made from the folder's own text resolve into
+// it, and what lies there is found.
+TEST_F(FilesTest, ASaveAreaRootWithABackslashIsTheFolderItNames)
+{
+    const std::string area = root_ + "/a\\b/Project";
+    Put(area + "/placed.ini", "there");
+    Files_Reset();
+    Files_SetFolders((area + "/").c_str(), (game_ + "/").c_str());
+    EXPECT_EQ(g_Files.saveFolder, area);
+    EXPECT_EQ(LoadSave_SavePath("Campaign\\0/x.cmp"), area + "/Campaign/0/x.cmp");
+    EXPECT_EQ(LoadSave_SavePath((area + "/y.ini").c_str()), area + "/y.ini");
+    EXPECT_EQ(LoadSave_SavePath((area + "\\z.ini").c_str()), area + "/z.ini");
+    EXPECT_TRUE(LoadSave_SaveFileExists("placed.ini"));
+    EXPECT_TRUE(LoadSave_WriteSaveFile("settings/cv_settings.ini", "x", 1));
+    EXPECT_EQ(Get(area + "/settings/cv_settings.ini"), "x");
+    EXPECT_FALSE(std::filesystem::exists(root_ + "/a/b"));
+}
+
+} // namespace

@@ -7,33 +7,6 @@
 
 namespace {
 
-// A child that has replaced the given files of the slot with `generation`, its group still open, and waits;
-// `then` runs in it before it waits (forks a process of its own, say).
-pid_t HalfSaved(char generation, int files, const std::function<void()>& then = nullptr)
-{
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
-    pid_t owner = fork();
-    if (owner == 0) {
-        WriteSlotFiles(generation, 0, files);
-        if (then) then();
-        if (write(ready[1], "x", 1) != 1) _exit(1);
-        pause();
-        _exit(0);
-    }
-    char c = 0;
-    if (read(ready[0], &c, 1) != 1) owner = -1;
-    close(ready[0]);
-    close(ready[1]);
-    return owner;
-}
-
-void Kill(pid_t child)
-{
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-}
-
 // A killed save's journal never puts its old copies over a file that a game saved after the kill (a game
 // that started while the journal was still locked, and so skipped it): a newer whole save stays whole, and
 // of a newer save of one file that file stays while the killed save's other files are put back.
@@ -55,7 +28,7 @@ TEST_F(FilesTest, ARollBackNeverPutsBackOverAFileSavedAfterTheKill)
         SaveGroup_EndStep();
         pid_t owner = HalfSaved('B', kSlotFiles);
         ASSERT_GT(owner, 0);
-        Kill(owner);
+        KillGame(owner);
         WriteSlotFiles('C', 0, c.newerFiles);
         SaveGroup_EndStep();
         EXPECT_EQ(SaveGroup_Recover(save_), 1);
@@ -85,7 +58,7 @@ TEST_F(FilesTest, AJournalInheritedByAForkedProcessIsStillPutBackWhole)
     });
     ASSERT_GT(owner, 0);
     ASSERT_EQ(read(boxPipe[0], &box, sizeof box), ssize_t(sizeof box));
-    Kill(owner);
+    KillGame(owner);
     SaveGroup_Recover(save_);
     kill(box, SIGKILL);
     SaveGroup_Recover(save_);

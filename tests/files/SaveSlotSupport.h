@@ -3,16 +3,22 @@
 #pragma once
 #include "FilesTestSupport.h"
 
+#include "runner/core/CoreUpCalls.h"
 #include "runner/files/LoadSave.h"
+#include "runner/files/SaveArea.h"
 #include "runner/files/SaveGroup.h"
 #include "runner/files/SaveJournal.h"
 
+#include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+#include <string>
 
 constexpr int kSlotFiles = 17;
 
@@ -70,12 +76,52 @@ inline pid_t StartGame(const std::string& save, const std::string& game, const s
     return child;
 }
 
+// Where a journal of the folder of the save area (its path below it) would be written, as its head names it:
+// the folder's inode, and no journal's.
+inline SaveJournalPlace PlaceOf(const std::string& folder)
+{
+    struct stat st;
+    std::string path = g_Files.saveFolder + (folder.empty() ? "" : "/" + folder);
+    std::filesystem::create_directories(path);
+    return SaveJournalPlace{stat(path.c_str(), &st) == 0 ? uint64_t(st.st_ino) : 0, 0};
+}
+
+// What a game's process said on its console, and the code it ended with.
+struct GameHeard {
+    std::string console;
+    int status = 0;
+    int Code() const { return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status); }
+};
+
+// Runs `code` in a process of its own started as a new game on the folders (StartGame), collecting its
+// console; the process ends with the code `code` returns.
+inline GameHeard RunHearing(const std::string& save, const std::string& game, const std::function<int()>& code)
+{
+    GameHeard heard;
+    int said[2];
+    if (pipe(said) != 0) return heard;
+    pid_t child = StartGame(save, game, [&] {
+        close(said[0]);
+        std::string console;
+        Console_SetListenerTestSeam([](const char* text, void* to) { *static_cast<std::string*>(to) += text; }, &console);
+        int result = code();
+        if (write(said[1], console.data(), console.size()) != ssize_t(console.size())) _exit(125);
+        _exit(result);
+    });
+    close(said[1]);
+    char buffer[4096];
+    for (ssize_t n; (n = read(said[0], buffer, sizeof buffer)) > 0;) heard.console.append(buffer, size_t(n));
+    close(said[0]);
+    waitpid(child, &heard.status, 0);
+    return heard;
+}
+
 // A journal as this game writes it for the folder (its path below the save area), with the entries given.
 inline std::string MadeJournal(const std::string& folder, const std::vector<SaveJournalEntry>& entries,
-                               const std::string& key = SaveJournal_Key())
+                               const std::string& key = SaveJournal_Key(true))
 {
     SaveJournalChain chain{key, ""};
-    std::string bytes = SaveJournal_Head(&chain, folder);
+    std::string bytes = SaveJournal_Head(&chain, folder, PlaceOf(folder));
     for (const SaveJournalEntry& e : entries) bytes += SaveJournal_Entry(&chain, e);
     return bytes;
 }
@@ -86,4 +132,114 @@ inline SaveFileIdentity PlacedNow(const std::string& path)
     struct stat st;
     stat(path.c_str(), &st);
     return SaveFile_Identity(st);
+}
+
+// A pipe's one byte, to take turns between processes.
+struct Turn {
+    int fd[2] = {-1, -1};
+    Turn() { EXPECT_EQ(pipe(fd), 0); }
+    ~Turn()
+    {
+        close(fd[0]);
+        close(fd[1]);
+    }
+    void Give() const { EXPECT_EQ(write(fd[1], "x", 1), 1); }
+    void Take() const
+    {
+        char c = 0;
+        EXPECT_EQ(read(fd[0], &c, 1), 1);
+    }
+};
+
+// What a game process hears (its console lines, and each question it asks, after "? "), answering every
+// question `answer`; Keep writes it to a file for the test to read once the process has ended.
+struct GameEars {
+    std::string heard;
+    bool answer = true;
+    static GameEars& Of()
+    {
+        static GameEars ears;
+        return ears;
+    }
+    static void Listen(bool answer)
+    {
+        Of() = GameEars{"", answer};
+        Console_SetListenerTestSeam([](const char* text, void*) { Of().heard += text; }, nullptr);
+        g_CoreUpCalls.errorDisplay.question = [](const char* text, const char*) {
+            Of().heard += std::string("? ") + text + "\n";
+            return Of().answer;
+        };
+    }
+    static void Keep(const std::string& path) { std::ofstream(path, std::ios::binary) << Of().heard; }
+};
+
+// In a game's process: the game runs as an ordinary user (the superuser reads and writes anything).
+inline void AsPlayer()
+{
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+}
+
+// Makes the folder read-only in a mount namespace of this process's own (an ordinary user first gets a
+// user namespace); false when the system allows neither.
+inline bool MountReadOnly(const std::string& folder)
+{
+    if (geteuid() != 0) {
+        uid_t uid = geteuid();
+        gid_t gid = getegid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// A folder copied whole to a new place, every file and folder new (new inodes); with `keepTimes` each keeps
+// its mode and modification time, as a copy that keeps them does, and without it each file's time is that
+// of a copy made a second later.
+inline void CopyFolder(const std::string& from, const std::string& to, bool keepTimes)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(fs::path(to).parent_path());
+    fs::copy(from, to, fs::copy_options::recursive);
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        struct stat st;
+        std::string copy = to + "/" + fs::relative(entry.path(), from).string();
+        if (lstat(entry.path().c_str(), &st) != 0 || S_ISLNK(st.st_mode)) continue;
+        if (!keepTimes) st.st_mtim.tv_sec += 1;
+        chmod(copy.c_str(), st.st_mode & 07777);
+        struct timespec times[2] = {st.st_atim, st.st_mtim};
+        utimensat(AT_FDCWD, copy.c_str(), times, 0);
+    }
+}
+
+// A child that has replaced the given files of the slot with `generation`, its group still open, and waits;
+// `then` runs in it before it waits (forks a process of its own, say).
+inline pid_t HalfSaved(char generation, int files, const std::function<void()>& then = nullptr)
+{
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    pid_t owner = fork();
+    if (owner == 0) {
+        WriteSlotFiles(generation, 0, files);
+        if (then) then();
+        if (write(ready[1], "x", 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char c = 0;
+    if (read(ready[0], &c, 1) != 1) owner = -1;
+    close(ready[0]);
+    close(ready[1]);
+    return owner;
+}
+
+inline void KillGame(pid_t child)
+{
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }

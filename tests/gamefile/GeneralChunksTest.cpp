@@ -5,6 +5,7 @@
 #include "runner/core/CompiledHooks.h"
 #include "runner/core/CoreState.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/VariableNames.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/gamefile/ChunkDispatch.h"
@@ -166,6 +167,28 @@ TEST_F(GeneralChunks, FormatVersionPicksTheFields)
         EXPECT_EQ(g_GameFile.pass.general.info.roomOrder, (std::vector<int32_t>{7, 8}));
         EXPECT_FALSE(g_GameFile.pass.general.info.gameSpeedRead); // frame clock off
     }
+}
+
+// The data file's version picks the table a variable id is named from: the variable chunk's global and
+// instance tables above 14, the user-name table up to 14.
+TEST_F(GeneralChunks, FormatVersionPicksTheTableOfVariableNames)
+{
+    for (uint8_t version : {uint8_t(14), uint8_t(15)}) {
+        SCOPED_TRACE(int(version));
+        Variable_ResetNames();
+        GeneralDef general;
+        general.formatVersion = version;
+        ASSERT_TRUE(Load(buildGeneralFile(general)));
+        Variable_AddUserName("user_name");
+        Variable_InitNameTables(1, 1);
+        Variable_AddName("global_name", VARIABLE_SCOPE_GLOBAL, 0);
+        Variable_AddName("instance_name", VARIABLE_SCOPE_INSTANCE, 0);
+        EXPECT_STREQ(Variable_NameOfId(nullptr, VARIABLE_SCOPE_GLOBAL, VARIABLE_USER_BASE),
+                     version > 14 ? "global_name" : "user_name");
+        EXPECT_STREQ(Variable_NameOfId(nullptr, VARIABLE_SCOPE_INSTANCE, VARIABLE_USER_BASE),
+                     version > 14 ? "instance_name" : "user_name");
+    }
+    Variable_ResetNames();
 }
 
 TEST_F(GeneralChunks, OptionsOfAnotherVersionAreRefusedAndTheWalkGoesOn)

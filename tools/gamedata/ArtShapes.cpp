@@ -2,6 +2,7 @@
 #include "tools/gamedata/ArtShapes.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "tools/gamedata/ArtPalette.h"
@@ -328,6 +329,74 @@ void Region(const ArtPaint& p)
     c.Frame(0, 0, c.width, c.height, 2, {250, 250, 250, 255});
 }
 
+// The chain snapping (it is made at the ship, its origin the image's top middle): a flash where the chain
+// hung, under the ship, a ring spreading from it and the link's pieces flying off, all fading over the frames.
+void ChainSnap(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    double t = p.frames > 1 ? double(p.frame) / (p.frames - 1) : 0, fade = 1 - t * 0.85;
+    double cx = c.width / 2.0, cy = c.height / 2.0;
+    auto faded = [&](ArtColour colour) { return ArtColour{colour.r, colour.g, colour.b, uint8_t(255 * fade)}; };
+    c.Ring(cx, cy, 5 + 9 * t, 7.5 + 9 * t, faded({255, 170, 30, 255}));
+    if (t < 0.6) c.Disc(cx, cy, 6 - 6 * t, faded({255, 236, 120, 255}));
+    for (double angle : {200.0, 245.0, 295.0, 340.0}) {
+        double a = angle * M_PI / 180, d = 4 + 10 * t;
+        double px = cx + std::cos(a) * d, py = cy - std::sin(a) * d;
+        c.Fill(int32_t(px) - 1, int32_t(py) - 2, int32_t(px) + 2, int32_t(py) + 2, faded({205, 205, 215, 255}));
+    }
+}
+
+// A panel the code writes on (a map pop-up, the pause panel): dark and nearly opaque inside its frame, so
+// that what lies under it does not show through the words; a neutral grey, since the buttons on such
+// panels are their blue faces.
+void TextPanel(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    c.Fill(0, 0, c.width, c.height, {18, 20, 24, 240});
+    c.Frame(0, 0, c.width, c.height, 3, {120, 130, 150, 255});
+    c.Frame(0, 0, c.width, c.height, 1, {230, 230, 235, 255});
+}
+
+// The hangar's ship panel: a text panel with the names of its four rows of pips over them (the code draws
+// the rows at 515 and 735 across, 579 and 642 down, their first pips 15 pixels in, the panel's corner at
+// 455, 451): armour and speed, turrets and equipment.
+void ShipPanel(const ArtPaint& p)
+{
+    TextPanel(p);
+    const datafile::FontImage* font = p.large ? p.large : p.small;
+    if (!font) return;
+    const struct {
+        const char* name;
+        int32_t x, y;
+    } rows[] = {{"Armour", 530, 579}, {"Speed", 750, 579}, {"Turrets", 530, 642}, {"Equipment", 750, 642}};
+    for (const auto& row : rows)
+        p.canvas.Text(row.x - 455, row.y - 451 - ArtCanvas_TextHeight(*font) - 3, row.name, *font, {200, 205, 215, 255});
+}
+
+// The radar's frame about its map (the radar shades the map's box itself, then draws the map picture and
+// the dots over it): an outline only, so that nothing more than the radar's own shade lies over the level.
+void RadarFrame(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    c.Frame(0, 0, c.width, c.height, 3, {120, 130, 150, 255});
+    c.Frame(0, 0, c.width, c.height, 1, {20, 20, 24, 255});
+}
+
+// A room's radar map picture: clear (the rooms' rock is not mapped), so that the level shows through the
+// radar's shade.
+void RadarMap(const ArtPaint&) {}
+
+// The lock on a menu row that cannot be taken yet: a padlock, its shackle over its body.
+void Padlock(const ArtPaint& p)
+{
+    const ArtCanvas& c = p.canvas;
+    double w = c.width, h = c.height;
+    c.Ring(w / 2, h * 0.4, w * 0.2, w * 0.32, {200, 205, 215, 255});
+    c.Fill(int32_t(w * 0.12), int32_t(h * 0.42), int32_t(w * 0.88), int32_t(h * 0.96), kOutline);
+    c.Fill(int32_t(w * 0.12) + 1, int32_t(h * 0.42) + 1, int32_t(w * 0.88) - 1, int32_t(h * 0.96) - 1, {230, 185, 50, 255});
+    c.Fill(int32_t(w * 0.46), int32_t(h * 0.58), int32_t(w * 0.54) + 1, int32_t(h * 0.82), kOutline);
+}
+
 // A line of small print on the title screen.
 void Words(const ArtPaint& p, const char* words)
 {
@@ -343,8 +412,10 @@ constexpr ArtShape kShapes[] = {
     {"spr_Barricade_Diag", BarricadeDiag, true},
     {"spr_Barricade_Part", BarricadePart, true},
     {"spr_Base_Red", Pad, true},
+    {"spr_Chain_Explo", ChainSnap, true},
     {"spr_Copyright", CopyrightLine, false},
     {"spr_Cursor", Arrow, false},
+    {"spr_Camp_Message_Base", TextPanel, false},
     {"spr_CrateStand", CrateStand, false},
     {"spr_Credit", CreditLine, false},
     {"spr_Hud_Obj_Arrow", Pointer, false},
@@ -360,6 +431,7 @@ constexpr ArtShape kShapes[] = {
     {"spr_Light_Blink_Yellow", LampYellow, true},
     {"spr_Menu_A", MenuKey, false},
     {"spr_Menu_E", MenuKey, false},
+    {"spr_Menu_Lock", Padlock, false},
     {"spr_Menu_Pointer", MenuPointer, false},
     {"spr_Objective_Dropoff", SignDropoff, false},
     {"spr_Objective_Eye", SignEye, false},
@@ -371,10 +443,15 @@ constexpr ArtShape kShapes[] = {
     {"spr_Player_Turret_Gun_Double", Barrel, false},
     {"spr_Player_Turret_Gun_Single", Barrel, false},
     {"spr_Player_Turret_Shotgun", Barrel, false},
+    {"spr_Main_Screen_Ship_Select", ShipPanel, false},
+    {"spr_Pause_Menu", TextPanel, false},
     {"spr_Power_Unit", Cell, false},
     {"spr_Resource_Crate_Gold", CrateGold, false},
     {"spr_Resource_Crate_Red", CrateRed, false},
     {"spr_Resource_Crate_Silver", CrateSilver, false},
+    {"spr_Radar", RadarFrame, false},
+    {"spr_Radar_E*", RadarMap, false},
+    {"spr_Radar_Test_Ai", RadarMap, false},
     {"spr_Reg_*", Region, true},
     {"spr_RoundTarget_Armour", ArmouredTarget, false},
     {"spr_RoundTarget_Large", Target, false},

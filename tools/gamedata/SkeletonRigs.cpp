@@ -281,14 +281,23 @@ void PaintCell(const ArtCanvas& c)
 
 // The power vault: a housing with a socket at the point where it takes a cell (24 pixels above its origin);
 // empty, the socket is dark and its lamp red; once a cell is in, the cell shows in the socket and the lamp
-// is green.
+// is green. The vault is drawn in front of everything, the ship lowering a cell into it among them, so its
+// housing is a frame over a see-through body (only its foot is solid): the ship shows through it.
 SkeletonRig VaultRig()
 {
     SkeletonRig rig;
     std::string housing = AddRegion(rig, "housing", 70, 108, [](const ArtCanvas& c) {
-        PaintFrame(c, kMachineFrame);
-        c.Fill(22, 0, 48, 38, kOutline); // the socket, open at the top
-        c.Fill(24, 0, 46, 36, {25, 27, 34, 255});
+        int32_t w = c.width, h = c.height;
+        c.Fill(2, 2, w - 2, h - 2, {kMachineFrame.r, kMachineFrame.g, kMachineFrame.b, 70});
+        c.Frame(0, 0, w, h, 2, kOutline);
+        c.Fill(0, h - 18, w, h, kOutline); // the foot it stands on
+        c.Fill(2, h - 16, w - 2, h - 2, kMachineFrame);
+        c.Fill(22, 0, 24, 38, kOutline); // the socket, open at the top, its walls solid
+        c.Fill(46, 0, 48, 38, kOutline);
+        c.Fill(22, 36, 48, 38, kOutline);
+        c.Fill(24, 0, 46, 36, {25, 27, 34, 60});
+        c.Fill(16, 0, 22, 5, kMachineFrame); // the rim about its mouth
+        c.Fill(48, 0, 54, 5, kMachineFrame);
     });
     rig.slots.push_back({"housing", "root", "housing", {Shown("housing", housing, 0, 10, 70, 108)}});
     std::string cell = AddRegion(rig, "cell", 18, 34, PaintCell);
@@ -363,16 +372,25 @@ SkeletonRig PowerRig()
     return rig;
 }
 
-// A dispenser: a low station over its body, a landing mark on the left of its roof and the pad on the
-// right where its cargo comes out through a hatch (open while "open" plays), and a lamp that blinks on its
-// second track.
+// A dispenser: a low station over its body; on the left of its roof, from its left end to its origin, the
+// landing pad: the part of the roof over the landing area the dispenser looks for the ship in, so that a
+// ship whose hull touches the pad is served and one beside it is not; on the right the cargo bay, striped,
+// where its cargo comes out through a hatch (open while "open" plays); and a lamp that blinks on its second
+// track.
 SkeletonRig DispenserRig(double left, double top, double right, double bottom)
 {
     SkeletonRig rig;
     double w = right - left, h = bottom - top;
-    std::string station = AddRegion(rig, "station", w, h, [](const ArtCanvas& c) {
+    int32_t pad = int32_t(-left); // the origin's column
+    std::string station = AddRegion(rig, "station", w, h, [pad](const ArtCanvas& c) {
         PaintFrame(c, kMachineFrame);
-        c.Fill(4, 0, 28, 3, kLampOn); // the landing mark
+        for (int32_t x = pad + 2; x < c.width - 1; ++x) // the cargo bay: yellow and black
+            for (int32_t y = 0; y < 6; ++y) c.Put(x, y, ((x + y) / 4) % 2 ? kDoorStripe : kOutline);
+        c.Fill(0, 0, pad, 8, kOutline); // the pad: a dark deck edged in green, its lights along it
+        c.Fill(1, 2, pad - 1, 8, {55, 60, 70, 255});
+        c.Fill(0, 0, pad, 2, kLampOn);
+        c.Fill(pad - 2, 0, pad, 8, kLampOn);
+        for (int32_t x = 3; x < pad - 3; x += 6) c.Fill(x, 4, x + 2, 6, kLampOn);
     });
     rig.slots.push_back({"station", "root", "station", {Shown("station", station, (left + right) / 2, (top + bottom) / 2, w, h)}});
     std::string shut = AddRegion(rig, "hatch_shut", 32, 4, [](const ArtCanvas& c) { PaintFrame(c, kDoorStripe); });
@@ -451,6 +469,70 @@ SkeletonRig ReportRig(const SkeletonNames& names, ArtFonts fonts)
         phase(("idle_open" + std::string(suffix)).c_str(), 1, 1, kWhite);
         phase(("close" + std::string(suffix)).c_str(), 1, 0, kWhite);
     }
+    return rig;
+}
+
+// The hangar's objective list: a dark panel hanging from the top of the screen with its button at its
+// foot (on "Button", whose place is the button's hit box), which slides down 200 pixels to open, over the
+// place its code writes the objectives (from 126 pixels below its origin), so that they stand on it.
+SkeletonRig ObjectiveListRig(const SkeletonNames& names, ArtFonts fonts)
+{
+    SkeletonRig rig;
+    double w = names.width, h = names.height, foot = h - names.originY; // the panel's foot below its origin
+    constexpr double kSlide = 200, kButtonW = 164, kButtonH = 30;
+    rig.bones.push_back({"Panel", "root", 0, 0});
+    rig.bones.push_back({"Button", "Panel", -kButtonW / 2, foot - kButtonH - 3});
+    std::string panel = AddRegion(rig, "panel", 256, 256, [](const ArtCanvas& c) {
+        c.Fill(0, 0, c.width, c.height, {18, 20, 24, 240});
+        c.Frame(0, 0, c.width, c.height, 2, {120, 130, 150, 255});
+    });
+    rig.slots.push_back({"panel", "Panel", "panel", {Shown("panel", panel, w / 2 - names.originX, foot - h / 2, w, h)}});
+    const datafile::FontImage* font = fonts.button ? fonts.button : fonts.label;
+    std::string button = AddRegion(rig, "button", kButtonW, kButtonH, [font](const ArtCanvas& c) {
+        c.Fill(0, 0, c.width, c.height, {30, 90, 170, 255});
+        c.Frame(0, 0, c.width, c.height, 2, {230, 230, 230, 255});
+        if (font) c.Text((c.width - ArtCanvas_TextWidth("Objectives", *font)) / 2, (c.height - ArtCanvas_TextHeight(*font)) / 2,
+                         "Objectives", *font, {235, 235, 235, 255});
+    });
+    rig.slots.push_back({"button", "Button", "button", {Shown("button", button, kButtonW / 2, kButtonH / 2, kButtonW, kButtonH)}});
+    auto phase = [&](const std::string& name, double from, double to) {
+        rig.animations.push_back({name, {Keys(RigTimeline::Translate, "Panel", {{0, 0, kSlide * from}, {1, 0, kSlide * to}})}});
+    };
+    for (const char* suffix : {"", "_gp"}) {
+        phase(std::string("idle_close") + suffix, 0, 0);
+        phase(std::string("open") + suffix, 0, 1);
+        phase(std::string("idle_open") + suffix, 1, 1);
+        phase(std::string("close") + suffix, 1, 0);
+    }
+    return rig;
+}
+
+// The hangar behind its panels: a dark bay, and on its lift (slot "ship", an attachment for each ship
+// number) the ship, which the lift lowers out of sight ("ship_down", fading out) and raises again.
+SkeletonRig HangarRig(const SkeletonNames& names)
+{
+    SkeletonRig rig;
+    double w = names.width, h = names.height;
+    std::string bay = AddRegion(rig, "bay", 256, 256, [](const ArtCanvas& c) {
+        // A neutral grey, not a blue: the hangar's buttons are its blue faces.
+        c.Fill(0, 0, c.width, c.height, {28, 29, 31, 255});
+        for (int32_t x = 32; x < c.width; x += 64) c.Fill(x, 0, x + 2, c.height, {38, 39, 42, 255});
+    });
+    rig.slots.push_back({"bay", "root", "bay", {Shown("bay", bay, w / 2 - names.originX, h / 2 - names.originY, w, h)}});
+    std::string ship = AddRegion(rig, "ship", 120, 100, [](const ArtCanvas& c) {
+        Points hull = {{60, 2}, {116, 64}, {98, 96}, {22, 96}, {4, 64}};
+        c.Polygon(hull, kShipHullEdge);
+        Points inner;
+        for (auto [x, y] : hull) inner.push_back({60 + (x - 60) * 0.9, 52 + (y - 52) * 0.9});
+        c.Polygon(inner, kShipHull);
+        c.Polygon({{60, 6}, {74, 24}, {46, 24}}, kShipNose);
+    });
+    RigSlot lift{"ship", "root", "0"};
+    for (int n = 0; n < 8; ++n) lift.attachments.push_back(Shown(std::to_string(n), ship, 658, 380, 120, 100));
+    rig.slots.push_back(lift);
+    rig.animations.push_back({"ship_idle", {Keys(RigTimeline::Colour, "ship", Tinted(kWhite, kWhite))}});
+    rig.animations.push_back({"ship_down", {Keys(RigTimeline::Colour, "ship", Tinted(kWhite, "ffffff00"))}});
+    rig.animations.push_back({"ship_up", {Keys(RigTimeline::Colour, "ship", Tinted("ffffff00", kWhite))}});
     return rig;
 }
 
@@ -563,6 +645,8 @@ bool SkeletonRigs_Of(const SkeletonNames& names, ArtFonts fonts, SkeletonRig* ri
     else if (s == "spr_Power") *rig = PowerRig();
     else if (s == "spr_Start_Console_New") *rig = ConsoleRig(names, fonts);
     else if (s == "spr_Report") *rig = ReportRig(names, fonts);
+    else if (s == "spr_Objective_List") *rig = ObjectiveListRig(names, fonts);
+    else if (s == "spr_Main_Screen_Back") *rig = HangarRig(names);
     // The dispensers' bodies: (-27, -41)-(63, 1) and (-31, -42)-(63, 0).
     else if (s == "spr_Objective_Power_Dispenser") *rig = DispenserRig(-27, -41, 63, 1);
     else if (s == "spr_Objective_Uranium_Dispenser") *rig = DispenserRig(-31, -42, 63, 0);

@@ -9,13 +9,20 @@
 #include "runner/formats/builtins/FileSlots.h"
 
 namespace {
+// The folder part of a full path of the system (a resolved name: '/' alone separates).
+std::string SystemFolderOf(const std::string& path)
+{
+    size_t cut = path.find_last_of('/');
+    return cut == std::string::npos || cut == 0 ? std::string() : path.substr(0, cut);
+}
+
 // The folder part of a name; for a bare name, that of the full path it is read from (empty when none).
 std::string FolderOf(const std::string& name)
 {
     std::string folder = File_ExtractDir(name);
     if (!folder.empty()) return folder;
-    if (LoadSave_SaveFileExists(name.c_str())) return File_ExtractDir(LoadSave_SavePath(name.c_str(), false));
-    if (LoadSave_BundleFileExists(name.c_str())) return File_ExtractDir(LoadSave_BundlePath(name.c_str()));
+    if (LoadSave_SaveFileExists(name.c_str())) return SystemFolderOf(LoadSave_SavePath(name.c_str(), false));
+    if (LoadSave_BundleFileExists(name.c_str())) return SystemFolderOf(LoadSave_BundlePath(name.c_str()));
     return "";
 }
 

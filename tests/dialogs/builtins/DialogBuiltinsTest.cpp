@@ -10,12 +10,16 @@
 #include "runner/dialogs/DialogBackend.h"
 #include "runner/dialogs/DialogsState.h"
 #include "runner/dialogs/ErrorDialog.h"
+#include "runner/dialogs/GameFileChooser.h"
 #include "runner/shell/builtins/InteractionBuiltins.h"
 #include "tests/instance/events/EventTestSupport.h"
 #include "tests/services/DebugClient.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -65,6 +69,8 @@ const DialogBackend kScripted = {
         g_script.shown.push_back(std::string(save ? "save|" : "open|") + filter + "|" + name);
         std::optional<std::string> a = g_script.Next();
         if (a) Copy(chosen, size, *a);
+        // As a system's dialog may, it moves the current folder to where it browsed.
+        if (chdir("/") != 0) return false;
         return a.has_value();
     },
 };
@@ -224,8 +230,10 @@ TEST_F(DialogBuiltins, LoginPasswordReachesOnlyItsEventsMap)
     EXPECT_EQ(Async_FirstRequest(), nullptr);
 }
 
+// Chosen or cancelled, a file dialog leaves the current folder as it found it.
 TEST_F(DialogBuiltins, OnlyChosenFileNamesJoinTheAllowLists)
 {
+    const std::filesystem::path here = std::filesystem::current_path();
     g_script.answers = {std::nullopt, "/tmp/vexa-dialog/open.txt", "/tmp/vexa-dialog/save.txt"};
     EXPECT_EQ(Call("get_open_filename", {Str("Text|*.txt"), Str("a.txt")}).text(), "");
     EXPECT_TRUE(g_Files.readAllowList.empty());
@@ -238,6 +246,18 @@ TEST_F(DialogBuiltins, OnlyChosenFileNamesJoinTheAllowLists)
     EXPECT_EQ(g_Files.writeAllowList[0].text, "/tmp/vexa-dialog/save.txt");
     EXPECT_EQ(g_script.shown, (std::vector<std::string>{"open|Text|*.txt|a.txt", "open|Text|*.txt|b.txt",
                                                         "save|Text|*.txt|c.txt"}));
+    EXPECT_EQ(std::filesystem::current_path(), here);
+}
+
+// The start-up's chooser: any file, through the same back-end; none when cancelled or head-less.
+TEST_F(DialogBuiltins, TheGameFileChooserAsksForAnyFile)
+{
+    g_script.answers = {"/games/sample.win", std::nullopt};
+    EXPECT_EQ(Runner_ChooseGameFile(), std::optional<std::string>("/games/sample.win"));
+    EXPECT_EQ(Runner_ChooseGameFile(), std::nullopt);
+    EXPECT_EQ(g_script.shown, (std::vector<std::string>{"open|All Files (*.*)|*.*|", "open|All Files (*.*)|*.*|"}));
+    Dialog_SetBackendTestSeam(&kHeadlessDialogs);
+    EXPECT_EQ(Runner_ChooseGameFile(), std::nullopt);
 }
 
 // Head-less: every dialog answers its default button at once and no file is ever chosen.

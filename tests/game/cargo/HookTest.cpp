@@ -120,6 +120,20 @@ TEST_F(PlayerShipTest, TheHookTakesAWaitingMarineCarrierAndLiftsItOffItsPad)
     EXPECT_LT(liftedY, restY - 30);
 }
 
+namespace {
+// Inside a callback: the ship carrying, on a hook start its joint does not hold, 100 pixels below it, with
+// a link under it: overstretched.
+void Overstretch(const Value& ship)
+{
+    double x = Value(of(ship)[phy_position_x]).Real(), y = Value(of(ship)[phy_position_y]).Real();
+    Value start = instance_create(x, y + 100, obj_HookStart);
+    of(ship)[ship_hook] = start;
+    global.player_carrying = 1;
+    global.hook_target = 1;
+    of(start)[endpoint_id] = instance_create(x, y + 105, obj_Chain);
+}
+} // namespace
+
 // Carrying, the ship more than 30 pixels from its hook start: the chain snaps at the ship.
 TEST_F(PlayerShipTest, AnOverstretchedChainSnapsAtTheShip)
 {
@@ -129,14 +143,7 @@ TEST_F(PlayerShipTest, AnOverstretchedChainSnapsAtTheShip)
     OnCreate([&] { ship = MakeShip(0, 0, 0, 640, 300); });
     OnStep([&] {
         ++step;
-        if (step == 2) {
-            // A hook start the ship's joint does not hold, 100 pixels below it: overstretched.
-            Value start = instance_create(640, 400, obj_HookStart);
-            of(ship)[ship_hook] = start;
-            global.player_carrying = 1;
-            global.hook_target = 1;
-            of(start)[endpoint_id] = instance_create(640, 405, obj_Chain);
-        }
+        if (step == 2) Overstretch(ship);
         if (step == 3) snaps = Count(obj_Chain_Explo), snapDirection = Real(of(obj_Chain_Explo)[direction]);
         if (step == 8) target = Real(global.hook_target), links = Count(obj_Chain);
     });
@@ -145,6 +152,42 @@ TEST_F(PlayerShipTest, AnOverstretchedChainSnapsAtTheShip)
     EXPECT_EQ(snapDirection, 0);
     EXPECT_EQ(target, 0);
     EXPECT_EQ(links, 0);
+}
+
+// The snap shows: drawn as the room draws it (the snap at depth 0 first, the ship at -1 over it), the snap's
+// flash and ring are seen under the ship in its first frames, where the chain hung.
+TEST_F(PlayerShipTest, AChainThatSnapsShowsItsSnapUnderTheShip)
+{
+    DrawingFilled();
+    Value ship;
+    std::vector<int> seen;
+    int step = 0;
+    OnCreate([&] { ship = MakeShip(0, 0, 0, 200, 200); });
+    auto snapSeen = [&] {
+        Value s = surface_create(400, 400);
+        surface_set_target(s);
+        draw_clear(0);
+        WITH(obj_Chain_Explo) { draw_self(); }
+        WITH(ship) { draw_self(); }
+        surface_reset_target();
+        int n = 0;
+        for (int px = 150; px < 250; ++px)
+            for (int py = 150; py < 250; ++py) {
+                int32_t c = int32_t(Real(surface_getpixel(s, px, py)));
+                int r = c & 255, g = (c >> 8) & 255, b = (c >> 16) & 255;
+                n += r > 200 && g > 140 && b > 20 && b < 160; // the flash's and the ring's yellow and orange
+            }
+        surface_free(s);
+        return n;
+    };
+    OnStep([&] {
+        ++step;
+        if (step == 2) Overstretch(ship);
+        if (step >= 3 && step <= 6 && Count(obj_Chain_Explo) > 0) seen.push_back(snapSeen());
+    });
+    RunCatalogue(7);
+    ASSERT_FALSE(seen.empty()) << "no snap was made";
+    for (int n : seen) EXPECT_GT(n, 40) << ::testing::PrintToString(seen);
 }
 
 // The watchdog: an empty chain comes back at the first run (30, 60, ... steps) that finds the hook start

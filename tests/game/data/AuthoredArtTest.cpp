@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "tools/datafile/FontArt.h"
 #include "tools/gamedata/ArtPalette.h"
 #include "tools/gamedata/ArtShapes.h"
 #include "tools/gamedata/CatalogueRows.h"
@@ -295,6 +296,45 @@ TEST(AuthoredArt, PaintedFramesShowTheStatesTheirCodeGivesThem)
     EXPECT_GT(CountColour(target, kTargetWhite), 100);
     EXPECT_EQ(CountColour(stand, kTargetWhite), 0);
     EXPECT_LT(CountColour(stand, kTargetRed), 10);
+}
+
+// The panels the code writes on are dark and all but opaque inside their frames, so that the map or the
+// level under them does not show through the words: the map's pop-ups, the pause panel and the hangar's
+// ship panel; the ship panel names its four rows of pips over them (text where each name goes, none
+// between).
+TEST(AuthoredArt, PanelsTheCodeWritesOnAreFilled)
+{
+    const struct {
+        const char* sprite;
+        int32_t width, height;
+    } panels[] = {{"spr_Camp_Message_Base", 776, 512}, {"spr_Pause_Menu", 512, 380}, {"spr_Main_Screen_Ship_Select", 478, 269}};
+    for (const auto& panel : panels) {
+        std::vector<uint8_t> rgba = PaintedFrame(panel.sprite, panel.width, panel.height, 0, 1);
+        int inside = 0, filled = 0;
+        for (int32_t y = 8; y < panel.height - 8; y += 7)
+            for (int32_t x = 8; x < panel.width - 8; x += 7) {
+                const uint8_t* p = &rgba[(size_t(y) * size_t(panel.width) + size_t(x)) * 4];
+                ++inside;
+                filled += p[3] >= 230 && p[0] + p[1] + p[2] < 150;
+            }
+        EXPECT_GT(filled, inside * 9 / 10) << panel.sprite;
+    }
+    // The ship panel's names, in the buttons' letters the data file's art is written with: light text in the
+    // rows over each row of pips (its corner at 455, 451).
+    datafile::FontImage letters;
+    std::string error;
+    ASSERT_TRUE(datafile::FontArt_Render(datafile::FontArt_FacePath(true), 14, &letters, &error)) << error;
+    ArtImage image{"spr_Main_Screen_Ship_Select", 478, 269};
+    image.look = ArtLook::Painted;
+    std::vector<uint8_t> ship = PlaceholderArt_Image(image, ArtFonts{&letters, &letters});
+    auto lightIn = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+        int n = 0;
+        for (int32_t y = y1 - 451; y < y2 - 451; ++y)
+            for (int32_t x = x1 - 455; x < x2 - 455; ++x) n += ship[(size_t(y) * 478 + size_t(x)) * 4 + 1] > 150;
+        return n;
+    };
+    for (auto [x, y] : {std::pair{530, 579}, {750, 579}, {530, 642}, {750, 642}}) EXPECT_GT(lightIn(x, y - 20, x + 60, y - 2), 10) << x << "," << y;
+    EXPECT_EQ(lightIn(530, 594, 880, 618), 0); // between a row's pips and the next name: nothing but the panel
 }
 
 // The walls' tiles cover each invisible solid body exactly: a box tiled with the rock and edged, a circle one

@@ -185,8 +185,10 @@ TEST(GameDataArt, NamesGiveTheLooks)
         int32_t width, height;
         ArtLook look;
     } cases[] = {
-        {"spr_MM_Button", 294, 28, ArtLook::Frame},       {"spr_Pause_Menu", 512, 380, ArtLook::Frame},
-        {"spr_Camp_Message_Base", 776, 512, ArtLook::Frame}, {"spr_Menu_Pointer", 12, 12, ArtLook::Painted},
+        {"spr_MM_Button", 294, 28, ArtLook::Frame},       {"spr_Ship_Select", 172, 64, ArtLook::Frame},
+        {"spr_Menu_Pointer", 12, 12, ArtLook::Painted},
+        // The panels the code writes on are painted filled (AuthoredArt.PanelsTheCodeWritesOnAreFilled).
+        {"spr_Pause_Menu", 512, 380, ArtLook::Painted}, {"spr_Camp_Message_Base", 776, 512, ArtLook::Painted},
         {"spr_Bullet", 12, 18, ArtLook::Plain},           {"spr_Explo_Flash", 32, 32, ArtLook::Plain},
         {"spr_Ship_Wasp", 29, 33, ArtLook::Marked},       {"spr_Turret_Gun", 32, 32, ArtLook::Marked},
         // Sprites with painters of their own, by name and by the start of a name.

@@ -284,6 +284,30 @@ int GameHarness::Run(int steps)
     return RunFile(path);
 }
 
+std::string GameHarness::ProgramWith(const std::string& path, const std::map<std::string, std::string>& files)
+{
+    namespace fs = std::filesystem;
+    fs::path file(path), linked = dir / "program_with";
+    std::error_code error, failed;
+    // Linked where the test's folder is on the build's disk, copied where it is not.
+    for (fs::copy_options how : {fs::copy_options::create_hard_links, fs::copy_options::none}) {
+        error.clear(), failed.clear();
+        fs::remove_all(linked, error);
+        fs::create_directories(linked, failed);
+        for (fs::directory_iterator entry(file.parent_path(), error), end; !error && !failed && entry != end; entry.increment(error))
+            if (entry->path().filename() != "CMakeFiles")
+                fs::copy(entry->path(), linked / entry->path().filename(), fs::copy_options::recursive | how, failed);
+        if (!error && !failed) break;
+    }
+    EXPECT_FALSE(error || failed) << "copying " << file.parent_path() << ": " << (error ? error : failed).message();
+    for (const auto& [name, text] : files) {
+        fs::remove(linked / name, error); // a link to the build's own file is replaced, never written through
+        fs::create_directories((linked / name).parent_path(), error);
+        std::ofstream(linked / name, std::ios::binary) << text;
+    }
+    return (linked / file.filename()).string();
+}
+
 int GameHarness::RunFile(const std::string& path)
 {
     if (drawing_)

@@ -163,6 +163,10 @@ protected:
         std::ofstream(dir / name, std::ios::binary) << text;
     }
 
+    // The game's program folder (the data file at `path` and the files beside it) linked into this test's
+    // folder, with the given files (by their paths in it) written anew there; the new data file's path.
+    std::string ProgramWith(const std::string& path, const std::map<std::string, std::string>& files);
+
     // Runs the game for that many steps; answers the process exit code (0 when the passes returned).
     int Run(int steps = 1);
 

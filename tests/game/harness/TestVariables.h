@@ -166,7 +166,7 @@
     X(zuvaz_max_health) X(radar_image) X(offset_y) X(radar_div) X(tip_file) X(selected) X(menu_offset) X(miss_x2)    \
     X(miss_y2) X(BRIEFING) X(BUTTONS_ON) X(DEF_FULLSCREEN) X(DISPLAY_OPTIONS) X(GOODBYE) X(IS_LITE) X(SCREENMODE)    \
     X(START_MENU_ON) X(STORY_MENU) X(active_action) X(active_lx) X(b_length) X(board_values) X(briefing_Done)        \
-    X(button_spacing) X(commas) X(cover) X(current_briefing) X(curvePoints_X) X(curvePoints_Y) X(data_pointer)       \
+    X(button_spacing) X(menu_size) X(commas) X(cover) X(current_briefing) X(curvePoints_X) X(curvePoints_Y) X(data_pointer)       \
     X(dialogue_object) X(display_State) X(exit_x) X(exit_y) X(fade_In_Alpha) X(fail_count) X(flag_limit)             \
     X(flag_select) X(hit_box_gb_x) X(hit_box_gb_y) X(hit_box_x) X(hit_box_y) X(memory_open) X(new_mem) X(next_line)  \
     X(next_room) X(options_list) X(text_Col_Count) X(text_Display) X(text_On) X(text_step) X(text_x) X(text_y)       \

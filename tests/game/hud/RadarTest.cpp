@@ -236,3 +236,39 @@ TEST_F(HudTest, RadarDrawsAThreePixelSquareForAUnitAndBlinksTheObjectiveMarker)
     EXPECT_EQ(circlesWhileHidden, 0);
     EXPECT_EQ(countFrozen, 0);
 }
+
+// The radar covers the level with its own shade only (three quarters of a dark grey over its map's box):
+// its frame is an outline and a room's map picture is clear, so that the level shows through the shade
+// as it does through the shade alone, and beside the map, inside the frame, it shows untouched.
+TEST_F(HudTest, TheRadarLetsTheLevelShowThroughItsShade)
+{
+    Controllers();
+    DrawingFilled();
+    double inMap = -1, shadeAlone = -1, besideMap = -1;
+    OnCreate([] { MakeLists(); });
+    Steps([&](int step) {
+        if (step != 1) return;
+        Value radar = NewRadar(20);
+        global.player_pos_x = -5000; // the player's square off the map's box
+        EndStep(radar);
+        double X = Value(of(radar)[hn::radar_screen_pos_x]).Real(), Y = Value(of(radar)[hn::radar_screen_pos_y]).Real();
+        Value s = surface_create(1280, 200);
+        surface_set_target(s);
+        draw_clear(c_white);
+        WITH(radar) { event_perform(ev_draw, ev_gui); }
+        inMap = Value(surface_getpixel(s, X + 100, Y + 60)).Int() & 255;
+        besideMap = Value(surface_getpixel(s, X - 4, Y + 60)).Int() & 255;
+        draw_clear(c_white);
+        draw_set_alpha(0.75);
+        draw_set_colour(4210752);
+        draw_rectangle(X, Y, X + 192, Y + 128, false);
+        draw_set_alpha(1);
+        shadeAlone = Value(surface_getpixel(s, X + 100, Y + 60)).Int() & 255;
+        surface_reset_target();
+        surface_free(s);
+    });
+    RunCatalogue(1);
+    EXPECT_NEAR(inMap, shadeAlone, 3);
+    EXPECT_GT(shadeAlone, 100); // a quarter of the white comes through
+    EXPECT_EQ(besideMap, 255);
+}

@@ -10,6 +10,7 @@
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/missions/CampaignKeep.h"
 #include "tests/game/missions/CampaignSession.h"
+#include "tests/game/missions/TesterMenu.h"
 
 namespace pilot {
 
@@ -47,6 +48,14 @@ protected:
         return {dir, console, arguments, [this] {
                     Drawing();
                     return RunFile(VEXA_BINARY_DIR "/game/data.win");
+                }};
+    }
+    // The same on a tester's program folder, whose campaign menu offers the debug campaign.
+    HarnessRun TesterHarness()
+    {
+        return {dir, console, arguments, [this] {
+                    Drawing();
+                    return RunFile(ProgramWith(VEXA_BINARY_DIR "/game/data.win", TesterMenu()));
                 }};
     }
 };

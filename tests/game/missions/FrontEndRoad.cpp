@@ -42,7 +42,7 @@ void PlayTitle(Hands& hands, int32_t inRoom, bool resume, Campaign campaign)
     if (CInstance* slots = MenuOn(obj_Menu_Save_Slot_Select)) return Choose(hands, slots, 0);
     if (CInstance* difficulty = MenuOn(obj_Menu_Difficulty)) return Choose(hands, difficulty, 0);
     if (CInstance* campaigns = MenuOn(obj_Menu_Campaign_Select)) {
-        // The menu's hidden fourth entry switches the debug campaign on; the Ceres entry then starts it.
+        // A tester's menu's fourth entry switches the debug campaign on; the Ceres entry then starts it.
         bool debugOff = campaign == Campaign::CeresDebug && GlobalReal("CAMP_DEBUG") <= 0.5;
         return Choose(hands, campaigns, campaign == Campaign::Mars ? 1 : debugOff ? 3 : 0);
     }

@@ -1,5 +1,5 @@
 // The missions a player reaches from the front end, on the game's own file: a new campaign started from the
-// title (the Mars campaign once its lock is open, the debug campaign by the campaign menu's hidden switch)
+// title (the Mars campaign once its lock is open, the debug campaign by the switch of a tester's campaign menu)
 // and its map read as placed: which regions can ever become reachable, and so which missions the map
 // offers. The missions themselves are flown by the campaign's played run (CampaignTest.cpp).
 #include "tests/game/harness/GameHarness.h"
@@ -10,6 +10,7 @@
 #include "tests/game/harness/TestVariables.h"
 #include "tests/game/missions/MissionTable.h"
 #include "tests/game/missions/OffTheFrontEnd.h"
+#include "tests/game/missions/TesterMenu.h"
 #include "tests/game/rooms/PlayedInput.h"
 #include "tests/game/rooms/RoomReaders.h"
 #include "runner/shell/ShellState.h"
@@ -125,7 +126,9 @@ TEST_P(MissionsOffTheMap, AreThoseTheMapNeverOffers)
     g_reach = &reach;
     Drawing();
     g_MainLoopTestSeam.frameEnd = ReachFrame;
-    RunFile(VEXA_BINARY_DIR "/game/data.win");
+    // The debug campaign is switched on from a tester's campaign menu; a player's has no such row.
+    if (GetParam() == MissionCampaign::CeresDebug) RunFile(ProgramWith(VEXA_BINARY_DIR "/game/data.win", pilot::TesterMenu()));
+    else RunFile(VEXA_BINARY_DIR "/game/data.win");
     g_Graphics.drawEventsEnabled = true;
     g_reach = nullptr;
     ASSERT_TRUE(reach.read) << "the map was not reached";

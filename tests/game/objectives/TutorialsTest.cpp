@@ -178,6 +178,79 @@ TEST_F(ObjectivesTest, AnActivatedMessageComesUpItsDelayAfterEachTrigger)
     }
 }
 
+// A message about a machine whose work is done by the time it would come up says nothing and does not
+// pause the game (a barricade broken by stray fire before the last target fell, a power node shot from
+// outside its chamber): a plain message still hands on its switch-offs and arms the rockets when it is
+// special. A message about the same machine not yet done comes up as ever, and so does one about the ship.
+TEST_F(ObjectivesTest, AMessageAboutAMachineAlreadyDoneDoesNotComeUp)
+{
+    enum Flag { kDestroyed, kIsDead, kAmOn, kState, kAlive };
+    struct Case {
+        int32_t object;
+        Flag flag; // set on the machine to its done value, or the machine destroyed
+        double done, notDone;
+    };
+    const Case cases[] = {
+        {obj_Barricade_2, kIsDead, 1, 0}, {obj_Power, kIsDead, 1, 0},      {obj_Power_Vault, kAmOn, 1, 0},
+        {obj_Shield_Barrier, kState, 0, 1}, {obj_Piston_Door, kState, 1, 0}, {obj_Baracade, kAlive, 0, 1},
+        {obj_Power_Vault, kDestroyed, 0, 0},
+    };
+    auto set = [](const Value& machine, Flag flag, double value) {
+        WITH(machine)
+        {
+            if (flag == kIsDead) IS_DEAD = value;
+            if (flag == kAmOn) AM_ON = value;
+            if (flag == kState) STATE = value;
+            if (flag == kAlive) ALIVE = value;
+            if (flag == kDestroyed) instance_destroy();
+        }
+    };
+    for (const Case& c : cases)
+        for (bool done : {false, true}) {
+            Fresh();
+            Value machine, plain, activated, ship, receiver;
+            double plainShown = -1, activatedShown = -1, pausedAny = 0, rockets = -1;
+            OnCreate([&] {
+                Stands();
+                global.P_ROCKET_ON = 0;
+                global.radar_door_list = ds_list_create(); // the shield's place on the radar
+                global.path_grid = mp_grid_create(0, 0, 64, 64, 32, 32); // the cells the door blocks
+                machine = instance_create(700, 600, c.object);
+                plain = instance_create(400, 300, obj_IM_Tutorial_Msg);
+                of(plain)[target_obj] = machine;
+                of(plain)[special] = 1;
+                receiver = Receiver();
+                ds_queue_enqueue(of(plain)[target], receiver);
+                activated = instance_create(200, 300, obj_IM_Tutorial_Activated);
+                of(activated)[target_obj] = machine;
+                of(activated)[delay_time] = 5;
+                ship = Ship(900, 300);
+            });
+            OnStep([&] {
+                ++step;
+                if (step == 1 && (done || c.flag != kDestroyed)) set(machine, c.flag, done ? c.done : c.notDone);
+                if (step == 2) {
+                    MoveShip(ship, 400, 310);
+                    SignalAlarm(activated, 10, 1);
+                }
+                if (step == 12) {
+                    plainShown = Real(of(plain)[MSG_ON]);
+                    activatedShown = Real(of(activated)[MSG_ON]);
+                    rockets = Real(global.P_ROCKET_ON);
+                }
+                pausedAny = std::max(pausedAny, Real(global.PAUSED));
+            });
+            RunCatalogue(14);
+            std::string what = "object " + std::to_string(c.object) + (c.flag == kDestroyed ? " gone" : "") + (done ? " done" : " not done");
+            EXPECT_EQ(plainShown, done ? 0 : 1) << what << "\n" << console.substr(0, 2000);
+            EXPECT_EQ(activatedShown, done ? 0 : 1) << what;
+            EXPECT_EQ(pausedAny, done ? 0 : 1) << what;
+            EXPECT_EQ(rockets, 1) << what;
+            ASSERT_GE(answers.size(), 1u) << what; // the plain message's switch-off, shown or not
+            EXPECT_EQ(answers[0].alarm, 9) << what;
+        }
+}
+
 // The monitor's three tips, each once: the hook's when the hook holds something, the damage one below 70 %
 // of full health (not at exactly 70 %), the ammunition one when the ship's pod is empty; none while the
 // tutorial tips are off.

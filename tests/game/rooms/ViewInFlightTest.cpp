@@ -37,10 +37,32 @@ void PilotLetGo(PilotControls& p)
     PilotHold(p.left, false, vk_left);
 }
 
-struct ViewFlight : PilotControls {
-    int frame = 0, inRoom = 0, phase = 0;
+// The way into the room flown, a frame at a time: from the front end straight to the room, and there the
+// frames counted and every tutorial message dismissed with Space; true in the room's frames.
+struct RoomJump {
+    int inRoom = 0;
     bool jumped = false, spaceHeld = false;
     int32_t lastRoom = -1;
+
+    bool InRoom(int32_t flown)
+    {
+        using namespace kit;
+        if (spaceHeld) IO_OnKeyUp(vk_space), spaceHeld = false;
+        int32_t room = Room_CurrentIndex();
+        if (room != lastRoom) lastRoom = room, inRoom = 0;
+        ++inRoom;
+        if (!jumped) {
+            if (room == FrontEnd) g_Core.pendingRoom = flown, jumped = true;
+            return false;
+        }
+        if (room != flown) return false;
+        if (inRoom % 10 == 5) IO_OnKeyDown(vk_space, false), spaceHeld = true; // a tutorial message's dismissal
+        return true;
+    }
+};
+
+struct ViewFlight : PilotControls, RoomJump {
+    int frame = 0, phase = 0;
     double lastViewX = 0, lastViewY = 0, lastShipX = 0, lastShipY = 0;
     int checked = 0, outside = 0, jumps = 0;
     double fastestClimb = 0, lowest = 0;
@@ -56,16 +78,7 @@ void ViewFlightFrame()
     using namespace kit;
     ViewFlight& f = *g_flight;
     if (++f.frame > 4000) g_Process.run.run = false;
-    if (f.spaceHeld) IO_OnKeyUp(vk_space), f.spaceHeld = false;
-    int32_t room = Room_CurrentIndex();
-    if (room != f.lastRoom) f.lastRoom = room, f.inRoom = 0;
-    ++f.inRoom;
-    if (!f.jumped) {
-        if (room == FrontEnd) g_Core.pendingRoom = kRoom, f.jumped = true;
-        return;
-    }
-    if (room != kRoom) return;
-    if (f.inRoom % 10 == 5) IO_OnKeyDown(vk_space, false), f.spaceHeld = true; // a tutorial message's dismissal
+    if (!f.InRoom(kRoom)) return;
     if (!instance_exists(obj_Player)) return PilotLetGo(f);
     Value ship = instance_find(obj_Player, 0);
     double x = Value(of(ship)[phy_position_x]).Real(), y = Value(of(ship)[phy_position_y]).Real();
@@ -129,4 +142,62 @@ TEST_F(ViewInFlight, ADivingAndClimbingShipStaysWellInsideTheViewThatMovesWithIt
     EXPECT_GT(flight.fastestClimb, 14); // pixels a frame: faster than the camera alone keeps up with
     EXPECT_EQ(flight.outside, 0) << flight.firstOutside;
     EXPECT_EQ(flight.jumps, 0) << flight.firstJump;
+}
+
+namespace {
+
+// The first mission's first room with the pointer thrown about: the ship lifts off, hovers and sinks, while
+// the pointer jumps from corner to corner of the window every half second, which swings the camera's look
+// towards it. Each drawn frame's view step is measured against the ship's.
+struct PointerSweep : RoomJump {
+    int frame = 0, checked = 0, jumps = 0, corner = 0;
+    bool thrust = false;
+    double lastViewX = 0, lastViewY = 0, lastShipX = 0, lastShipY = 0, largest = 0;
+    std::string firstJump;
+};
+PointerSweep* g_sweep = nullptr;
+
+void PointerSweepFrame()
+{
+    using namespace kit;
+    PointerSweep& f = *g_sweep;
+    if (++f.frame > 3000) g_Process.run.run = false;
+    if (!f.InRoom(rm_Mar_2_a)) return;
+    if (!instance_exists(obj_Player)) return;
+    Value ship = instance_find(obj_Player, 0);
+    double x = Value(of(ship)[phy_position_x]).Real(), y = Value(of(ship)[phy_position_y]).Real();
+    double vx = Value(view_xview[0]).Real(), vy = Value(view_yview[0]).Real();
+    if (f.inRoom > 10 && !Value(global.PAUSED).Real()) {
+        ++f.checked;
+        double viewStep = std::hypot(vx - f.lastViewX, vy - f.lastViewY), shipStep = std::hypot(x - f.lastShipX, y - f.lastShipY);
+        f.largest = std::max(f.largest, viewStep - shipStep);
+        if (viewStep > shipStep + 12 && !f.jumps++)
+            f.firstJump = "frame " + std::to_string(f.inRoom) + ": the view moved " + std::to_string(int(viewStep)) + ", the ship " + std::to_string(int(shipStep));
+    }
+    f.lastViewX = vx, f.lastViewY = vy, f.lastShipX = x, f.lastShipY = y;
+    if (f.inRoom % 15 == 0) {
+        const int corners[4][2] = {{40, 40}, {1240, 680}, {1240, 40}, {40, 680}};
+        ++f.corner;
+        IO_OnMouseMove(corners[f.corner % 4][0], corners[f.corner % 4][1]);
+    }
+    // Up for a second, then let fall for a second, over and over.
+    bool thrust = (f.inRoom / 30) % 2 == 0;
+    if (thrust != f.thrust) (thrust ? IO_OnKeyDown(vk_up, false) : IO_OnKeyUp(vk_up)), f.thrust = thrust;
+    if (f.inRoom > 900) g_Process.run.run = false;
+}
+
+} // namespace
+
+TEST_F(ViewInFlight, ThePointerThrownAboutSwingsTheViewWithoutAJump)
+{
+    Drawing();
+    PointerSweep sweep;
+    g_sweep = &sweep;
+    g_MainLoopTestSeam.frameEnd = PointerSweepFrame;
+    RunFile(VEXA_BINARY_DIR "/game/data.win");
+    g_sweep = nullptr;
+    EXPECT_GT(sweep.checked, 300);
+    EXPECT_GT(sweep.corner, 20);
+    EXPECT_EQ(sweep.jumps, 0) << sweep.firstJump;
+    std::printf("the view's largest step beyond the ship's: %.1f pixels\n", sweep.largest);
 }

@@ -5,13 +5,16 @@
 #include "runner/core/MemoryManager.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/SystemSupport.h"
+#include "platform/skeleton/SkeletonJson.h"
 
 #include <unistd.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -136,6 +139,84 @@ TEST(SystemOutOfMemory, AFailedAllocationOfEitherKindEndsTheRunWithItsSize)
             fprintf(stderr, "allocated %p\n", block);
         },
         ::testing::ExitedWithCode(255), said);
+}
+
+// The address space of this process capped a little above what it holds now, so that the next large
+// request fails wherever it is made.
+void CapAddressSpace()
+{
+    long pages = 0;
+    std::ifstream statm("/proc/self/statm");
+    statm >> pages;
+    rlim_t cap = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(32) << 20);
+    rlimit limit{cap, cap};
+    setrlimit(RLIMIT_AS, &limit);
+}
+
+struct NoAttachments : skel::AttachmentLoader {
+    std::unique_ptr<skel::Attachment> newAttachment(skel::Skin&, skel::AttachmentType, std::string_view,
+                                                    std::string_view) override
+    {
+        return nullptr;
+    }
+};
+
+// The plain C heap too: a null block from malloc and its family, from the C library's own allocations and
+// from a decoder's, is never seen by the caller; the run ends as above with the size asked for.
+TEST(SystemOutOfMemory, AFailedPlainHeapAllocationEndsTheRunWithItsSize)
+{
+    if (SanitizedAllocator()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string impossible = "Out of Memory allocating " + std::to_string(kImpossibleSize) + " bytes\n";
+    constexpr size_t kText = size_t(64) << 20;
+    struct Case {
+        const char* what;
+        void (*allocate)();
+        std::string said; // a regular expression
+    };
+    const Case cases[] = {
+        {"malloc", [] { fprintf(stderr, "got %p\n", malloc(kImpossibleSize)); }, impossible},
+        {"calloc", [] { fprintf(stderr, "got %p\n", calloc(kImpossibleSize >> 10, 1024)); }, impossible},
+        {"realloc", [] { fprintf(stderr, "got %p\n", realloc(malloc(16), kImpossibleSize)); }, impossible},
+        {"aligned_alloc", [] { fprintf(stderr, "got %p\n", aligned_alloc(64, kImpossibleSize)); }, impossible},
+        {"strdup, the C library's",
+         [] {
+             char* text = static_cast<char*>(malloc(kText + 1));
+             memset(text, 'a', kText);
+             text[kText] = '\0';
+             CapAddressSpace();
+             fprintf(stderr, "got %p\n", static_cast<void*>(strdup(text)));
+         },
+         "Out of Memory allocating " + std::to_string(kText + 1) + " bytes\n"},
+        {"a skeleton file's, read by the JSON decoder",
+         [] {
+             // A long bone list: each value a block of the decoder's own.
+             std::string text = "{\"bones\":[";
+             for (int i = 0; i < 1000000; ++i) text += "{\"name\":\"b\"},";
+             text += "{\"name\":\"b\"}]}";
+             NoAttachments loader;
+             skel::SkeletonJson json(loader);
+             CapAddressSpace();
+             bool read = json.readSkeletonData(text) != nullptr;
+             fprintf(stderr, "read %d: %s\n", read, json.error().c_str());
+         },
+         "Out of Memory allocating [0-9]+ bytes\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EXIT(
+            {
+                g_Process.headless = true;
+                dup2(2, 1);
+                c.allocate();
+            },
+            ::testing::ExitedWithCode(255), c.said);
+    }
+    // A request no size can hold is no lack of memory: null, as the C library answers it.
+    volatile size_t half = SIZE_MAX / 2;
+    errno = 0;
+    EXPECT_EQ(calloc(half, 4), nullptr);
+    EXPECT_EQ(errno, ENOMEM);
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+// The C heap's allocation functions of the whole process (ours, the C library's own and every library's,
+// the decoders' among them): the C library's allocator, with a failed request handed to the handler of
+// failed allocations (FailedAllocation.h), so that running out of memory ends the run as object allocation
+// does instead of reading as a null block (a parse error, a missing texture) further on. Without a handler
+// a failure returns null as before. The sanitizers' allocator replaces these functions itself.
+#include "runner/core/FailedAllocation.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VEXA_SANITIZER_HEAP 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VEXA_SANITIZER_HEAP 1
+#endif
+
+#if !defined(VEXA_SANITIZER_HEAP) && defined(__GLIBC__)
+extern "C" {
+// The C library's allocator under its own names (what these forward to).
+void* __libc_malloc(size_t size) noexcept;
+void* __libc_calloc(size_t count, size_t size) noexcept;
+void* __libc_realloc(void* block, size_t size) noexcept;
+void* __libc_memalign(size_t alignment, size_t size) noexcept;
+void* __libc_valloc(size_t size) noexcept;
+void* __libc_pvalloc(size_t size) noexcept;
+void __libc_free(void* block) noexcept;
+}
+
+namespace {
+// A failed request: the handler ends the run; without one the caller gets null with errno ENOMEM.
+void* Failed(size_t size)
+{
+    Memory_AllocationFailed(size);
+    errno = ENOMEM;
+    return nullptr;
+}
+
+bool PowerOfTwo(size_t n) { return n != 0 && (n & (n - 1)) == 0; }
+} // namespace
+
+extern "C" {
+
+void* malloc(size_t size) noexcept
+{
+    void* block = __libc_malloc(size);
+    return block || size == 0 ? block : Failed(size);
+}
+
+void free(void* block) noexcept { __libc_free(block); }
+
+void* calloc(size_t count, size_t size) noexcept
+{
+    void* block = __libc_calloc(count, size);
+    if (block || count == 0 || size == 0) return block;
+    size_t total = 0;
+    // A count and size whose product does not fit is no request for memory: null, as the C library says.
+    if (__builtin_mul_overflow(count, size, &total)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return Failed(total);
+}
+
+void* realloc(void* block, size_t size) noexcept
+{
+    void* moved = __libc_realloc(block, size);
+    // realloc(block, 0) frees the block and answers null: no failure.
+    return moved || size == 0 ? moved : Failed(size);
+}
+
+void* reallocarray(void* block, size_t count, size_t size) noexcept
+{
+    size_t total = 0;
+    if (__builtin_mul_overflow(count, size, &total)) {
+        errno = ENOMEM;
+        return nullptr;
+    }
+    return realloc(block, total);
+}
+
+void* memalign(size_t alignment, size_t size) noexcept
+{
+    void* block = __libc_memalign(alignment, size);
+    // A bad alignment (EINVAL) is the caller's fault, not a lack of memory.
+    return block || size == 0 || errno == EINVAL ? block : Failed(size);
+}
+
+void* aligned_alloc(size_t alignment, size_t size) noexcept
+{
+    if (!PowerOfTwo(alignment)) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    return memalign(alignment, size);
+}
+
+int posix_memalign(void** out, size_t alignment, size_t size) noexcept
+{
+    if (!PowerOfTwo(alignment) || alignment % sizeof(void*) != 0) return EINVAL;
+    int saved = errno;
+    void* block = memalign(alignment, size);
+    if (!block && size != 0) return ENOMEM;
+    errno = saved;
+    *out = block;
+    return 0;
+}
+
+void* valloc(size_t size) noexcept
+{
+    void* block = __libc_valloc(size);
+    return block || size == 0 ? block : Failed(size);
+}
+
+void* pvalloc(size_t size) noexcept
+{
+    void* block = __libc_pvalloc(size);
+    return block ? block : Failed(size);
+}
+
+} // extern "C"
+#endif

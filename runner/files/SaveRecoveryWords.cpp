@@ -1,0 +1,42 @@
+// What the start-up's tidying tells the player: the saves put back, and the journals it left where they are.
+#include "runner/files/SaveGroup.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "runner/core/Console.h"
+#include "runner/core/CoreUpCalls.h"
+#include "runner/core/ErrorReport.h"
+#include "runner/core/ProcessState.h"
+
+namespace {
+std::string FolderOf(const std::string& journal) { return journal.substr(0, journal.find_last_of('/')); }
+std::string LeafOf(const std::string& journal) { return journal.substr(journal.find_last_of('/') + 1); }
+
+void Say(const std::string& text)
+{
+    Console_Output("%s\n", text.c_str());
+    if (!g_Process.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
+}
+} // namespace
+
+void SaveGroup_SayRecovered(const SaveRecoveryReport& report)
+{
+    if (report.putBack)
+        Console_Output("Put back %d save%s left unfinished by the last run\n", report.putBack, report.putBack == 1 ? "" : "s");
+    std::string text;
+    for (const std::string& journal : report.refused) {
+        text += (text.empty() ? "" : "\r\r") + std::string("The last save in ") + FolderOf(journal) +
+                " was cut short, and it cannot be put back here: its journal (" + LeafOf(journal) +
+                ") was not written by this game in this save area (the folder was copied from elsewhere, or the "
+                "area's key \".~journal.key\" was lost). The save there may mix two saves; the files from "
+                "before it are kept beside it. To put it back, start the game where the folder was saved, with "
+                "the folder there; to keep the save as it is now, delete the journal.";
+    }
+    for (const std::string& journal : report.unfinished) {
+        text += (text.empty() ? "" : "\r\r") + std::string("The last save in ") + FolderOf(journal) +
+                " was cut short, and it could not be put back now (" + strerror(report.error ? report.error : EIO) +
+                "). The files from before it are kept beside it; the game puts it back at a start that may write there.";
+    }
+    if (!text.empty()) Say(text);
+}

@@ -1,0 +1,131 @@
+// A virtual X server of the test's own (the first free display), a scratch folder with its own home and
+// save area, and xdotool to play keys and clicks into a window on it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+class XServerFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* tool : {"Xvfb", "xdotool"})
+            if (std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) != 0)
+                GTEST_SKIP() << "no " << tool;
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexa_xserver_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = std::filesystem::path(pattern).lexically_normal();
+        std::filesystem::create_directories(folder_ / "home");
+        int number[2];
+        ASSERT_EQ(pipe(number), 0);
+        xvfb_ = Start([&] {
+            close(number[0]);
+            std::string fd = std::to_string(number[1]);
+            if (!freopen("/dev/null", "w", stderr)) _exit(127);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+        });
+        close(number[1]);
+        std::string digits;
+        char c = 0;
+        while (read(number[0], &c, 1) == 1 && c != '\n') digits += c;
+        close(number[0]);
+        ASSERT_FALSE(digits.empty()) << "the X server did not start";
+        display_ = ":" + digits;
+    }
+
+    void TearDown() override
+    {
+        for (pid_t* pid : {&child_, &xvfb_})
+            if (*pid > 0) {
+                kill(*pid, SIGKILL);
+                waitpid(*pid, nullptr, 0);
+                *pid = 0;
+            }
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+
+    static pid_t Start(const std::function<void()>& child)
+    {
+        pid_t pid = fork();
+        if (pid == 0) {
+            child();
+            _exit(127);
+        }
+        return pid;
+    }
+
+    // What a child on this X server needs: the display, SDL's X11 driver, and a home and save area of the
+    // test's own.
+    void ChildEnvironment() const
+    {
+        std::string home = (folder_ / "home").string();
+        setenv("DISPLAY", display_.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("ALSOFT_DRIVERS", "none", 1);
+        setenv("HOME", home.c_str(), 1);
+        setenv("XDG_DATA_HOME", home.c_str(), 1);
+    }
+
+    std::string Output(const std::string& command) const
+    {
+        std::string text;
+        if (FILE* pipe = popen(("DISPLAY=" + display_ + " " + command).c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+            pclose(pipe);
+        }
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        return text;
+    }
+    void Xdo(const std::string& args) const { Output("xdotool " + args); }
+
+    // The child's window with this title, once it shows (empty after the time-out).
+    std::string WaitForWindow(const std::string& title) const
+    {
+        return Output("timeout 30 xdotool search --sync --onlyvisible --pid " + std::to_string(child_) + " --name '^" +
+                      title + "$' | head -1");
+    }
+    // The pointer into the window (keys go where it is) and the window focused; SDL takes the focus and the
+    // pointer's window as its own a moment after the server moves them.
+    void Focus(const std::string& window) const
+    {
+        Xdo("mousemove --window " + window + " 320 30 windowfocus --sync " + window);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    void Click(const std::string& window, int x, int y, int clicks = 1) const
+    {
+        Xdo("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) + " click --repeat " +
+            std::to_string(clicks) + " --delay 80 1");
+    }
+    void Keys(const std::string& keys) const { Xdo("key --delay 30 " + keys); }
+    void TypeText(const std::string& text) const { Xdo("type --delay 30 '" + text + "'"); }
+
+    // Waits (up to `seconds`) for the child to end: its wait status, or -1 while it still runs.
+    int WaitForEnd(double seconds)
+    {
+        int status = 0;
+        for (int tick = 0; tick < int(seconds * 10); ++tick) {
+            if (waitpid(child_, &status, WNOHANG) == child_) {
+                child_ = 0;
+                return status;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return -1;
+    }
+
+    std::filesystem::path folder_;
+    std::string display_;
+    pid_t xvfb_ = 0, child_ = 0;
+};
