@@ -17,8 +17,19 @@ bool Near(Rgb p, ArtColour c, int tolerance)
     return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
 }
 
+// A colour as it shows through a power vault's see-through housing, which is drawn over the ship.
+ArtColour ThroughGlass(ArtColour c)
+{
+    auto mix = [](int under, int glass) { return uint8_t(std::lround(under + (glass - under) * gamedata::kVaultGlass.a / 255.0)); };
+    return {mix(c.r, gamedata::kVaultGlass.r), mix(c.g, gamedata::kVaultGlass.g), mix(c.b, gamedata::kVaultGlass.b), 255};
+}
+const ArtColour kHullThroughGlass = ThroughGlass(gamedata::kShipHull);
+const ArtColour kNoseThroughGlass = ThroughGlass(gamedata::kShipNose);
+
 bool Hull(Rgb p) { return Near(p, gamedata::kShipHull, 20); }
 bool Nose(Rgb p) { return p.r > 230 && p.g > 205 && p.g < 250 && p.b < 60; }
+bool HullThroughGlass(Rgb p) { return Near(p, kHullThroughGlass, 12); }
+bool NoseThroughGlass(Rgb p) { return Near(p, kNoseThroughGlass, 12); }
 bool TargetWhite(Rgb p) { return p.r > 235 && p.g > 235 && p.b > 235; }
 bool TargetRed(Rgb p) { return p.r > 200 && p.g < 75 && p.b < 85; }
 bool Pointer(Rgb p) { return Near(p, gamedata::kObjectivePointer, 30); }
@@ -103,7 +114,7 @@ PilotSight Pilot_See(const WindowPicture& picture)
     PilotSight s;
     if (picture.width < 1000 || picture.height < 700) return s;
     int grey = 0, all = 0;
-    std::vector<std::pair<int, int>> hull, nose, white, red, pointer, glow, bar, lamp;
+    std::vector<std::pair<int, int>> hull, nose, hullGlass, noseGlass, white, red, pointer, glow, bar, lamp;
     for (int y = 0; y < picture.height; y += 2)
         for (int x = 0; x < picture.width; x += 2) {
             Rgb p = picture.At(x, y);
@@ -111,6 +122,8 @@ PilotSight Pilot_See(const WindowPicture& picture)
             if (LightGrey(p)) ++grey;
             if (Hull(p)) hull.push_back({x, y});
             else if (Nose(p)) nose.push_back({x, y});
+            else if (HullThroughGlass(p)) hullGlass.push_back({x, y});
+            else if (NoseThroughGlass(p)) noseGlass.push_back({x, y});
             else if (TargetWhite(p)) white.push_back({x, y});
             else if (TargetRed(p)) red.push_back({x, y});
             else if (BarGreen(p)) bar.push_back({x, y});
@@ -124,19 +137,27 @@ PilotSight Pilot_See(const WindowPicture& picture)
     for (int top : {552, 64})
         if (picture.Count(48, top, 608, top + 2, [](int r, int g, int b) { return MessageGreen({r, g, b}); }) > 800)
             s.message = true;
-    if (hull.size() >= 8 && nose.size() >= 3) {
+    // The ship in the open; else partly or wholly behind a power vault's see-through housing (the glass's
+    // tints are looked for only then: the chain's snap sparks come near the nose's).
+    auto ship = [&](const std::vector<std::pair<int, int>>& body, const std::vector<std::pair<int, int>>& front) {
+        if (body.size() < 8 || front.size() < 3) return false;
         double hx = 0, hy = 0, nx = 0, ny = 0;
-        for (auto [x, y] : hull) hx += x, hy += y;
-        for (auto [x, y] : nose) nx += x, ny += y;
-        hx /= double(hull.size()), hy /= double(hull.size()), nx /= double(nose.size()), ny /= double(nose.size());
+        for (auto [x, y] : body) hx += x, hy += y;
+        for (auto [x, y] : front) nx += x, ny += y;
+        hx /= double(body.size()), hy /= double(body.size()), nx /= double(front.size()), ny /= double(front.size());
         double d = std::hypot(nx - hx, ny - hy);
-        if (d > 1 && d < 40) {
-            s.ship = true;
-            s.shipX = (hx * double(hull.size()) + nx * double(nose.size())) / double(hull.size() + nose.size());
-            s.shipY = (hy * double(hull.size()) + ny * double(nose.size())) / double(hull.size() + nose.size());
-            s.headingX = (nx - hx) / d;
-            s.headingY = (ny - hy) / d;
-        }
+        if (d <= 1 || d >= 40) return false;
+        s.ship = true;
+        s.shipX = (hx * double(body.size()) + nx * double(front.size())) / double(body.size() + front.size());
+        s.shipY = (hy * double(body.size()) + ny * double(front.size())) / double(body.size() + front.size());
+        s.headingX = (nx - hx) / d;
+        s.headingY = (ny - hy) / d;
+        return true;
+    };
+    if (!ship(hull, nose) && (!hullGlass.empty() || !noseGlass.empty())) {
+        hullGlass.insert(hullGlass.end(), hull.begin(), hull.end());
+        noseGlass.insert(noseGlass.end(), nose.begin(), nose.end());
+        ship(hullGlass, noseGlass);
     }
     if (ShipBar bar = FindShipBar(lamp); bar.found) s.shipBar = true, s.barShipX = bar.x, s.barShipY = bar.y;
     // A live target: its white rings with its red ones about them.

@@ -11,7 +11,6 @@ constexpr double kDamping = 1.0;     // the ship's linear damping, a second
 constexpr double kEngine = 600;      // the engine's push, pixels a second per second
 constexpr double kTurnStep = 6;      // degrees a frame
 constexpr double kGain = 3;          // per second: how hard a velocity error is answered
-constexpr double kMaxAccel = 400;
 } // namespace
 
 void SightFlight::Seen(double x, double y, double noseX, double noseY, double seconds)
@@ -35,7 +34,7 @@ void SightFlight::Follow(PilotHands& hands, double wantX, double wantY, const Fl
     if (speed > pace.speed) wantX *= pace.speed / speed, wantY *= pace.speed / speed;
     double ax = kGain * (wantX - vx_), ay = kGain * (wantY - vy_);
     double a = std::hypot(ax, ay);
-    if (a > kMaxAccel) ax *= kMaxAccel / a, ay *= kMaxAccel / a;
+    if (a > pace.accel) ax *= pace.accel / a, ay *= pace.accel / a;
     // The engine gives the acceleration, holds the ship up and makes up for the damping.
     double tx = ax + kDamping * vx_, ty = ay - kGravity + kDamping * vy_;
     double want = std::clamp(std::atan2(tx, -ty) * 180 / M_PI, -pace.tilt, pace.tilt);

@@ -9,6 +9,7 @@ struct FlightPace {
     double speed = 260; // pixels a second, at most
     double tilt = 60;   // degrees off upright, at most
     double brake = 200; // pixels a second per second to stop with
+    double accel = 400; // pixels a second per second to change the velocity by, at most
 };
 
 class SightFlight {

@@ -32,6 +32,7 @@ constexpr double kLastPlaceNear = 100; // room pixels from a room's last place t
 constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
 constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
 constexpr int kMostOverLooks = 80;     // looks a hook may spend getting over its cell
+constexpr double kFilledSocketNear = 30; // room pixels from a filled vault's socket where its own cell shows
 constexpr int kUncarriedLooks = 100;   // looks in a row a carry sees no cell under the ship that mean it is lost
 constexpr int kUncarriedLooseLooks = 40; // the same for a loose cell's carry
 } // namespace
@@ -388,6 +389,14 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     }
     const WayStep& step = way.steps[step_];
     doing_ = step.name;
+    // A cell showing in the socket of a vault the walkthrough has filled is the vault's, not one to hook.
+    std::erase_if(sight_.cells, [&](std::pair<double, double> c) {
+        for (size_t s = 0; s < step_; ++s)
+            if (way.steps[s].kind == WayStep::Kind::Carry &&
+                std::hypot(c.first + viewX_ - way.steps[s].aim.x, c.second + viewY_ - way.steps[s].aim.y) < kFilledSocketNear)
+                return true;
+        return false;
+    });
     if (++stepLooks_ > kMostStepLooks) Fail("the step was not done in " + std::to_string(kMostStepLooks) + " looks");
     bool ended = false;
     switch (step.kind) {
@@ -514,7 +523,8 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         double hx = 0, hy = 0;
         bool carried = CellUnderShip(&hx, &hy);
         if (carried) hang_ = 0.8 * hang_ + 0.2 * (hy - flight_.Y()), droppedAt_ = {hx, hy}, carriedVia_ = via_;
-        FlightPace gentle{130, 30, 100};
+        // Gently, the velocity changed slowly: a jerk stretches the chain from the ship until it snaps.
+        FlightPace gentle{130, 30, 100, 150};
         if (phase_ == 0) {
             if (Travel(hands, step, gentle)) phase_ = 1, phaseLooks_ = 0;
         }
@@ -525,7 +535,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             // Never lower than clear of the socket's machine: its top stands about 20 pixels under the
             // socket, the hull reaches about 18 under the ship's middle.
             double down = std::min(phase_ == 1 ? step.aim.y - hang_ - 40 : step.aim.y - hang_ + 8, step.aim.y - 44);
-            flight_.Towards(hands, over, down, {60, 20, 80});
+            flight_.Towards(hands, over, down, {60, 20, 80, 150});
             if (phase_ == 1 && phaseLooks_ > 12) phase_ = 2, phaseLooks_ = 0;
             if (phase_ == 2 && phaseLooks_ > 30) phase_ = 1, phaseLooks_ = 0;
         }
