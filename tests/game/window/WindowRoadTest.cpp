@@ -85,6 +85,7 @@ protected:
             setenv("SDL_VIDEODRIVER", "x11", 1);
             setenv("ALSOFT_DRIVERS", "none", 1); // no sound device, as on a machine without one
             setenv("XDG_DATA_HOME", home.c_str(), 1);
+            setenv("HOME", home.c_str(), 1);
             setenv("VEXA_TEST_TRIGGER", triggers.c_str(), 1);
             // The sanitizer build's leak check at an orderly end passes over what the system's libraries keep.
             setenv("LSAN_OPTIONS", "suppressions=" VEXA_SYSTEM_LEAKS, 1);
@@ -258,7 +259,7 @@ WindowRoad::Flown WindowRoad::Fly(std::vector<RoomWay> ways, bool firstRoom)
     const Clock::time_point start = Clock::now();
     Clock::time_point last = start;
     size_t room = 0;
-    double thinking = 0, mostThinking = 0; // seconds from a picture to its keys
+    double thinking = 0, mostThinking = 0; // seconds a look takes: the picture and what to do
     int looks = 0;
     auto since = [](Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); };
     for (; Clock::now() - start < kFlightTime && results < 10; ++looks) {
@@ -292,7 +293,7 @@ WindowRoad::Flown WindowRoad::Fly(std::vector<RoomWay> ways, bool firstRoom)
     flown.rooms = pilot.RoomsDone();
     flown.failure = pilot.Failure();
     char text[200];
-    std::snprintf(text, sizeof text, "flown %.0f s: %d looks (%.1f a second), %.0f ms from a picture to its keys on average, %.0f at most\n",
+    std::snprintf(text, sizeof text, "flown %.0f s: %d looks (%.1f a second), a look (the picture and what to do) %.0f ms on average, %.0f at most\n",
                   since(start, Clock::now()), looks, looks / std::max(1e-3, since(start, Clock::now())), 1000 * thinking / std::max(1, looks),
                   1000 * mostThinking);
     flown.log += pilot.Status() + "\n" + text;
