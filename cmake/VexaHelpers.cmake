@@ -99,8 +99,26 @@ endfunction()
 
 # The environment every test program runs in: no display, no sound device, one time zone, the software
 # renderer drawing on the calling thread (LP_NUM_THREADS=0, the same pixels: ctest keeps every core busy with
-# test programs, and the renderer's threads in each only added their hand-overs).
-set(VEXA_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;TZ=UTC;LP_NUM_THREADS=0")
+# test programs, and the renderer's threads in each only added their hand-overs), and one folder of the build's
+# for what the tests' processes keep for each other, since each has a temporary folder and home of its own
+# (the launcher's, below): the game harness's built files and pages (VEXA_TEST_CACHE) and the renderer's
+# compiled shaders.
+set(VEXA_TEST_CACHE ${CMAKE_BINARY_DIR}/Testing/cache)
+set(VEXA_TEST_ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;TZ=UTC;LP_NUM_THREADS=0"
+  "VEXA_TEST_CACHE=${VEXA_TEST_CACHE};MESA_SHADER_CACHE_DIR=${VEXA_TEST_CACHE}/shaders")
+
+# The launcher every ctest test runs through (tools/testenv/TestArea.cpp): the test and each process it starts
+# get a folder of their own for their temporary files, home and save areas, removed when the test ends. A test
+# program gets it as its launcher (vexa_test_launcher); any other test names it first in its command. Its path
+# is spelled out (tools/testenv/CMakeLists.txt puts it there): a test's emulator is taken as it is written.
+set(VEXA_TEST_AREA ${CMAKE_BINARY_DIR}/tools/testenv/vexa_test_area)
+
+# Runs the tests of program NAME, and its test discovery, through the launcher. CMake before 3.29 prefixes a
+# target's emulator to its tests; later ones take its test launcher, and the emulator only when cross-compiling.
+function(vexa_test_launcher name)
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR ${VEXA_TEST_AREA} TEST_LAUNCHER ${VEXA_TEST_AREA})
+  add_dependencies(${name} vexa_test_area)
+endfunction()
 
 # vexa_test(NAME DEPS ...): one GoogleTest program of every .cpp in the calling folder
 # (sub-folders with their own CMakeLists.txt are programs of their own). ctest sees one test per framework
@@ -113,6 +131,7 @@ function(vexa_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  vexa_test_launcher(${name})
   target_compile_definitions(${name} PRIVATE VEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # Game test programs (those on the game harness) reuse the harness headers' precompiled form instead.
   if("vexa_game_harness" IN_LIST ARG_DEPS)
@@ -165,10 +184,17 @@ endfunction()
 set(VEXA_LONG_TESTS
   "^WindowFlight\\." 300 # when switched on
   "^Ceres/CampaignPlay\\." 90 # a chain of sittings, each after the one before it
+  "^(Doors/DoorsCutRule|Cuts/CampaignRule)\\." 15 # each after its mission's sitting
   "^WindowRoad\\." 20
   "^RoadRecording\\." 25
   "^(FlightThroughTheMission|MissionPictures|TrialRooms|All/Missions|Maps/MissionsOffTheMap)\\." 8
   "^(Rooms/RoomWalk|Flights/RoomFlight|Dispatch/RoomDispatch)\\." 3)
+
+# Under VEXA_TEST_PER_PROGRAM, where a program's cost is its number of tests, the programs whose few tests run
+# far longer than that says, as pairs of a name and a cost: each starts right after the room walk's shards
+# (tests/game/rooms/walk), instead of last and alone while the other cores wait (about 55 s each under the
+# sanitizers).
+set(VEXA_LONG_PROGRAMS test_game_window 50000 test_game_rooms 50000)
 
 # Gives every test that ctest discovers in program NAME (their names in the list LIST once discovered) the
 # tests' environment, their time limit and, for the long ones, their cost. The discovery passes its
@@ -196,6 +222,14 @@ endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
+# The environment of ctest test TEST, which runs a whole test program (or a part of one) under
+# VEXA_TEST_PER_PROGRAM, into the variable OUT: the tests' own, and the program's report of each of its tests
+# in Testing/reports/TEST.xml, from which the run says what each program skipped and why
+# (tools/testenv/skipped_tests.py).
+function(vexa_program_environment test out)
+  set(${out} "${VEXA_TEST_ENVIRONMENT};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/Testing/reports/${test}.xml" PARENT_SCOPE)
+endfunction()
+
 # The program's tests that list LIST names (VEXA_TEST_<LIST>) as one ctest test of their own,
 # <program>.SUFFIX, with ENVIRONMENT added to the tests' own; appends their names to the variable APART.
 function(vexa_tests_apart name tests list suffix environment apart)
@@ -210,8 +244,8 @@ function(vexa_tests_apart name tests list suffix environment apart)
     list(JOIN held ":" joined)
     add_test(NAME ${name}.${suffix} COMMAND ${name} --gtest_filter=${joined})
     list(LENGTH held cost)
-    set_tests_properties(${name}.${suffix} PROPERTIES TIMEOUT 1200 COST ${cost}
-      ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}${environment}")
+    vexa_program_environment(${name}.${suffix} own)
+    set_tests_properties(${name}.${suffix} PROPERTIES TIMEOUT 1200 COST ${cost} ENVIRONMENT "${own}${environment}")
     set(${apart} ${${apart}} ${held} PARENT_SCOPE)
   endif()
 endfunction()
@@ -222,6 +256,11 @@ endfunction()
 # first, before it has timings of its own.
 function(vexa_program_tests name tests)
   list(LENGTH tests cost)
+  list(FIND VEXA_LONG_PROGRAMS ${name} long)
+  if(long GREATER_EQUAL 0)
+    math(EXPR long "${long} + 1")
+    list(GET VEXA_LONG_PROGRAMS ${long} cost)
+  endif()
   set(apart)
   vexa_tests_apart(${name} "${tests}" NO_LEAK_CHECK without_leak_check ";ASAN_OPTIONS=detect_leaks=0:abort_on_error=0" apart)
   vexa_tests_apart(${name} "${tests}" FILLED filled "" apart)
@@ -232,7 +271,8 @@ function(vexa_program_tests name tests)
   endif()
   add_test(NAME ${name} COMMAND ${name} ${filter})
   # A whole program under the sanitizers on a slow two-core machine takes minutes.
-  set_tests_properties(${name} PROPERTIES TIMEOUT 1200 COST ${cost} ENVIRONMENT "${VEXA_TEST_ENVIRONMENT}")
+  vexa_program_environment(${name} own)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 1200 COST ${cost} ENVIRONMENT "${own}")
 endfunction()
 
 # Reports the names in VEXA_TEST_NO_LEAK_CHECK and VEXA_TEST_FILLED that no test program holds (a test

@@ -13,6 +13,8 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsWorld.h"
+#include "runner/shapes/ShapeTable.h"
+#include "runner/shapes/SpriteShape.h"
 
 #include <cstdint>
 #include <cstring>
@@ -47,10 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static bool ready = false;
     if (!ready) {
         InstanceHooks hooks;
-        hooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
-            *out = SpriteInfo{};
-            return sprite == 0;
-        };
+        static SpriteShape empty; // sprite 0: a shape of nothing
+        empty.width = empty.height = 0;
+        empty.precise = false;
+        Shapes_SetSprite(0, &empty);
         hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
         g_InstanceHooks = hooks;
         g_Process.headless = true;

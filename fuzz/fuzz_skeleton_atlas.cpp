@@ -6,9 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
     static const bool hooked = [] {
-        skel::setHostHooks({[](skel::AtlasPage& page, const std::string& path) {
+        skel::SetHostHooks({[](skel::AtlasPage& page, const std::string& path) {
                                 page.width = static_cast<int>(path.size() % 3) * 64;
                                 page.height = 64;
                             },
@@ -17,9 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     }();
     (void)hooked;
     std::string error;
-    auto atlas = skel::Atlas::createFromText(std::string_view(reinterpret_cast<const char*>(bytes), size), "dir",
+    auto atlas = skel::Atlas::CreateFromText(std::string_view(reinterpret_cast<const char*>(bytes), size), "dir",
                                              nullptr, &error);
     if (atlas)
-        for (const auto& region : atlas->regions()) (void)atlas->findRegion(region->name);
+        for (const auto& region : atlas->Regions()) (void)atlas->FindRegion(region->name);
     return 0;
 }

@@ -1,8 +1,8 @@
 // Fuzz target: a skeleton sprite's record block (two lengths, then the scrambled JSON and atlas texts)
 // unscrambled and read, then an instance state made from it posed and queried over a few frames.
-#include "runner/assets/SkeletonInstance.h"
 #include "runner/assets/SkeletonSprite.h"
 #include "runner/core/Console.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -18,12 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     size -= 8;
     if (jsonLength > size || atlasLength > size - jsonLength) return 0;
     // No page image: pages read without textures.
-    static const bool wired = (Skeleton_InstallHostHooks(), true);
+    static const bool wired = (skel::SetHostHooks(Skeleton_HostHooks()), true);
     (void)wired;
     CSkeletonSprite sprite;
     if (!sprite.CreateFromData(data, jsonLength, atlasLength, 0, 16, 16)) return 0;
-    CSkeletonInstance state(sprite);
-    for (int32_t frame : {0, 7, 3, 40, -5}) state.Pose(frame, 10, 20, -1.5f, 2, 30, nullptr);
+    CSkeletonInstance state(sprite.data);
+    for (int32_t frame : {0, 7, 3, 40, -5}) state.Pose(frame, 10, 20, -1.5f, 2, 30);
     SkeletonRect box;
     state.GetBoundingBox(&box, 5, 0, 0, 1, 1, 0);
     state.CollidePoint({6, 0, 0, 1, 1, 0}, 1, 1);

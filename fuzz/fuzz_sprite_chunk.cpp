@@ -1,10 +1,10 @@
 // Fuzzes the SPRT and BGND loaders over a whole data file: every chunk of either tag is loaded; loaded sprites
 // unpack their stored masks and run a precise test, so a record that claims more than the file holds is caught.
 #include "runner/assets/BackgroundTable.h"
-#include "runner/assets/PreciseCollision.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/graphics/texture/TexturePage.h"
+#include "runner/shapes/PreciseCollision.h"
 
 #include <cstdint>
 #include <cstring>

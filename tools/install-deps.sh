@@ -3,19 +3,19 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build clang lld clang-19 libclang-rt-19-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libopenal-dev libalut-dev libvorbis-dev libogg-dev libbox2d-dev libjson-c-dev
-  libzip-dev zipcmp zipmerge ziptool libpng-dev libjpeg-dev libgif-dev libfreetype-dev
-  libutf8proc-dev libcurl4-openssl-dev zlib1g-dev libepoxy-dev libegl-dev libgl-dev
-  libx11-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth xdotool ccache glslang-dev glslang-tools libspirv-cross-c-shared-dev
-  python3
+    build-essential cmake ninja-build clang lld clang-19 libclang-rt-19-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libopenal-dev libalut-dev libvorbis-dev libogg-dev libbox2d-dev libjson-c-dev
+    libzip-dev zipcmp zipmerge ziptool libpng-dev libjpeg-dev libgif-dev libfreetype-dev
+    libutf8proc-dev libcurl4-openssl-dev zlib1g-dev libepoxy-dev libegl-dev libgl-dev
+    libx11-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth xdotool ccache glslang-dev glslang-tools libspirv-cross-c-shared-dev
+    python3
 )
 
 missing=()
 for p in "${packages[@]}"; do
-  if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
-    missing+=("$p")
-  fi
+    if [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" != "install ok installed" ]; then
+        missing+=("$p")
+    fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -19,6 +19,8 @@
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/shapes/ShapeTable.h"
+#include "runner/shapes/SpriteShape.h"
 
 namespace {
 
@@ -26,14 +28,15 @@ int64_t g_Hits = 0;
 void CountCollision(CInstance*, CInstance*) { ++g_Hits; }
 const CompiledFunctionEntry kFunctions[] = {{"rux_Object_a_Collision_b", CountCollision}};
 
-bool SquareSprite(int32_t sprite, SpriteInfo* out)
+// Sprite 0: a 16 x 16 box, in the shape table.
+void PutSquareSprite()
 {
-    if (sprite != 0) return false;
-    *out = SpriteInfo{};
-    out->width = out->height = 16;
-    out->bboxRight = out->bboxBottom = 15;
-    out->frameCount = 1;
-    return true;
+    static SpriteShape square;
+    square.width = square.height = 16;
+    square.bboxRight = square.bboxBottom = 15;
+    square.frameCount = 1;
+    square.precise = false;
+    Shapes_SetSprite(0, &square);
 }
 
 // spread: the room grows with the count (1024x768 at 2,000 instances), so each box meets as many others at
@@ -41,7 +44,7 @@ bool SquareSprite(int32_t sprite, SpriteInfo* out)
 void CollisionPass(benchmark::State& state, bool everyBox, bool spread)
 {
     bench::StartInstanceWorld(kFunctions);
-    g_InstanceHooks.spriteInfo = SquareSprite;
+    PutSquareSprite();
     for (int32_t i = 0; i < 2; ++i) {
         auto* object = new CObject(i);
         object->spriteIndex = 0;
@@ -73,7 +76,6 @@ void CollisionPass(benchmark::State& state, bool everyBox, bool spread)
     state.counters["hits"] = double(g_Hits) / double(state.iterations());
 
     bench::EndInstanceWorld();
-    g_InstanceHooks.spriteInfo = nullptr;
 }
 
 // 2,000 instances over a 4096x3072 room (a level larger than the screen), the first 200 of them walking a
@@ -81,7 +83,7 @@ void CollisionPass(benchmark::State& state, bool everyBox, bool spread)
 void MovingRoom(benchmark::State& state, bool tree)
 {
     bench::StartInstanceWorld(kFunctions);
-    g_InstanceHooks.spriteInfo = SquareSprite;
+    PutSquareSprite();
     g_Instance.options.collisionTree = tree;
     for (int32_t i = 0; i < 2; ++i) {
         auto* object = new CObject(i);
@@ -113,7 +115,6 @@ void MovingRoom(benchmark::State& state, bool tree)
 
     bench::EndInstanceWorld();
     g_Instance.options.collisionTree = false;
-    g_InstanceHooks.spriteInfo = nullptr;
 }
 
 // Keeps the time per iteration of every run beside the console output.

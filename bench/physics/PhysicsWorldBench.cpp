@@ -11,10 +11,22 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/physics/InstanceBody.h"
 #include "runner/physics/PhysicsWorld.h"
+#include "runner/shapes/ShapeTable.h"
+#include "runner/shapes/SpriteShape.h"
 
 #include <memory>
 
 namespace {
+
+// Sprite 0: a shape of nothing, in the shape table.
+void PutEmptySprite()
+{
+    static SpriteShape empty;
+    empty.width = empty.height = 0;
+    empty.precise = false;
+    Shapes_SetSprite(0, &empty);
+}
+
 constexpr int32_t kBodies = 500;
 constexpr int32_t kFrames = 120;
 
@@ -45,7 +57,7 @@ void BuildRunner(CPhysicsWorld* world)
 {
     Instance_ResetPass();
     InstanceHooks hooks;
-    hooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) { return *out = SpriteInfo{}, sprite == 0; };
+    PutEmptySprite();
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
     g_InstanceHooks = hooks;
     for (int32_t index : {0, 1}) {

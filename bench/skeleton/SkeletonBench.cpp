@@ -11,7 +11,8 @@ namespace {
 constexpr int kBones = 50;
 
 // A chain of bones; each animation keys every bone's rotation, translation and scale with eased curves.
-std::string chainJson() {
+std::string ChainJson()
+{
     std::string json = R"({"bones":[{"name":"b0"})";
     for (int i = 1; i < kBones; ++i)
         json += R"(,{"name":"b)" + std::to_string(i) + R"(","parent":"b)" + std::to_string(i - 1) +
@@ -34,25 +35,26 @@ std::string chainJson() {
     return json;
 }
 
-void BM_SkeletonFrame(benchmark::State& bench) {
+void BM_SkeletonFrame(benchmark::State& bench)
+{
     skel::Atlas atlas;
     skel::SkeletonJson reader(atlas);
-    auto data = reader.readSkeletonData(chainJson());
+    auto data = reader.ReadSkeletonData(ChainJson());
     if (!data) {
-        bench.SkipWithError(reader.error().c_str());
+        bench.SkipWithError(reader.Error().c_str());
         return;
     }
     skel::Skeleton skeleton(*data);
     skel::AnimationStateData stateData(*data);
     skel::AnimationState state(stateData);
     state.listener = [](skel::AnimationState&, int, skel::EventType, const skel::Event*, int) {};
-    state.setAnimationByName(0, "walk", true);
-    state.setAnimationByName(1, "wave", true);
-    state.setAnimationByName(2, "breathe", true);
+    state.SetAnimationByName(0, "walk", true);
+    state.SetAnimationByName(1, "wave", true);
+    state.SetAnimationByName(2, "breathe", true);
     for (auto _ : bench) {
-        state.update(1.0f / 60);
-        state.apply(skeleton);
-        skeleton.updateWorldTransform();
+        state.Update(1.0f / 60);
+        state.Apply(skeleton);
+        skeleton.UpdateWorldTransform();
         benchmark::DoNotOptimize(skeleton.bones.back().worldX);
     }
 }

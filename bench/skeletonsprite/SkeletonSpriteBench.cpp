@@ -2,12 +2,12 @@
 // skeleton-sprite wrapper, against the same pose and vertices made with the runtime directly (the baseline).
 #include "platform/device/Device.h"
 #include "platform/skeleton/SkeletonRuntime.h"
-#include "runner/assets/SkeletonInstance.h"
 #include "runner/assets/SkeletonSprite.h"
 #include "runner/assets/SkeletonText.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/VertexBatch.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +48,7 @@ CSkeletonSprite& Sprite()
     static CSkeletonSprite* sprite = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         if (!Graphics_Init(256, 256, 0)) std::abort();
-        Skeleton_InstallHostHooks();
+        skel::SetHostHooks(Skeleton_HostHooks());
         std::string json = Json(), atlas = kAtlas;
         SkeletonText_Scramble(reinterpret_cast<uint8_t*>(json.data()), json.size());
         SkeletonText_Scramble(reinterpret_cast<uint8_t*>(atlas.data()), atlas.size());
@@ -71,12 +71,12 @@ void BM_Wrapper(benchmark::State& bench)
 {
     CSkeletonSprite& sprite = Sprite();
     std::vector<std::unique_ptr<CSkeletonInstance>> states;
-    for (int i = 0; i < kInstances; ++i) states.push_back(std::make_unique<CSkeletonInstance>(sprite));
+    for (int i = 0; i < kInstances; ++i) states.push_back(std::make_unique<CSkeletonInstance>(sprite.data));
     int32_t frame = 0;
     for (auto _ : bench) {
         ++frame;
         for (int i = 0; i < kInstances; ++i) {
-            states[size_t(i)]->Pose(frame, float(i % 20) * 10, float(i / 20) * 10, 1, 1, 0, nullptr);
+            states[size_t(i)]->Pose(frame, float(i % 20) * 10, float(i / 20) * 10, 1, 1, 0);
             CSkeletonSprite::DrawSkeleton(*states[size_t(i)]->skeleton, 0xFFFFFF, 1);
         }
         GraphicsFlush();
@@ -97,23 +97,23 @@ void BM_RuntimeDirect(benchmark::State& bench)
     for (int i = 0; i < kInstances; ++i) {
         One& o = all[size_t(i)];
         o.skeleton = std::make_unique<skel::Skeleton>(*sprite.data);
-        o.skeleton->setSlotsToSetupPose();
+        o.skeleton->SetSlotsToSetupPose();
         o.skeleton->x = float(i % 20) * 10, o.skeleton->y = float(i / 20) * 10;
         o.data = std::make_unique<skel::AnimationStateData>(*sprite.data);
         o.state = std::make_unique<skel::AnimationState>(*o.data);
-        o.state->setAnimationByName(0, "walk", true);
+        o.state->SetAnimationByName(0, "walk", true);
     }
-    skel::Bone::setYDown(true);
+    skel::Bone::SetYDown(true);
     DeviceTexture* texture = nullptr;
     for (auto _ : bench) {
         for (One& o : all) {
-            o.state->update(1.0f / 30);
-            o.state->apply(*o.skeleton);
-            o.skeleton->updateWorldTransform();
+            o.state->Update(1.0f / 30);
+            o.state->Apply(*o.skeleton);
+            o.skeleton->UpdateWorldTransform();
             for (const skel::Slot* slot : o.skeleton->drawOrder) {
                 auto* region = static_cast<const skel::RegionAttachment*>(slot->attachment);
                 float c[8];
-                region->computeWorldVertices(*slot->bone, c);
+                region->ComputeWorldVertices(*slot->bone, c);
                 auto* v = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, texture, 24, 6));
                 static const int kOrder[6] = {1, 2, 3, 3, 0, 1};
                 for (int k = 0; k < 6; ++k)

@@ -1,7 +1,7 @@
 // An event of 100 built-in calls of two arguments run as bytecode, against the same 100 calls made through
 // the compiled code's gate: the interpreter's cost per call. BM_EventRatio runs both in one iteration and
 // reports bytecode time / gate time as "ratio" (the goal: 3 or less).
-#include "runner/core/ArgFetch.h"
+#include "bench/vm/ScriptPrograms.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CodeObject.h"
 #include "runner/vm/CodeProgram.h"
@@ -17,20 +17,7 @@ namespace {
 
 constexpr int kCalls = 100;
 
-[[gnu::noinline]] void Builtin_Max2(ScriptValue& result, CInstance*, CInstance*, int, ScriptValue* args)
-{
-    double a = Arg_GetReal(args, 0), b = Arg_GetReal(args, 1);
-    Value_SetReal(&result, a > b ? a : b);
-}
-
-int32_t Max2()
-{
-    static int32_t number = [] {
-        Code_Function_Free();
-        return Code_Function_Add("max2", Builtin_Max2, 2, 0) - 1;
-    }();
-    return number;
-}
+int32_t Max2() { return bench::BenchBuiltin_Max2(); }
 
 void GateEvent(int32_t number)
 {

@@ -285,10 +285,5 @@ template <class Body, class... B> [[gnu::always_inline]] inline size_t DenseLoop
     })                                                                                                          \
     static constexpr ::DenseForm kit_dense_form_##symbol{&::kit::vars::KIT_FILE_CODE::kit_dense_cells_##symbol, \
                                                          &::kit::vars::KIT_FILE_CODE::kit_dense_run_##symbol};  \
-    void symbol(CInstance* self, CInstance* other);                                                             \
-    void symbol##_loop(::EventRange& range);                                                                    \
-    static const ::kit::Registered kit_registered_##symbol(name, reinterpret_cast<CompiledFunction>(&symbol),  \
-                                                           reinterpret_cast<CompiledFunction>(&symbol##_loop), \
-                                                           &kit_dense_form_##symbol);                          \
-    KIT_EVENT_ENTRIES(symbol)                                                                                   \
+    KIT_EVENT_ENTRIES(symbol, name, &kit_dense_form_##symbol)                                                   \
     void ::kit::vars::KIT_FILE_CODE::kit_dense_##symbol::Body(int KIT_FOR_EACH(KIT_DENSE_PARAM, __VA_ARGS__))

@@ -157,15 +157,17 @@ struct Script : CallForms<Script> {
 // inlined into it, and the single call, which is the loop over a range of one (so the body is compiled once).
 #define KIT_EVENT_AS(symbol, name)                                                                              \
     KIT_IN_FILE([[gnu::always_inline]] inline void kit_body_##symbol())                                         \
+    KIT_EVENT_ENTRIES(symbol, name)                                                                             \
+    inline void ::kit::vars::KIT_FILE_CODE::kit_body_##symbol()
+// The two entries of an event, registered under its name (with the dense form, when there is one, after
+// them): the single call (a range of one) and the loop the pass runs, which runs the body once an instance
+// in the range.
+#define KIT_EVENT_ENTRIES(symbol, name, ...)                                                                    \
     void symbol(CInstance* self, CInstance* other);                                                             \
     void symbol##_loop(::EventRange& range);                                                                    \
     static const ::kit::Registered kit_registered_##symbol(name, reinterpret_cast<CompiledFunction>(&symbol),  \
-                                                           reinterpret_cast<CompiledFunction>(&symbol##_loop)); \
-    KIT_EVENT_ENTRIES(symbol)                                                                                   \
-    inline void ::kit::vars::KIT_FILE_CODE::kit_body_##symbol()
-// The two entries of a registered event: the single call (a range of one) and the loop the pass runs, which
-// runs the body once an instance in the range.
-#define KIT_EVENT_ENTRIES(symbol)                                                                               \
+                                                           reinterpret_cast<CompiledFunction>(&symbol##_loop)  \
+                                                           __VA_OPT__(, ) __VA_ARGS__);                         \
     void symbol(CInstance* self, CInstance* other)                                                              \
     {                                                                                                           \
         ::EventRange one(self, other);                                                                          \

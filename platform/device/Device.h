@@ -129,7 +129,6 @@ void        Device_ResetDrawCalls();
 
 // ---- states ----
 void        Device_SetRenderState(DevRenderState state, uint32_t value);
-uint32_t    Device_GetRenderState(DevRenderState state);
 void        Device_SetSamplerState(int stage, DevSamplerState kind, int value);
 // Stage 0 colour and alpha: modulate texture and vertex colour (true) or the texture alone (false).
 void        Device_SetTextureBlending(bool modulate);
@@ -154,18 +153,14 @@ bool        Device_RestoreTexture(DevTexture* texture);
 bool        Device_ReadTexture(DevTexture* texture, int x, int y, int width, int height, uint32_t* out);
 void        Device_GetTextureSize(const DevTexture* texture, int* width, int* height);
 // Copies a render target's colour whole onto another of the same size and format as a block transfer; false,
-// with nothing done, for anything else and while either is drawn in the window. Counted since the context was
-// made (tests read it).
+// with nothing done, for anything else and while either is drawn in the window.
 bool        Device_CopyTarget(DevTexture* from, DevTexture* to);
-int         Device_TargetCopies();
 // Whether a render target has its depth and stencil buffer yet: it gets one with the first draw that tests
 // them (tests read it).
 bool        Device_TargetHasDepth(const DevTexture* texture);
 // Render targets: null selects the back buffer.
 bool        Device_SetRenderTarget(DevTexture* target);
 DevTexture* Device_GetRenderTarget();
-// Texture switches (binds of a texture other than the previous one) since start.
-int         Device_TextureSwitches();
 
 // ---- vertices ----
 DevVertexBuffer* Device_CreateVertexBuffer(size_t bytes, bool dynamic);

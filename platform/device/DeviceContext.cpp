@@ -137,7 +137,6 @@ void Device_SimulateLost()
         if (texture->pool != DevPool::Default) continue;
         for (DevTexture*& bound : g_Device.stageTexture)
             if (bound == texture) bound = nullptr;
-        if (g_Device.lastBound == texture) g_Device.lastBound = nullptr;
         if (g_Device.target == texture) Device_SetRenderTarget(nullptr);
         DeviceTextures_KeepThroughLoss(texture);
         glDeleteTextures(1, &texture->name);

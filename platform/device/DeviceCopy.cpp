@@ -78,8 +78,6 @@ bool Make()
 }
 } // namespace
 
-bool DeviceCopy_Ready() { return Make(); }
-
 void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const float corners[4][3],
                      const float uv[4][2])
 {

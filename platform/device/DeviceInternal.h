@@ -68,9 +68,6 @@ uint32_t DeviceTargetDepth_Clear(uint32_t flags, const int viewport[4]);
 void     DeviceTargetDepth_Drawing();
 // Clears the viewport rectangle (GL coordinates) of the bound target, write masks ignored (DeviceContext.cpp).
 void DeviceClear_Run(uint32_t flags, uint32_t argb, float z, uint32_t stencil, const int viewport[4]);
-// The copy program (DeviceCopy.cpp): made on first use, false when it cannot be; the draw reads the texture
-// bound to unit 0 and places the corners with the given transforms and viewport on the bound target.
-bool DeviceCopy_Ready();
 void DeviceCopy_Draw(const float transforms[3][16], const int viewport[4], const float corners[4][3],
                      const float uv[4][2]);
 // The same copy onto the window as a block transfer of the source's framebuffer, when the draw would give each

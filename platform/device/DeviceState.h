@@ -74,7 +74,6 @@ struct DeviceContext {
     int         sharedDraws = 0;    // triangle lists drawn on their distinct vertices (DeviceSharedVertices.cpp)
     int         texelAloneDraws = 0; // draws whose texel times white vertices was drawn as the texel alone
     int         offViewDraws = 0;   // draws left out, every vertex beyond one edge of the view (DeviceOffView.cpp)
-    int         targetCopies = 0;   // render targets copied onto others (DeviceTargetCopy.cpp)
     bool        cullOffView = true;
     bool        flatPositions = true;  // positions of two values may go through a flat transform (DeviceShader.cpp)
     int         flatDraws = 0;         // draws that did
@@ -82,13 +81,11 @@ struct DeviceContext {
     int         depthDraws = 0;     // draws that could write depth or stencil (Device_CountDraw)
     int         depthDrawsMark = 0; // depthDraws at the same time as drawsMark
     bool        submitDraws = true;
-    int         textureSwitches = 0;
     uint32_t    renderStates[DevRS_Count] = {};
     bool        vsync = false;
     GLuint      samplers[DevMaxStages] = {};
     int         samplerStates[DevMaxStages][4] = {};  // as set; -1 not set (GL's defaults)
     DevTexture* stageTexture[DevMaxStages] = {};
-    DevTexture* lastBound = nullptr;
     DevTexture* target = nullptr;
     bool        targetInWindow = false;  // the bound target is drawn in the window (DeviceWindowTarget.cpp)
     bool        canHoldTargets = false;  // the context can draw a target in the window

@@ -137,11 +137,6 @@ void Device_SetRenderState(DevRenderState state, uint32_t value)
     if (g_Device.gl) Send(state);
 }
 
-uint32_t Device_GetRenderState(DevRenderState state)
-{
-    return state >= 0 && state < DevRS_Count ? g_Device.renderStates[state] : 0;
-}
-
 void DeviceStates_SendSampler(int stage, int kind, int value)
 {
     GLuint sampler = g_Device.samplers[stage];

@@ -22,8 +22,5 @@ bool Device_CopyTarget(DevTexture* from, DevTexture* to)
     glBlitFramebuffer(0, 0, from->width, from->height, 0, 0, to->width, to->height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     DeviceStates_ApplyWriteMasks();
     glBindFramebuffer(GL_FRAMEBUFFER, DeviceGL_TargetFramebuffer());
-    ++g_Device.targetCopies;
     return true;
 }
-
-int Device_TargetCopies() { return g_Device.targetCopies; }

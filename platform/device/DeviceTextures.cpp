@@ -36,7 +36,6 @@ bool MakeObjects(DevTexture* t)
         glTexImage2D(GL_TEXTURE_2D, level, info.internal, std::max(1, t->width >> level),
                      std::max(1, t->height >> level), 0, info.format, info.type, nullptr);
     glBindTexture(GL_TEXTURE_2D, 0);
-    g_Device.lastBound = nullptr;
     if (t->renderTarget) {
         // The depth and stencil buffer comes with the first draw that tests them (DeviceTargetDepth.cpp).
         glGenFramebuffers(1, &t->framebuffer);
@@ -90,7 +89,6 @@ void Device_ReleaseTexture(DevTexture* texture)
     if (!texture) return;
     for (DevTexture*& bound : g_Device.stageTexture)
         if (bound == texture) bound = nullptr;
-    if (g_Device.lastBound == texture) g_Device.lastBound = nullptr;
     if (g_Device.target == texture) Device_SetRenderTarget(nullptr);
     if (g_Device.gl) DropObjects(texture);
     DeviceHeld_Forget(texture);
@@ -115,9 +113,7 @@ bool Device_UpdateTexture(DevTexture* texture, int level, int x, int y, int widt
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch / info.bytes);
     glTexSubImage2D(GL_TEXTURE_2D, level, x, y, width, height, info.format, info.type, pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    g_Device.lastBound = texture;
     glBindTexture(GL_TEXTURE_2D, g_Device.stageTexture[0] ? g_Device.stageTexture[0]->name : 0);
-    g_Device.lastBound = g_Device.stageTexture[0];
     return true;
 }
 
@@ -125,11 +121,9 @@ void Device_SetTexture(int stage, DevTexture* texture)
 {
     if (!g_Device.gl || stage < 0 || stage >= DevMaxStages) return;
     g_Device.stageTexture[stage] = texture;
-    if (texture != g_Device.lastBound && stage == 0) ++g_Device.textureSwitches;
     glActiveTexture(GL_TEXTURE0 + stage);
     glBindTexture(GL_TEXTURE_2D, texture ? texture->name : 0);
     glActiveTexture(GL_TEXTURE0);
-    if (stage == 0) g_Device.lastBound = texture;
 }
 
 bool Device_TextureLost(const DevTexture* texture) { return texture && texture->name == 0; }
@@ -199,4 +193,3 @@ bool Device_SetRenderTarget(DevTexture* target)
 }
 
 DevTexture* Device_GetRenderTarget() { return g_Device.target; }
-int Device_TextureSwitches() { return g_Device.textureSwitches; }

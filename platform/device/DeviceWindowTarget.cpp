@@ -130,7 +130,6 @@ void DeviceHeld_Need(DevTexture* texture)
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
         glBindTexture(GL_TEXTURE_2D, g_Device.stageTexture[0] ? g_Device.stageTexture[0]->name : 0);
-        g_Device.lastBound = g_Device.stageTexture[0];
         g_Device.held.quiet = kQuietFrames;
         ++g_Device.heldMoves;
     }

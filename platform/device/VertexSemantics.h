@@ -15,7 +15,8 @@ enum : int { DevAttrib_Position = 0, DevAttrib_Color0 = 1, DevAttrib_TexCoord0 =
              DevAttrib_Tangent = 14, DevAttrib_Binormal = 15, DevAttrib_Count = 16 };
 
 // The location of (usage, usage index), or -1 when no location carries it.
-constexpr int Device_AttributeLocation(DevUsage usage, int index) {
+constexpr int Device_AttributeLocation(DevUsage usage, int index)
+{
     switch (usage) {
     case DevUsage::Position:     return index == 0 ? DevAttrib_Position : -1;
     case DevUsage::PositionT:    return index == 0 ? DevAttrib_Position : -1;

@@ -119,8 +119,14 @@ std::optional<std::string> FileDialog_Run(const FileDialogRequest& request)
         }
         if (changed) Show(window, canvas, model, font);
         changed = false;
+        // Polled, not waited for: SDL's wait wakes itself with a message to the window through a second
+        // connection to the X server, which can reach the server after the window is gone, and the error it
+        // meets ends the process as the connection closes.
         SDL_Event e;
-        if (!SDL_WaitEventTimeout(&e, 50)) continue;
+        if (!SDL_PollEvent(&e)) {
+            SDL_Delay(10);
+            continue;
+        }
         do {
             if (e.type == SDL_QUIT) model.outcome = FileDialogOutcome::Cancelled;
             // The dialog is modal: every key and typed text is its own, whichever window the system still

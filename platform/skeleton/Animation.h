@@ -15,10 +15,10 @@ public:
               float animationDuration);
 
     // Poses the skeleton at `time` (wrapped into the duration when looping).
-    void apply(Skeleton& skeleton, float lastTime, float time, bool loop,
+    void Apply(Skeleton& skeleton, float lastTime, float time, bool loop,
                std::vector<const Event*>* firedEvents) const;
     // As apply, mixing alpha of the animation into the current pose.
-    void mix(Skeleton& skeleton, float lastTime, float time, bool loop, std::vector<const Event*>* firedEvents,
+    void Mix(Skeleton& skeleton, float lastTime, float time, bool loop, std::vector<const Event*>* firedEvents,
              float alpha) const;
 
     std::string name;

@@ -40,17 +40,17 @@ public:
     AnimationState& operator=(const AnimationState&) = delete;
 
     // Advances every track (and the entries fading out) by delta seconds.
-    void update(float delta);
+    void Update(float delta);
     // Poses the skeleton from every track in index order; later tracks override earlier ones.
-    void apply(Skeleton& skeleton);
+    void Apply(Skeleton& skeleton);
 
     // Replaces the track's animation, fading from the old one over the mix duration the data gives.
-    TrackEntry* setAnimation(int trackIndex, Animation* animation, bool loop);
-    TrackEntry* setAnimationByName(int trackIndex, std::string_view animationName, bool loop);
-    TrackEntry* getCurrent(int trackIndex) const;
-    void clearTrack(int trackIndex);
-    void clearTracks();
-    int trackCount() const { return static_cast<int>(tracks.size()); }
+    TrackEntry* SetAnimation(int trackIndex, Animation* animation, bool loop);
+    TrackEntry* SetAnimationByName(int trackIndex, std::string_view animationName, bool loop);
+    TrackEntry* GetCurrent(int trackIndex) const;
+    void ClearTrack(int trackIndex);
+    void ClearTracks();
+    int TrackCount() const { return static_cast<int>(tracks.size()); }
 
     AnimationStateData* data;
     float timeScale = 1;
@@ -59,9 +59,9 @@ public:
     std::vector<std::unique_ptr<TrackEntry>> tracks; // a cleared track holds null
 
 private:
-    void setCurrent(int trackIndex, std::unique_ptr<TrackEntry> entry);
+    void SetCurrent(int trackIndex, std::unique_ptr<TrackEntry> entry);
     // Listeners may change the tracks; the caller re-checks its entry afterwards.
-    void notify(int trackIndex, TrackEntry& entry, EventType type, const Event* event, int loopCount);
+    void Notify(int trackIndex, TrackEntry& entry, EventType type, const Event* event, int loopCount);
 
     std::vector<const Event*> events_;
 };

@@ -5,19 +5,22 @@
 
 namespace skel {
 
-void AnimationStateData::setMix(const Animation* from, const Animation* to, float duration) {
+void AnimationStateData::SetMix(const Animation* from, const Animation* to, float duration)
+{
     if (from && to) mixes_[{from, to}] = duration;
 }
 
-bool AnimationStateData::setMixByName(std::string_view fromName, std::string_view toName, float duration) {
-    const Animation* from = skeletonData->findAnimation(fromName);
-    const Animation* to = skeletonData->findAnimation(toName);
+bool AnimationStateData::SetMixByName(std::string_view fromName, std::string_view toName, float duration)
+{
+    const Animation* from = skeletonData->FindAnimation(fromName);
+    const Animation* to = skeletonData->FindAnimation(toName);
     if (!from || !to) return false;
-    setMix(from, to, duration);
+    SetMix(from, to, duration);
     return true;
 }
 
-float AnimationStateData::getMix(const Animation* from, const Animation* to) const {
+float AnimationStateData::GetMix(const Animation* from, const Animation* to) const
+{
     auto found = mixes_.find({from, to});
     return found == mixes_.end() ? defaultMix : found->second;
 }

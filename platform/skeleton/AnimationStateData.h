@@ -14,14 +14,14 @@ class AnimationStateData {
 public:
     explicit AnimationStateData(SkeletonData& data) : skeletonData(&data) {}
 
-    void setMix(const Animation* from, const Animation* to, float duration);
+    void SetMix(const Animation* from, const Animation* to, float duration);
     // False (and nothing set) when either animation is not found.
-    bool setMixByName(std::string_view fromName, std::string_view toName, float duration);
+    bool SetMixByName(std::string_view fromName, std::string_view toName, float duration);
     // The set duration, else defaultMix.
-    float getMix(const Animation* from, const Animation* to) const;
+    float GetMix(const Animation* from, const Animation* to) const;
 
     using Mixes = std::map<std::pair<const Animation*, const Animation*>, float>;
-    const Mixes& mixes() const { return mixes_; }
+    const Mixes& MixTable() const { return mixes_; }
 
     SkeletonData* skeletonData;
     float defaultMix = 0;

@@ -5,13 +5,15 @@
 
 namespace skel {
 
-Atlas::~Atlas() {
-    const auto& dispose = hostHooks().disposePageTexture;
+Atlas::~Atlas()
+{
+    const auto& dispose = CurrentHostHooks().disposePageTexture;
     for (auto& page : pages_)
         if (page->textureCreated && dispose) dispose(*page);
 }
 
-AtlasPage* Atlas::createPage(std::string_view name) {
+AtlasPage* Atlas::CreatePage(std::string_view name)
+{
     auto page = std::make_unique<AtlasPage>();
     page->atlas = this;
     page->name = name;
@@ -19,12 +21,14 @@ AtlasPage* Atlas::createPage(std::string_view name) {
     return pages_.back().get();
 }
 
-AtlasRegion* Atlas::createRegion() {
+AtlasRegion* Atlas::CreateRegion()
+{
     regions_.push_back(std::make_unique<AtlasRegion>());
     return regions_.back().get();
 }
 
-AtlasRegion* Atlas::findRegion(std::string_view name) const {
+AtlasRegion* Atlas::FindRegion(std::string_view name) const
+{
     for (const auto& region : regions_)
         if (region->name == name) return region.get();
     return nullptr;

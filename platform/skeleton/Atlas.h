@@ -1,4 +1,4 @@
-// Texture atlas: pages (one texture each) and the named regions cut from them.
+// Texture atlas: Pages (one texture each) and the named regions cut from them.
 #pragma once
 
 #include <memory>
@@ -49,20 +49,20 @@ public:
     Atlas& operator=(const Atlas&) = delete;
 
     // Reads atlas text; page files are looked up in `dir`. Null with `error` set on bad text.
-    static std::unique_ptr<Atlas> createFromText(std::string_view text, std::string_view dir, void* rendererObject,
+    static std::unique_ptr<Atlas> CreateFromText(std::string_view text, std::string_view dir, void* rendererObject,
                                                  std::string* error = nullptr);
     // Reads the file through the host's file hook; pages are relative to the file's folder.
-    static std::unique_ptr<Atlas> createFromFile(const std::string& path, void* rendererObject,
+    static std::unique_ptr<Atlas> CreateFromFile(const std::string& path, void* rendererObject,
                                                  std::string* error = nullptr);
 
     // Empty records for an atlas built by hand; the atlas owns them.
-    AtlasPage* createPage(std::string_view name);
-    AtlasRegion* createRegion();
+    AtlasPage* CreatePage(std::string_view name);
+    AtlasRegion* CreateRegion();
 
-    AtlasRegion* findRegion(std::string_view name) const;
+    AtlasRegion* FindRegion(std::string_view name) const;
 
-    const std::vector<std::unique_ptr<AtlasPage>>& pages() const { return pages_; }
-    const std::vector<std::unique_ptr<AtlasRegion>>& regions() const { return regions_; }
+    const std::vector<std::unique_ptr<AtlasPage>>& Pages() const { return pages_; }
+    const std::vector<std::unique_ptr<AtlasRegion>>& Regions() const { return regions_; }
 
     void* rendererObject = nullptr;
 

@@ -10,7 +10,8 @@ namespace skel {
 
 namespace {
 template <typename Mesh>
-std::unique_ptr<Attachment> makeMesh(AtlasRegion& region, std::string_view name, std::string_view path) {
+std::unique_ptr<Attachment> MakeMesh(AtlasRegion& region, std::string_view name, std::string_view path)
+{
     auto mesh = std::make_unique<Mesh>(name);
     mesh->path = path;
     mesh->rendererObject = &region;
@@ -29,21 +30,22 @@ std::unique_ptr<Attachment> makeMesh(AtlasRegion& region, std::string_view name,
 }
 } // namespace
 
-std::unique_ptr<Attachment> AtlasAttachmentLoader::newAttachment(Skin&, AttachmentType type, std::string_view name,
-                                                                 std::string_view path) {
+std::unique_ptr<Attachment> AtlasAttachmentLoader::NewAttachment(Skin&, AttachmentType type, std::string_view name,
+                                                                 std::string_view path)
+{
     error_.clear();
     if (type == AttachmentType::BoundingBox) return std::make_unique<BoundingBoxAttachment>(name);
-    AtlasRegion* region = atlas_->findRegion(path);
+    AtlasRegion* region = atlas_->FindRegion(path);
     if (!region) {
         error_ = "Region not found: " + std::string(path);
         return nullptr;
     }
-    if (type == AttachmentType::Mesh) return makeMesh<MeshAttachment>(*region, name, path);
-    if (type == AttachmentType::SkinnedMesh) return makeMesh<SkinnedMeshAttachment>(*region, name, path);
+    if (type == AttachmentType::Mesh) return MakeMesh<MeshAttachment>(*region, name, path);
+    if (type == AttachmentType::SkinnedMesh) return MakeMesh<SkinnedMeshAttachment>(*region, name, path);
     auto attachment = std::make_unique<RegionAttachment>(name);
     attachment->path = path;
     attachment->rendererObject = region;
-    attachment->setUVs(region->u, region->v, region->u2, region->v2, region->rotate);
+    attachment->SetUVs(region->u, region->v, region->u2, region->v2, region->rotate);
     attachment->regionOffsetX = region->offsetX;
     attachment->regionOffsetY = region->offsetY;
     attachment->regionWidth = static_cast<float>(region->width);

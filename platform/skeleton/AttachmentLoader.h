@@ -14,10 +14,10 @@ class Skin;
 class AttachmentLoader {
 public:
     virtual ~AttachmentLoader() = default;
-    // A new attachment, or null: with error() set when it failed, with error() empty when it is to be skipped.
-    virtual std::unique_ptr<Attachment> newAttachment(Skin& skin, AttachmentType type, std::string_view name,
+    // A new attachment, or null: with Error() set when it failed, with Error() empty when it is to be skipped.
+    virtual std::unique_ptr<Attachment> NewAttachment(Skin& skin, AttachmentType type, std::string_view name,
                                                       std::string_view path) = 0;
-    const std::string& error() const { return error_; }
+    const std::string& Error() const { return error_; }
 
 protected:
     std::string error_;
@@ -26,7 +26,7 @@ protected:
 class AtlasAttachmentLoader : public AttachmentLoader {
 public:
     explicit AtlasAttachmentLoader(Atlas& atlas) : atlas_(&atlas) {}
-    std::unique_ptr<Attachment> newAttachment(Skin& skin, AttachmentType type, std::string_view name,
+    std::unique_ptr<Attachment> NewAttachment(Skin& skin, AttachmentType type, std::string_view name,
                                               std::string_view path) override;
 
 private:

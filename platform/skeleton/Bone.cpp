@@ -9,16 +9,16 @@ namespace skel {
 
 SkeletonState g_Skeleton; // state: set before every pose
 
-void Bone::setYDown(bool yDown) { g_Skeleton.yDown = yDown; }
-
-bool Bone::yDown() { return g_Skeleton.yDown; }
+void Bone::SetYDown(bool yDown) { g_Skeleton.yDown = yDown; }
 
 Bone::Bone(BoneData& boneData, Skeleton& owner, Bone* parentBone)
-    : data(&boneData), skeleton(&owner), parent(parentBone) {
-    setToSetupPose();
+    : data(&boneData), skeleton(&owner), parent(parentBone)
+{
+    SetToSetupPose();
 }
 
-void Bone::setToSetupPose() {
+void Bone::SetToSetupPose()
+{
     x = data->x;
     y = data->y;
     rotation = data->rotation;
@@ -26,7 +26,8 @@ void Bone::setToSetupPose() {
     scaleY = data->scaleY;
 }
 
-void Bone::updateWorldTransform() {
+void Bone::UpdateWorldTransform()
+{
     const bool flipX = skeleton->flipX;
     // With y down, the world is mirrored vertically so that the pose looks as authored (y up).
     const bool mirrorY = skeleton->flipY != g_Skeleton.yDown;
@@ -59,7 +60,8 @@ void Bone::updateWorldTransform() {
     }
 }
 
-bool Bone::transformVertices(std::span<const float> local, std::span<float> world) const {
+bool Bone::TransformVertices(std::span<const float> local, std::span<float> world) const
+{
     if (world.size() < local.size()) return false;
     const float x0 = skeleton->x + worldX, y0 = skeleton->y + worldY;
     for (size_t i = 0; i + 1 < local.size(); i += 2) {

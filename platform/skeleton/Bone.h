@@ -20,17 +20,16 @@ struct BoneData {
 struct Bone {
     Bone(BoneData& data, Skeleton& skeleton, Bone* parent);
 
-    void setToSetupPose();
+    void SetToSetupPose();
     // Needs the parent's world transform to be current.
-    void updateWorldTransform();
+    void UpdateWorldTransform();
 
     // Makes y grow downward in every world transform computed afterwards.
-    static void setYDown(bool yDown);
-    static bool yDown();
+    static void SetYDown(bool yDown);
 
     // Local (x, y) pairs to skeleton-world positions through this bone's world transform; false when the
     // output is shorter than the input.
-    bool transformVertices(std::span<const float> local, std::span<float> world) const;
+    bool TransformVertices(std::span<const float> local, std::span<float> world) const;
 
     BoneData* data;
     Skeleton* skeleton;

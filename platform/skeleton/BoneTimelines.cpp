@@ -7,51 +7,56 @@
 namespace skel {
 
 namespace {
-Bone* boneAt(Skeleton& skeleton, int index) {
+Bone* BoneAt(Skeleton& skeleton, int index)
+{
     return index >= 0 && static_cast<size_t>(index) < skeleton.bones.size() ? &skeleton.bones[index] : nullptr;
 }
 } // namespace
 
 RotateTimeline::RotateTimeline(int frameCount, int bone)
-    : CurveTimeline(frameCount), boneIndex(bone), frames(static_cast<size_t>(this->frameCount()) * 2, 0.0f) {}
+    : CurveTimeline(frameCount), boneIndex(bone), frames(static_cast<size_t>(this->FrameCount()) * 2, 0.0f) {}
 
-void RotateTimeline::setFrame(int frameIndex, float time, float angle) {
-    if (frameIndex < 0 || frameIndex >= frameCount()) return;
+void RotateTimeline::SetFrame(int frameIndex, float time, float angle)
+{
+    if (frameIndex < 0 || frameIndex >= FrameCount()) return;
     frames[frameIndex * 2] = time;
     frames[frameIndex * 2 + 1] = angle;
 }
 
-float RotateTimeline::duration() const { return frames.empty() ? 0 : frames[frames.size() - 2]; }
+float RotateTimeline::Duration() const { return frames.empty() ? 0 : frames[frames.size() - 2]; }
 
-void RotateTimeline::apply(Skeleton& skeleton, float, float time, std::vector<const Event*>*, float alpha) const {
-    Bone* bone = boneAt(skeleton, boneIndex);
+void RotateTimeline::Apply(Skeleton& skeleton, float, float time, std::vector<const Event*>*, float alpha) const
+{
+    Bone* bone = BoneAt(skeleton, boneIndex);
     if (!bone || frames.empty() || !(time >= frames[0])) return;
     const size_t last = frames.size() - 2;
     if (time >= frames[last]) {
-        bone->rotation += wrapAngle(bone->data->rotation + frames[last + 1] - bone->rotation) * alpha;
+        bone->rotation += WrapAngle(bone->data->rotation + frames[last + 1] - bone->rotation) * alpha;
         return;
     }
-    const int next = nextFrame(frames, 2, time);
+    const int next = NextFrame(frames, 2, time);
     const float prevTime = frames[(next - 1) * 2], prevAngle = frames[(next - 1) * 2 + 1];
-    const float percent = getCurvePercent(next - 1, (time - prevTime) / (frames[next * 2] - prevTime));
+    const float percent = GetCurvePercent(next - 1, (time - prevTime) / (frames[next * 2] - prevTime));
     // Turn the short way between keys.
-    const float angle = prevAngle + wrapAngle(frames[next * 2 + 1] - prevAngle) * percent;
-    bone->rotation += wrapAngle(bone->data->rotation + angle - bone->rotation) * alpha;
+    const float angle = prevAngle + WrapAngle(frames[next * 2 + 1] - prevAngle) * percent;
+    bone->rotation += WrapAngle(bone->data->rotation + angle - bone->rotation) * alpha;
 }
 
 TranslateTimeline::TranslateTimeline(int frameCount, int bone)
-    : CurveTimeline(frameCount), boneIndex(bone), frames(static_cast<size_t>(this->frameCount()) * 3, 0.0f) {}
+    : CurveTimeline(frameCount), boneIndex(bone), frames(static_cast<size_t>(this->FrameCount()) * 3, 0.0f) {}
 
-void TranslateTimeline::setFrame(int frameIndex, float time, float x, float y) {
-    if (frameIndex < 0 || frameIndex >= frameCount()) return;
+void TranslateTimeline::SetFrame(int frameIndex, float time, float x, float y)
+{
+    if (frameIndex < 0 || frameIndex >= FrameCount()) return;
     frames[frameIndex * 3] = time;
     frames[frameIndex * 3 + 1] = x;
     frames[frameIndex * 3 + 2] = y;
 }
 
-float TranslateTimeline::duration() const { return frames.empty() ? 0 : frames[frames.size() - 3]; }
+float TranslateTimeline::Duration() const { return frames.empty() ? 0 : frames[frames.size() - 3]; }
 
-bool TranslateTimeline::valueAt(float time, float& x, float& y) const {
+bool TranslateTimeline::ValueAt(float time, float& x, float& y) const
+{
     if (frames.empty() || !(time >= frames[0])) return false;
     const size_t last = frames.size() - 3;
     if (time >= frames[last]) {
@@ -59,27 +64,29 @@ bool TranslateTimeline::valueAt(float time, float& x, float& y) const {
         y = frames[last + 2];
         return true;
     }
-    const int next = nextFrame(frames, 3, time);
+    const int next = NextFrame(frames, 3, time);
     const float* prev = &frames[(next - 1) * 3];
     const float* key = &frames[next * 3];
-    const float percent = getCurvePercent(next - 1, (time - prev[0]) / (key[0] - prev[0]));
+    const float percent = GetCurvePercent(next - 1, (time - prev[0]) / (key[0] - prev[0]));
     x = prev[1] + (key[1] - prev[1]) * percent;
     y = prev[2] + (key[2] - prev[2]) * percent;
     return true;
 }
 
-void TranslateTimeline::apply(Skeleton& skeleton, float, float time, std::vector<const Event*>*, float alpha) const {
-    Bone* bone = boneAt(skeleton, boneIndex);
+void TranslateTimeline::Apply(Skeleton& skeleton, float, float time, std::vector<const Event*>*, float alpha) const
+{
+    Bone* bone = BoneAt(skeleton, boneIndex);
     float x, y;
-    if (!bone || !valueAt(time, x, y)) return;
+    if (!bone || !ValueAt(time, x, y)) return;
     bone->x += (bone->data->x + x - bone->x) * alpha;
     bone->y += (bone->data->y + y - bone->y) * alpha;
 }
 
-void ScaleTimeline::apply(Skeleton& skeleton, float, float time, std::vector<const Event*>*, float alpha) const {
-    Bone* bone = boneAt(skeleton, boneIndex);
+void ScaleTimeline::Apply(Skeleton& skeleton, float, float time, std::vector<const Event*>*, float alpha) const
+{
+    Bone* bone = BoneAt(skeleton, boneIndex);
     float x, y;
-    if (!bone || !valueAt(time, x, y)) return;
+    if (!bone || !ValueAt(time, x, y)) return;
     bone->scaleX += (bone->data->scaleX * x - bone->scaleX) * alpha;
     bone->scaleY += (bone->data->scaleY * y - bone->scaleY) * alpha;
 }

@@ -9,10 +9,10 @@ namespace skel {
 class RotateTimeline : public CurveTimeline {
 public:
     RotateTimeline(int frameCount, int boneIndex);
-    void setFrame(int frameIndex, float time, float angle);
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
+    void SetFrame(int frameIndex, float time, float angle);
+    void Apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
                float alpha) const override;
-    float duration() const override;
+    float Duration() const override;
 
     int boneIndex;
     std::vector<float> frames; // time, angle
@@ -22,23 +22,23 @@ public:
 class TranslateTimeline : public CurveTimeline {
 public:
     TranslateTimeline(int frameCount, int boneIndex);
-    void setFrame(int frameIndex, float time, float x, float y);
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
+    void SetFrame(int frameIndex, float time, float x, float y);
+    void Apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
                float alpha) const override;
-    float duration() const override;
+    float Duration() const override;
 
     int boneIndex;
     std::vector<float> frames; // time, x, y
 
 protected:
     // The keyed (x, y) at `time`; false before the first key.
-    bool valueAt(float time, float& x, float& y) const;
+    bool ValueAt(float time, float& x, float& y) const;
 };
 
 class ScaleTimeline : public TranslateTimeline {
 public:
     using TranslateTimeline::TranslateTimeline;
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
+    void Apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
                float alpha) const override;
 };
 

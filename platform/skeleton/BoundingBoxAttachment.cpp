@@ -5,8 +5,9 @@
 
 namespace skel {
 
-bool BoundingBoxAttachment::computeWorldVertices(const Bone& bone, std::span<float> worldVertices) const {
-    return bone.transformVertices(vertices, worldVertices);
+bool BoundingBoxAttachment::ComputeWorldVertices(const Bone& bone, std::span<float> worldVertices) const
+{
+    return bone.TransformVertices(vertices, worldVertices);
 }
 
 } // namespace skel

@@ -14,7 +14,7 @@ struct BoundingBoxAttachment : Attachment {
     explicit BoundingBoxAttachment(std::string_view name) : Attachment(name, AttachmentType::BoundingBox) {}
 
     // Writes x, y per vertex; false when the output is too short.
-    bool computeWorldVertices(const Bone& bone, std::span<float> worldVertices) const;
+    bool ComputeWorldVertices(const Bone& bone, std::span<float> worldVertices) const;
 
     std::vector<float> vertices; // x, y per polygon point in the bone's frame
 };

@@ -8,17 +8,19 @@ namespace skel {
 DrawOrderTimeline::DrawOrderTimeline(int frameCount)
     : frames(frameCount > 0 ? frameCount : 0, 0.0f), drawOrders(frames.size()) {}
 
-void DrawOrderTimeline::setFrame(int frameIndex, float time, std::vector<int> drawOrder) {
+void DrawOrderTimeline::SetFrame(int frameIndex, float time, std::vector<int> drawOrder)
+{
     if (frameIndex < 0 || static_cast<size_t>(frameIndex) >= frames.size()) return;
     frames[frameIndex] = time;
     drawOrders[frameIndex] = std::move(drawOrder);
 }
 
-float DrawOrderTimeline::duration() const { return frames.empty() ? 0 : frames.back(); }
+float DrawOrderTimeline::Duration() const { return frames.empty() ? 0 : frames.back(); }
 
-void DrawOrderTimeline::apply(Skeleton& skeleton, float, float time, std::vector<const Event*>*, float) const {
+void DrawOrderTimeline::Apply(Skeleton& skeleton, float, float time, std::vector<const Event*>*, float) const
+{
     if (frames.empty() || !(time >= frames[0])) return;
-    const size_t index = time >= frames.back() ? frames.size() - 1 : static_cast<size_t>(nextFrame(frames, 1, time) - 1);
+    const size_t index = time >= frames.back() ? frames.size() - 1 : static_cast<size_t>(NextFrame(frames, 1, time) - 1);
     const std::vector<int>& order = drawOrders[index];
     const size_t count = skeleton.slots.size();
     if (skeleton.drawOrder.size() != count) return;

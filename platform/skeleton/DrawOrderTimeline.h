@@ -9,10 +9,10 @@ class DrawOrderTimeline : public Timeline {
 public:
     explicit DrawOrderTimeline(int frameCount);
     // drawOrder[i] is the slot index drawn i-th; empty means the setup order.
-    void setFrame(int frameIndex, float time, std::vector<int> drawOrder);
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
+    void SetFrame(int frameIndex, float time, std::vector<int> drawOrder);
+    void Apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
                float alpha) const override;
-    float duration() const override;
+    float Duration() const override;
 
     std::vector<float> frames; // time
     std::vector<std::vector<int>> drawOrders;

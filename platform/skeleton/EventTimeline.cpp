@@ -8,19 +8,21 @@ namespace skel {
 
 EventTimeline::EventTimeline(int frameCount) : frames(frameCount > 0 ? frameCount : 0, 0.0f), events(frames.size()) {}
 
-void EventTimeline::setFrame(int frameIndex, Event event) {
+void EventTimeline::SetFrame(int frameIndex, Event event)
+{
     if (frameIndex < 0 || static_cast<size_t>(frameIndex) >= frames.size()) return;
     frames[frameIndex] = event.time;
     events[frameIndex] = std::move(event);
 }
 
-float EventTimeline::duration() const { return frames.empty() ? 0 : frames.back(); }
+float EventTimeline::Duration() const { return frames.empty() ? 0 : frames.back(); }
 
-void EventTimeline::apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
-                          float alpha) const {
+void EventTimeline::Apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
+                          float alpha) const
+{
     if (!firedEvents || frames.empty()) return;
     if (lastTime > time) {
-        apply(skeleton, lastTime, FLT_MAX, firedEvents, alpha);
+        Apply(skeleton, lastTime, FLT_MAX, firedEvents, alpha);
         lastTime = -1;
     }
     // Keys are sorted by time, so the fired ones form one run.

@@ -12,42 +12,42 @@ namespace skel::json {
 // Every read names `where` (for example: bone "arm") in its error.
 class Reader {
 public:
-    bool ok() const { return error_.empty(); }
-    const std::string& error() const { return error_; }
-    // Keeps the first error only; always false so callers can `return r.fail(...)`.
-    bool fail(const std::string& message);
+    bool Ok() const { return error_.empty(); }
+    const std::string& Error() const { return error_; }
+    // Keeps the first error only; always false so callers can `return r.Fail(...)`.
+    bool Fail(const std::string& message);
 
-    void setWhere(std::string where) { where_ = std::move(where); }
+    void SetWhere(std::string where) { where_ = std::move(where); }
 
     // The member, or null when it is absent or JSON null.
-    static json_object* member(json_object* object, const char* key);
+    static json_object* Member(json_object* object, const char* key);
 
     // Absent members give the fallback; present ones of the wrong type give an error.
-    float number(json_object* object, const char* key, float fallback);
-    int integer(json_object* object, const char* key, int fallback);
-    bool boolean(json_object* object, const char* key, bool fallback);
-    std::optional<std::string> string(json_object* object, const char* key);
-    std::string string(json_object* object, const char* key, std::string_view fallback);
-    json_object* array(json_object* object, const char* key);
-    json_object* object(json_object* object, const char* key);
+    float Number(json_object* object, const char* key, float fallback);
+    int Integer(json_object* object, const char* key, int fallback);
+    bool Boolean(json_object* object, const char* key, bool fallback);
+    std::optional<std::string> String(json_object* object, const char* key);
+    std::string String(json_object* object, const char* key, std::string_view fallback);
+    json_object* Array(json_object* object, const char* key);
+    json_object* Object(json_object* object, const char* key);
 
     // Element reads of an array value.
-    bool numberAt(json_object* array, size_t index, float& out);
-    bool integerAt(json_object* array, size_t index, int& out);
-    json_object* objectAt(json_object* array, size_t index);
+    bool NumberAt(json_object* array, size_t index, float& out);
+    bool IntegerAt(json_object* array, size_t index, int& out);
+    json_object* ObjectAt(json_object* array, size_t index);
 
     // A value as a number / integer; `what` names it in the error.
-    bool asNumber(json_object* value, const std::string& what, float& out);
-    bool asInteger(json_object* value, const std::string& what, int& out);
+    bool AsNumber(json_object* value, const std::string& what, float& out);
+    bool AsInteger(json_object* value, const std::string& what, int& out);
 
     // Parses "rrggbbaa" into floats 0..1.
-    bool colour(json_object* object, const char* key, float rgba[4]);
+    bool Colour(json_object* object, const char* key, float rgba[4]);
 
 private:
     std::string where_;
     std::string error_;
 };
 
-size_t arrayLength(json_object* array);
+size_t ArrayLength(json_object* array);
 
 } // namespace skel::json

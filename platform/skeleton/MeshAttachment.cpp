@@ -7,7 +7,8 @@
 
 namespace skel {
 
-void TexturedMesh::updateUVs() {
+void TexturedMesh::UpdateUVs()
+{
     const float w = regionU2 - regionU, h = regionV2 - regionV;
     uvs.resize(regionUVs.size());
     for (size_t i = 0; i + 1 < regionUVs.size(); i += 2) {
@@ -21,8 +22,9 @@ void TexturedMesh::updateUVs() {
     }
 }
 
-bool MeshAttachment::computeWorldVertices(const Slot& slot, std::span<float> worldVertices) const {
-    return slot.bone->transformVertices(vertices, worldVertices);
+bool MeshAttachment::ComputeWorldVertices(const Slot& slot, std::span<float> worldVertices) const
+{
+    return slot.bone->TransformVertices(vertices, worldVertices);
 }
 
 } // namespace skel

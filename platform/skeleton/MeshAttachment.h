@@ -15,12 +15,12 @@ struct TexturedMesh : Attachment {
     using Attachment::Attachment;
 
     // uvs from regionUVs (0..1 over the region) and the region's uv rectangle.
-    void updateUVs();
-    size_t vertexCount() const { return regionUVs.size() / 2; }
+    void UpdateUVs();
+    size_t VertexCount() const { return regionUVs.size() / 2; }
 
     std::string path;
     std::vector<float> regionUVs, uvs;
-    std::vector<int> triangles; // three vertex indices per triangle, each below vertexCount()
+    std::vector<int> triangles; // three vertex indices per triangle, each below VertexCount()
     int hullLength = 0;
     std::vector<int> edges;
     float width = 0, height = 0;
@@ -35,8 +35,8 @@ struct TexturedMesh : Attachment {
 struct MeshAttachment : TexturedMesh {
     explicit MeshAttachment(std::string_view name) : TexturedMesh(name, AttachmentType::Mesh) {}
 
-    // Writes x, y per vertex (2 * vertexCount() floats); false when the output is too short.
-    bool computeWorldVertices(const Slot& slot, std::span<float> worldVertices) const;
+    // Writes x, y per vertex (2 * VertexCount() floats); false when the output is too short.
+    bool ComputeWorldVertices(const Slot& slot, std::span<float> worldVertices) const;
 
     std::vector<float> vertices; // x, y per vertex in the bone's frame
 };

@@ -8,27 +8,30 @@
 namespace skel {
 
 namespace {
-void setCorner(float* pairs, RegionCorner corner, float x, float y) {
+void SetCorner(float* pairs, RegionCorner corner, float x, float y)
+{
     pairs[corner * 2] = x;
     pairs[corner * 2 + 1] = y;
 }
 } // namespace
 
-void RegionAttachment::setUVs(float u, float v, float u2, float v2, bool rotate) {
+void RegionAttachment::SetUVs(float u, float v, float u2, float v2, bool rotate)
+{
     if (rotate) {
-        setCorner(uvs, kBottomLeft, u2, v2);
-        setCorner(uvs, kTopLeft, u, v2);
-        setCorner(uvs, kTopRight, u, v);
-        setCorner(uvs, kBottomRight, u2, v);
+        SetCorner(uvs, kBottomLeft, u2, v2);
+        SetCorner(uvs, kTopLeft, u, v2);
+        SetCorner(uvs, kTopRight, u, v);
+        SetCorner(uvs, kBottomRight, u2, v);
     } else {
-        setCorner(uvs, kBottomLeft, u, v2);
-        setCorner(uvs, kTopLeft, u, v);
-        setCorner(uvs, kTopRight, u2, v);
-        setCorner(uvs, kBottomRight, u2, v2);
+        SetCorner(uvs, kBottomLeft, u, v2);
+        SetCorner(uvs, kTopLeft, u, v);
+        SetCorner(uvs, kTopRight, u2, v);
+        SetCorner(uvs, kBottomRight, u2, v2);
     }
 }
 
-void RegionAttachment::updateOffset() {
+void RegionAttachment::UpdateOffset()
+{
     // The trimmed region sits inside the untrimmed image, which is centred on (x, y).
     float regionScaleX = regionOriginalWidth > 0 ? width / regionOriginalWidth * scaleX : 0.0f;
     float regionScaleY = regionOriginalHeight > 0 ? height / regionOriginalHeight * scaleY : 0.0f;
@@ -39,7 +42,7 @@ void RegionAttachment::updateOffset() {
     float radians = rotation * kDegRad;
     float cosine = std::cos(radians), sine = std::sin(radians);
     auto place = [&](RegionCorner corner, float lx, float ly) {
-        setCorner(offset, corner, lx * cosine - ly * sine + x, lx * sine + ly * cosine + y);
+        SetCorner(offset, corner, lx * cosine - ly * sine + x, lx * sine + ly * cosine + y);
     };
     place(kBottomLeft, left, bottom);
     place(kTopLeft, left, top);
@@ -47,7 +50,8 @@ void RegionAttachment::updateOffset() {
     place(kBottomRight, right, bottom);
 }
 
-void RegionAttachment::computeWorldVertices(const Bone& bone, float worldVertices[8]) const {
+void RegionAttachment::ComputeWorldVertices(const Bone& bone, float worldVertices[8]) const
+{
     const float x0 = bone.skeleton->x + bone.worldX, y0 = bone.skeleton->y + bone.worldY;
     for (int i = 0; i < 8; i += 2) {
         const float ox = offset[i], oy = offset[i + 1];

@@ -14,10 +14,10 @@ struct RegionAttachment : Attachment {
     explicit RegionAttachment(std::string_view name) : Attachment(name, AttachmentType::Region) {}
 
     // Texture corners; a rotated region is stored turned in its page.
-    void setUVs(float u, float v, float u2, float v2, bool rotate);
+    void SetUVs(float u, float v, float u2, float v2, bool rotate);
     // Corner offsets in the bone's frame from position, scale, rotation, size and the region's trim.
-    void updateOffset();
-    void computeWorldVertices(const Bone& bone, float worldVertices[8]) const;
+    void UpdateOffset();
+    void ComputeWorldVertices(const Bone& bone, float worldVertices[8]) const;
 
     std::string path;
     float x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, width = 0, height = 0;

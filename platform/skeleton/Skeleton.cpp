@@ -5,7 +5,8 @@
 
 namespace skel {
 
-Skeleton::Skeleton(SkeletonData& skeletonData) : data(&skeletonData) {
+Skeleton::Skeleton(SkeletonData& skeletonData) : data(&skeletonData)
+{
     // Reserved once: bones and slots point at each other, so the vectors never reallocate.
     bones.reserve(data->bones.size());
     for (auto& boneData : data->bones) {
@@ -16,91 +17,102 @@ Skeleton::Skeleton(SkeletonData& skeletonData) : data(&skeletonData) {
     for (auto& slotData : data->slots) slots.emplace_back(*slotData, *this, bones[slotData->boneData->index]);
     drawOrder.reserve(slots.size());
     for (Slot& slot : slots) drawOrder.push_back(&slot);
-    setSlotsToSetupPose();
+    SetSlotsToSetupPose();
 }
 
-void Skeleton::updateWorldTransform() {
-    for (Bone& bone : bones) bone.updateWorldTransform();
+void Skeleton::UpdateWorldTransform()
+{
+    for (Bone& bone : bones) bone.UpdateWorldTransform();
 }
 
-void Skeleton::setToSetupPose() {
-    setBonesToSetupPose();
-    setSlotsToSetupPose();
+void Skeleton::SetToSetupPose()
+{
+    SetBonesToSetupPose();
+    SetSlotsToSetupPose();
 }
 
-void Skeleton::setBonesToSetupPose() {
-    for (Bone& bone : bones) bone.setToSetupPose();
+void Skeleton::SetBonesToSetupPose()
+{
+    for (Bone& bone : bones) bone.SetToSetupPose();
 }
 
-void Skeleton::setSlotsToSetupPose() {
+void Skeleton::SetSlotsToSetupPose()
+{
     for (size_t i = 0; i < slots.size(); ++i) {
         drawOrder[i] = &slots[i];
-        slots[i].setToSetupPose();
+        slots[i].SetToSetupPose();
     }
 }
 
-Bone* Skeleton::findBone(std::string_view name) {
-    int index = findBoneIndex(name);
+Bone* Skeleton::FindBone(std::string_view name)
+{
+    int index = FindBoneIndex(name);
     return index < 0 ? nullptr : &bones[index];
 }
 
-int Skeleton::findBoneIndex(std::string_view name) const { return data->findBoneIndex(name); }
+int Skeleton::FindBoneIndex(std::string_view name) const { return data->FindBoneIndex(name); }
 
-Slot* Skeleton::findSlot(std::string_view name) {
-    int index = findSlotIndex(name);
+Slot* Skeleton::FindSlot(std::string_view name)
+{
+    int index = FindSlotIndex(name);
     return index < 0 ? nullptr : &slots[index];
 }
 
-int Skeleton::findSlotIndex(std::string_view name) const { return data->findSlotIndex(name); }
+int Skeleton::FindSlotIndex(std::string_view name) const { return data->FindSlotIndex(name); }
 
-void Skeleton::setSkin(Skin* newSkin) {
+void Skeleton::SetSkin(Skin* newSkin)
+{
     if (newSkin) {
         if (skin) {
-            newSkin->attachAll(*this, *skin);
+            newSkin->AttachAll(*this, *skin);
         } else {
             for (size_t i = 0; i < slots.size(); ++i) {
                 const auto& name = slots[i].data->attachmentName;
                 if (!name) continue;
-                if (Attachment* attachment = newSkin->getAttachment(static_cast<int>(i), *name))
-                    slots[i].setAttachment(attachment);
+                if (Attachment* attachment = newSkin->GetAttachment(static_cast<int>(i), *name))
+                    slots[i].SetAttachment(attachment);
             }
         }
     }
     skin = newSkin;
 }
 
-bool Skeleton::setSkinByName(const char* name) {
+bool Skeleton::SetSkinByName(const char* name)
+{
     if (!name) {
-        setSkin(nullptr);
+        SetSkin(nullptr);
         return true;
     }
-    Skin* found = data->findSkin(name);
+    Skin* found = data->FindSkin(name);
     if (!found) return false;
-    setSkin(found);
+    SetSkin(found);
     return true;
 }
 
-Attachment* Skeleton::getAttachment(int slotIndex, std::string_view attachmentName) const {
+Attachment* Skeleton::GetAttachment(int slotIndex, std::string_view attachmentName) const
+{
     if (skin)
-        if (Attachment* attachment = skin->getAttachment(slotIndex, attachmentName)) return attachment;
-    if (data->defaultSkin) return data->defaultSkin->getAttachment(slotIndex, attachmentName);
+        if (Attachment* attachment = skin->GetAttachment(slotIndex, attachmentName)) return attachment;
+    if (data->defaultSkin) return data->defaultSkin->GetAttachment(slotIndex, attachmentName);
     return nullptr;
 }
 
-Attachment* Skeleton::getAttachment(std::string_view slotName, std::string_view attachmentName) const {
-    int index = findSlotIndex(slotName);
-    return index < 0 ? nullptr : getAttachment(index, attachmentName);
+Attachment* Skeleton::GetAttachment(std::string_view slotName, std::string_view attachmentName) const
+{
+    int index = FindSlotIndex(slotName);
+    return index < 0 ? nullptr : GetAttachment(index, attachmentName);
 }
 
-bool Skeleton::setAttachment(std::string_view slotName, const char* attachmentName) {
-    int index = findSlotIndex(slotName);
+bool Skeleton::SetAttachment(std::string_view slotName, const char* attachmentName)
+{
+    int index = FindSlotIndex(slotName);
     if (index < 0) return false;
     Attachment* attachment = nullptr;
     if (attachmentName) {
-        attachment = getAttachment(index, attachmentName);
+        attachment = GetAttachment(index, attachmentName);
         if (!attachment) return false;
     }
-    slots[index].setAttachment(attachment);
+    slots[index].SetAttachment(attachment);
     return true;
 }
 

@@ -20,30 +20,30 @@ public:
     Skeleton(const Skeleton&) = delete;
     Skeleton& operator=(const Skeleton&) = delete;
 
-    Bone* root() { return bones.empty() ? nullptr : &bones.front(); }
+    Bone* Root() { return bones.empty() ? nullptr : &bones.front(); }
 
-    void updateWorldTransform();
-    void setToSetupPose();
-    void setBonesToSetupPose();
+    void UpdateWorldTransform();
+    void SetToSetupPose();
+    void SetBonesToSetupPose();
     // Setup colours and attachments, and the setup draw order.
-    void setSlotsToSetupPose();
+    void SetSlotsToSetupPose();
 
-    Bone* findBone(std::string_view name);
-    int findBoneIndex(std::string_view name) const;
-    Slot* findSlot(std::string_view name);
-    int findSlotIndex(std::string_view name) const;
+    Bone* FindBone(std::string_view name);
+    int FindBoneIndex(std::string_view name) const;
+    Slot* FindSlot(std::string_view name);
+    int FindSlotIndex(std::string_view name) const;
 
     // Attachments of the old skin that are showing are swapped for the new skin's of the same name;
     // with no old skin, the setup attachments the new skin has are shown.
-    void setSkin(Skin* newSkin);
+    void SetSkin(Skin* newSkin);
     // Null clears the skin. False (and nothing changes) when no skin has that name.
-    bool setSkinByName(const char* name);
+    bool SetSkinByName(const char* name);
 
     // Looks in the current skin, then the default skin.
-    Attachment* getAttachment(int slotIndex, std::string_view attachmentName) const;
-    Attachment* getAttachment(std::string_view slotName, std::string_view attachmentName) const;
+    Attachment* GetAttachment(int slotIndex, std::string_view attachmentName) const;
+    Attachment* GetAttachment(std::string_view slotName, std::string_view attachmentName) const;
     // Null empties the slot. False when the slot, or a named attachment, is not found.
-    bool setAttachment(std::string_view slotName, const char* attachmentName);
+    bool SetAttachment(std::string_view slotName, const char* attachmentName);
 
     SkeletonData* data;
     std::vector<Bone> bones; // data order, so a parent comes before its children

@@ -9,7 +9,8 @@
 
 namespace skel {
 
-void SkeletonBounds::update(const Skeleton& skeleton, bool updateAabb) {
+void SkeletonBounds::Update(const Skeleton& skeleton, bool updateAabb)
+{
     boundingBoxes.clear();
     size_t used = 0;
     for (const Slot& slot : skeleton.slots) {
@@ -18,7 +19,7 @@ void SkeletonBounds::update(const Skeleton& skeleton, bool updateAabb) {
         if (used == polygons.size()) polygons.emplace_back();
         std::vector<float>& polygon = polygons[used++];
         polygon.resize(box->vertices.size() & ~size_t{1});
-        box->computeWorldVertices(*slot.bone, polygon);
+        box->ComputeWorldVertices(*slot.bone, polygon);
         boundingBoxes.push_back(box);
     }
     polygons.resize(used);
@@ -38,43 +39,50 @@ void SkeletonBounds::update(const Skeleton& skeleton, bool updateAabb) {
     maxY = y1;
 }
 
-bool SkeletonBounds::aabbContainsPoint(float x, float y) const {
+bool SkeletonBounds::AabbContainsPoint(float x, float y) const
+{
     return x >= minX && x <= maxX && y >= minY && y <= maxY;
 }
 
-bool SkeletonBounds::aabbIntersectsSegment(float x1, float y1, float x2, float y2) const {
+bool SkeletonBounds::AabbIntersectsSegment(float x1, float y1, float x2, float y2) const
+{
     // Both ends beyond the same side: no hit.
     if ((x1 <= minX && x2 <= minX) || (y1 <= minY && y2 <= minY) || (x1 >= maxX && x2 >= maxX) ||
         (y1 >= maxY && y2 >= maxY))
         return false;
-    if (aabbContainsPoint(x1, y1) || aabbContainsPoint(x2, y2)) return true;
+    if (AabbContainsPoint(x1, y1) || AabbContainsPoint(x2, y2)) return true;
     const float box[8] = {minX, minY, minX, maxY, maxX, maxY, maxX, minY};
-    return polygonIntersectsSegment(box, x1, y1, x2, y2);
+    return PolygonIntersectsSegment(box, x1, y1, x2, y2);
 }
 
-bool SkeletonBounds::aabbIntersectsSkeleton(const SkeletonBounds& other) const {
+bool SkeletonBounds::AabbIntersectsSkeleton(const SkeletonBounds& other) const
+{
     return minX < other.maxX && maxX > other.minX && minY < other.maxY && maxY > other.minY;
 }
 
-BoundingBoxAttachment* SkeletonBounds::containsPoint(float x, float y) const {
+BoundingBoxAttachment* SkeletonBounds::ContainsPoint(float x, float y) const
+{
     for (size_t i = 0; i < polygons.size(); ++i)
-        if (polygonContainsPoint(polygons[i], x, y)) return boundingBoxes[i];
+        if (PolygonContainsPoint(polygons[i], x, y)) return boundingBoxes[i];
     return nullptr;
 }
 
-BoundingBoxAttachment* SkeletonBounds::intersectsSegment(float x1, float y1, float x2, float y2) const {
+BoundingBoxAttachment* SkeletonBounds::IntersectsSegment(float x1, float y1, float x2, float y2) const
+{
     for (size_t i = 0; i < polygons.size(); ++i)
-        if (polygonIntersectsSegment(polygons[i], x1, y1, x2, y2)) return boundingBoxes[i];
+        if (PolygonIntersectsSegment(polygons[i], x1, y1, x2, y2)) return boundingBoxes[i];
     return nullptr;
 }
 
-const std::vector<float>* SkeletonBounds::getPolygon(const BoundingBoxAttachment* boundingBox) const {
+const std::vector<float>* SkeletonBounds::GetPolygon(const BoundingBoxAttachment* boundingBox) const
+{
     for (size_t i = 0; i < boundingBoxes.size(); ++i)
         if (boundingBoxes[i] == boundingBox) return &polygons[i];
     return nullptr;
 }
 
-bool SkeletonBounds::polygonContainsPoint(std::span<const float> polygon, float x, float y) {
+bool SkeletonBounds::PolygonContainsPoint(std::span<const float> polygon, float x, float y)
+{
     const size_t count = polygon.size() & ~size_t{1};
     if (count < 6) return false;
     bool inside = false;
@@ -91,14 +99,15 @@ bool SkeletonBounds::polygonContainsPoint(std::span<const float> polygon, float 
 }
 
 namespace {
-float cross(float ax, float ay, float bx, float by) { return ax * by - ay * bx; }
+float Cross(float ax, float ay, float bx, float by) { return ax * by - ay * bx; }
 
 // Segments p1-p2 and p3-p4 share a point (collinear overlaps included).
-bool segmentsMeet(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
-    const float d1 = cross(x4 - x3, y4 - y3, x1 - x3, y1 - y3);
-    const float d2 = cross(x4 - x3, y4 - y3, x2 - x3, y2 - y3);
-    const float d3 = cross(x2 - x1, y2 - y1, x3 - x1, y3 - y1);
-    const float d4 = cross(x2 - x1, y2 - y1, x4 - x1, y4 - y1);
+bool SegmentsMeet(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4)
+{
+    const float d1 = Cross(x4 - x3, y4 - y3, x1 - x3, y1 - y3);
+    const float d2 = Cross(x4 - x3, y4 - y3, x2 - x3, y2 - y3);
+    const float d3 = Cross(x2 - x1, y2 - y1, x3 - x1, y3 - y1);
+    const float d4 = Cross(x2 - x1, y2 - y1, x4 - x1, y4 - y1);
     if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
     auto onSegment = [](float ax, float ay, float bx, float by, float px, float py) {
         return std::min(ax, bx) <= px && px <= std::max(ax, bx) && std::min(ay, by) <= py && py <= std::max(ay, by);
@@ -108,13 +117,14 @@ bool segmentsMeet(float x1, float y1, float x2, float y2, float x3, float y3, fl
 }
 } // namespace
 
-bool SkeletonBounds::polygonIntersectsSegment(std::span<const float> polygon, float x1, float y1, float x2, float y2) {
+bool SkeletonBounds::PolygonIntersectsSegment(std::span<const float> polygon, float x1, float y1, float x2, float y2)
+{
     const size_t count = polygon.size() & ~size_t{1};
     if (count < 4) return false;
     float x3 = polygon[count - 2], y3 = polygon[count - 1];
     for (size_t i = 0; i < count; i += 2) {
         const float x4 = polygon[i], y4 = polygon[i + 1];
-        if (segmentsMeet(x1, y1, x2, y2, x3, y3, x4, y4)) return true;
+        if (SegmentsMeet(x1, y1, x2, y2, x3, y3, x4, y4)) return true;
         x3 = x4;
         y3 = y4;
     }

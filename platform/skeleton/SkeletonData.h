@@ -15,13 +15,13 @@ namespace skel {
 
 class SkeletonData {
 public:
-    BoneData* findBone(std::string_view name) const;
-    int findBoneIndex(std::string_view name) const;
-    SlotData* findSlot(std::string_view name) const;
-    int findSlotIndex(std::string_view name) const;
-    Skin* findSkin(std::string_view name) const;
-    EventData* findEvent(std::string_view name) const;
-    Animation* findAnimation(std::string_view name) const;
+    BoneData* FindBone(std::string_view name) const;
+    int FindBoneIndex(std::string_view name) const;
+    SlotData* FindSlot(std::string_view name) const;
+    int FindSlotIndex(std::string_view name) const;
+    Skin* FindSkin(std::string_view name) const;
+    EventData* FindEvent(std::string_view name) const;
+    Animation* FindAnimation(std::string_view name) const;
 
     std::vector<std::unique_ptr<BoneData>> bones; // parents come before their children
     std::vector<std::unique_ptr<SlotData>> slots;

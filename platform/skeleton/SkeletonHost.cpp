@@ -6,18 +6,20 @@
 namespace skel {
 
 namespace {
-HostHooks& installedHooks() {
+HostHooks& InstalledHooks()
+{
     // kept: an up-call table the wiring step fills alike every pass
-    static HostHooks hooks{nullptr, nullptr, readFileFromDisk};
+    static HostHooks hooks{nullptr, nullptr, ReadFileFromDisk};
     return hooks;
 }
 } // namespace
 
-void setHostHooks(HostHooks hooks) { installedHooks() = std::move(hooks); }
+void SetHostHooks(HostHooks hooks) { InstalledHooks() = std::move(hooks); }
 
-const HostHooks& hostHooks() { return installedHooks(); }
+const HostHooks& CurrentHostHooks() { return InstalledHooks(); }
 
-std::optional<std::string> readFileFromDisk(const std::string& path) {
+std::optional<std::string> ReadFileFromDisk(const std::string& path)
+{
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return std::nullopt;
     std::string bytes;

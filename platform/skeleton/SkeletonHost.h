@@ -19,10 +19,10 @@ struct HostHooks {
     std::function<std::optional<std::string>(const std::string& path)> readFile;
 };
 
-void setHostHooks(HostHooks hooks);
-const HostHooks& hostHooks();
+void SetHostHooks(HostHooks hooks);
+const HostHooks& CurrentHostHooks();
 
 // The default file read: the file from disk through stdio.
-std::optional<std::string> readFileFromDisk(const std::string& path);
+std::optional<std::string> ReadFileFromDisk(const std::string& path);
 
 } // namespace skel

@@ -12,94 +12,98 @@ namespace {
 
 using detail::JsonContext;
 
-bool readBones(JsonContext& c, json_object* bones) {
+bool ReadBones(JsonContext& c, json_object* bones)
+{
     json::Reader& r = c.r;
-    for (size_t i = 0; i < json::arrayLength(bones); ++i) {
-        r.setWhere("bone " + std::to_string(i));
-        json_object* map = r.objectAt(bones, i);
+    for (size_t i = 0; i < json::ArrayLength(bones); ++i) {
+        r.SetWhere("bone " + std::to_string(i));
+        json_object* map = r.ObjectAt(bones, i);
         if (!map) return false;
-        std::optional<std::string> name = r.string(map, "name");
-        if (!name) return r.fail("no name");
-        r.setWhere("bone \"" + *name + "\"");
+        std::optional<std::string> name = r.String(map, "name");
+        if (!name) return r.Fail("no name");
+        r.SetWhere("bone \"" + *name + "\"");
         auto bone = std::make_unique<BoneData>();
         bone->name = *name;
         bone->index = static_cast<int>(i);
-        if (std::optional<std::string> parent = r.string(map, "parent")) {
-            bone->parent = c.data.findBone(*parent);
-            if (!bone->parent) return r.fail("parent bone not found: " + *parent);
+        if (std::optional<std::string> parent = r.String(map, "parent")) {
+            bone->parent = c.data.FindBone(*parent);
+            if (!bone->parent) return r.Fail("parent bone not found: " + *parent);
         }
-        bone->length = r.number(map, "length", 0) * c.scale;
-        bone->x = r.number(map, "x", 0) * c.scale;
-        bone->y = r.number(map, "y", 0) * c.scale;
-        bone->rotation = r.number(map, "rotation", 0);
-        bone->scaleX = r.number(map, "scaleX", 1);
-        bone->scaleY = r.number(map, "scaleY", 1);
-        bone->inheritScale = r.boolean(map, "inheritScale", true);
-        bone->inheritRotation = r.boolean(map, "inheritRotation", true);
-        if (!r.ok()) return false;
+        bone->length = r.Number(map, "length", 0) * c.scale;
+        bone->x = r.Number(map, "x", 0) * c.scale;
+        bone->y = r.Number(map, "y", 0) * c.scale;
+        bone->rotation = r.Number(map, "rotation", 0);
+        bone->scaleX = r.Number(map, "scaleX", 1);
+        bone->scaleY = r.Number(map, "scaleY", 1);
+        bone->inheritScale = r.Boolean(map, "inheritScale", true);
+        bone->inheritRotation = r.Boolean(map, "inheritRotation", true);
+        if (!r.Ok()) return false;
         c.data.bones.push_back(std::move(bone));
     }
     return true;
 }
 
-bool readSlots(JsonContext& c, json_object* slots) {
+bool ReadSlots(JsonContext& c, json_object* slots)
+{
     json::Reader& r = c.r;
-    for (size_t i = 0; i < json::arrayLength(slots); ++i) {
-        r.setWhere("slot " + std::to_string(i));
-        json_object* map = r.objectAt(slots, i);
+    for (size_t i = 0; i < json::ArrayLength(slots); ++i) {
+        r.SetWhere("slot " + std::to_string(i));
+        json_object* map = r.ObjectAt(slots, i);
         if (!map) return false;
-        std::optional<std::string> name = r.string(map, "name");
-        if (!name) return r.fail("no name");
-        r.setWhere("slot \"" + *name + "\"");
-        std::optional<std::string> boneName = r.string(map, "bone");
-        if (!boneName) return r.fail("no bone");
+        std::optional<std::string> name = r.String(map, "name");
+        if (!name) return r.Fail("no name");
+        r.SetWhere("slot \"" + *name + "\"");
+        std::optional<std::string> boneName = r.String(map, "bone");
+        if (!boneName) return r.Fail("no bone");
         auto slot = std::make_unique<SlotData>();
         slot->name = *name;
         slot->index = static_cast<int>(i);
-        slot->boneData = c.data.findBone(*boneName);
-        if (!slot->boneData) return r.fail("slot bone not found: " + *boneName);
+        slot->boneData = c.data.FindBone(*boneName);
+        if (!slot->boneData) return r.Fail("slot bone not found: " + *boneName);
         float rgba[4] = {1, 1, 1, 1};
-        r.colour(map, "color", rgba);
+        r.Colour(map, "color", rgba);
         slot->r = rgba[0];
         slot->g = rgba[1];
         slot->b = rgba[2];
         slot->a = rgba[3];
-        slot->attachmentName = r.string(map, "attachment");
-        slot->additiveBlending = r.boolean(map, "additive", false);
-        if (!r.ok()) return false;
+        slot->attachmentName = r.String(map, "attachment");
+        slot->additiveBlending = r.Boolean(map, "additive", false);
+        if (!r.Ok()) return false;
         c.data.slots.push_back(std::move(slot));
     }
     return true;
 }
 
-bool readEvents(JsonContext& c, json_object* events) {
+bool ReadEvents(JsonContext& c, json_object* events)
+{
     json::Reader& r = c.r;
-    return detail::forEachMember(events, [&](const char* name, json_object* map) {
-        r.setWhere(std::string("event \"") + name + "\"");
-        if (!map || json_object_get_type(map) != json_type_object) return r.fail("must be an object");
+    return detail::ForEachMember(events, [&](const char* name, json_object* map) {
+        r.SetWhere(std::string("event \"") + name + "\"");
+        if (!map || json_object_get_type(map) != json_type_object) return r.Fail("must be an object");
         auto event = std::make_unique<EventData>();
         event->name = name;
-        event->intValue = r.integer(map, "int", 0);
-        event->floatValue = r.number(map, "float", 0);
-        event->stringValue = r.string(map, "string", "");
+        event->intValue = r.Integer(map, "int", 0);
+        event->floatValue = r.Number(map, "float", 0);
+        event->stringValue = r.String(map, "string", "");
         c.data.events.push_back(std::move(event));
-        return r.ok();
+        return r.Ok();
     });
 }
 
-bool readRoot(JsonContext& c, json_object* root) {
+bool ReadRoot(JsonContext& c, json_object* root)
+{
     json::Reader& r = c.r;
-    if (json_object_get_type(root) != json_type_object) return r.fail("the skeleton JSON must be an object");
-    json_object* bones = r.array(root, "bones");
-    json_object* slots = r.array(root, "slots");
-    json_object* skins = r.object(root, "skins");
-    json_object* events = r.object(root, "events");
-    json_object* animations = r.object(root, "animations");
-    if (!r.ok()) return false;
-    if (!readBones(c, bones) || !readSlots(c, slots) || !detail::readSkins(c, skins) || !readEvents(c, events) ||
-        !detail::readAnimations(c, animations))
+    if (json_object_get_type(root) != json_type_object) return r.Fail("the skeleton JSON must be an object");
+    json_object* bones = r.Array(root, "bones");
+    json_object* slots = r.Array(root, "slots");
+    json_object* skins = r.Object(root, "skins");
+    json_object* events = r.Object(root, "events");
+    json_object* animations = r.Object(root, "animations");
+    if (!r.Ok()) return false;
+    if (!ReadBones(c, bones) || !ReadSlots(c, slots) || !detail::ReadSkins(c, skins) || !ReadEvents(c, events) ||
+        !detail::ReadAnimations(c, animations))
         return false;
-    c.data.defaultSkin = c.data.findSkin("default");
+    c.data.defaultSkin = c.data.FindSkin("default");
     return true;
 }
 
@@ -110,7 +114,8 @@ SkeletonJson::SkeletonJson(Atlas& atlas)
 
 SkeletonJson::SkeletonJson(AttachmentLoader& loader) : loader_(&loader) {}
 
-std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonData(std::string_view text) {
+std::unique_ptr<SkeletonData> SkeletonJson::ReadSkeletonData(std::string_view text)
+{
     error_.clear();
     if (text.size() > static_cast<size_t>(INT_MAX)) {
         error_ = "Invalid skeleton JSON: too large";
@@ -144,23 +149,24 @@ std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonData(std::string_view te
     auto data = std::make_unique<SkeletonData>();
     json::Reader reader;
     JsonContext context{reader, *data, *loader_, scale};
-    readRoot(context, root);
+    ReadRoot(context, root);
     json_object_put(root);
-    if (!reader.ok()) {
-        error_ = "Invalid skeleton JSON: " + reader.error();
+    if (!reader.Ok()) {
+        error_ = "Invalid skeleton JSON: " + reader.Error();
         return nullptr;
     }
     return data;
 }
 
-std::unique_ptr<SkeletonData> SkeletonJson::readSkeletonDataFile(const std::string& path) {
-    const auto& read = hostHooks().readFile;
+std::unique_ptr<SkeletonData> SkeletonJson::ReadSkeletonDataFile(const std::string& path)
+{
+    const auto& read = CurrentHostHooks().readFile;
     std::optional<std::string> text = read ? read(path) : std::nullopt;
     if (!text) {
         error_ = "Unable to read skeleton file: " + path;
         return nullptr;
     }
-    return readSkeletonData(*text);
+    return ReadSkeletonData(*text);
 }
 
 } // namespace skel

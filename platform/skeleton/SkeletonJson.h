@@ -19,12 +19,12 @@ public:
     // Uses the caller's loader, which must outlive the reader.
     explicit SkeletonJson(AttachmentLoader& loader);
 
-    // The data, or null with error() telling why.
-    std::unique_ptr<SkeletonData> readSkeletonData(std::string_view json);
+    // The data, or null with Error() telling why.
+    std::unique_ptr<SkeletonData> ReadSkeletonData(std::string_view json);
     // Reads the file through the host's file hook.
-    std::unique_ptr<SkeletonData> readSkeletonDataFile(const std::string& path);
+    std::unique_ptr<SkeletonData> ReadSkeletonDataFile(const std::string& path);
 
-    const std::string& error() const { return error_; }
+    const std::string& Error() const { return error_; }
 
     float scale = 1; // applied to positions, lengths, sizes and vertices
 

@@ -22,7 +22,8 @@ struct JsonContext {
 
 // Calls visit(key, value) for each member in file order; stops at the first false.
 template <typename Visit>
-bool forEachMember(json_object* object, Visit visit) {
+bool ForEachMember(json_object* object, Visit visit)
+{
     if (!object) return true;
     json_object_iterator it = json_object_iter_begin(object), end = json_object_iter_end(object);
     while (!json_object_iter_equal(&it, &end)) {
@@ -32,9 +33,9 @@ bool forEachMember(json_object* object, Visit visit) {
     return true;
 }
 
-bool readSkins(JsonContext& c, json_object* skins);
-bool readAnimations(JsonContext& c, json_object* animations);
-bool readCurve(json::Reader& r, json_object* frame, CurveTimeline& timeline, int frameIndex);
+bool ReadSkins(JsonContext& c, json_object* skins);
+bool ReadAnimations(JsonContext& c, json_object* animations);
+bool ReadCurve(json::Reader& r, json_object* frame, CurveTimeline& timeline, int frameIndex);
 
 } // namespace detail
 } // namespace skel

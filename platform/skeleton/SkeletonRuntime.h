@@ -5,9 +5,9 @@
 // bone rotate/translate/scale, slot attachment/colour, draw-order and event timelines; linear,
 // stepped and bezier curves). A bad file gives an error text and no data.
 //
-// Does: skeletons in setup pose, world transforms (Bone::setYDown), skins and attachments, animation
+// Does: skeletons in setup pose, world transforms (Bone::SetYDown), skins and attachments, animation
 // state with tracks and cross-fades, skeleton bounds and hit tests, attachment world vertices.
-// The host installs its hooks (page textures, file reads) with setHostHooks.
+// The host installs its hooks (page textures, file reads) with SetHostHooks.
 //
 // Leaves out: the binary skeleton form, IK constraints, mesh deform (FFD) and flip timelines, and
 // queued (delayed) animations; such sections of a file are skipped.

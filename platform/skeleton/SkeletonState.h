@@ -3,7 +3,7 @@
 
 namespace skel {
 
-// The runner sets the y direction before every pose it asks for (Bone::setYDown), so no reset is needed.
+// The runner sets the y direction before every pose it asks for (Bone::SetYDown), so no reset is needed.
 struct SkeletonState {
     bool yDown = false; // world transforms with y growing downwards
 };

@@ -12,21 +12,24 @@ struct KeyView {
 };
 } // namespace
 
-void Skin::addAttachment(int slotIndex, std::string_view attachmentName, std::unique_ptr<Attachment> attachment) {
+void Skin::AddAttachment(int slotIndex, std::string_view attachmentName, std::unique_ptr<Attachment> attachment)
+{
     attachments_.insert_or_assign(Key{slotIndex, std::string(attachmentName)}, std::move(attachment));
 }
 
-Attachment* Skin::getAttachment(int slotIndex, std::string_view attachmentName) const {
+Attachment* Skin::GetAttachment(int slotIndex, std::string_view attachmentName) const
+{
     auto found = attachments_.find(KeyView{slotIndex, attachmentName});
     return found == attachments_.end() ? nullptr : found->second.get();
 }
 
-void Skin::attachAll(Skeleton& skeleton, const Skin& oldSkin) const {
+void Skin::AttachAll(Skeleton& skeleton, const Skin& oldSkin) const
+{
     for (const auto& [key, attachment] : oldSkin.attachments_) {
         if (key.slotIndex < 0 || static_cast<size_t>(key.slotIndex) >= skeleton.slots.size()) continue;
         Slot& slot = skeleton.slots[key.slotIndex];
         if (slot.attachment != attachment.get()) continue;
-        if (Attachment* replacement = getAttachment(key.slotIndex, key.name)) slot.setAttachment(replacement);
+        if (Attachment* replacement = GetAttachment(key.slotIndex, key.name)) slot.SetAttachment(replacement);
     }
 }
 

@@ -18,11 +18,11 @@ public:
     explicit Skin(std::string_view skinName) : name(skinName) {}
 
     // Replaces any attachment kept under the same slot and name.
-    void addAttachment(int slotIndex, std::string_view attachmentName, std::unique_ptr<Attachment> attachment);
-    Attachment* getAttachment(int slotIndex, std::string_view attachmentName) const;
+    void AddAttachment(int slotIndex, std::string_view attachmentName, std::unique_ptr<Attachment> attachment);
+    Attachment* GetAttachment(int slotIndex, std::string_view attachmentName) const;
 
     // Where a slot shows an attachment of `oldSkin`, shows this skin's attachment of the same name instead.
-    void attachAll(Skeleton& skeleton, const Skin& oldSkin) const;
+    void AttachAll(Skeleton& skeleton, const Skin& oldSkin) const;
 
     struct Key {
         int slotIndex;
@@ -31,12 +31,12 @@ public:
     struct KeyLess {
         using is_transparent = void;
         template <typename A, typename B>
-        bool operator()(const A& a, const B& b) const {
+        bool operator()(const A& a, const B& b) const
+        {
             if (a.slotIndex != b.slotIndex) return a.slotIndex < b.slotIndex;
             return std::string_view(a.name) < std::string_view(b.name);
         }
     };
-    const std::map<Key, std::unique_ptr<Attachment>, KeyLess>& attachments() const { return attachments_; }
 
     std::string name;
 

@@ -7,8 +7,9 @@
 
 namespace skel {
 
-bool SkinnedMeshAttachment::computeWorldVertices(const Slot& slot, std::span<float> worldVertices) const {
-    const size_t count = vertexCount();
+bool SkinnedMeshAttachment::ComputeWorldVertices(const Slot& slot, std::span<float> worldVertices) const
+{
+    const size_t count = VertexCount();
     if (worldVertices.size() < count * 2) return false;
     const Skeleton& skeleton = *slot.skeleton;
     const size_t boneCount = skeleton.bones.size();

@@ -8,8 +8,8 @@ namespace skel {
 struct SkinnedMeshAttachment : TexturedMesh {
     explicit SkinnedMeshAttachment(std::string_view name) : TexturedMesh(name, AttachmentType::SkinnedMesh) {}
 
-    // Writes x, y per vertex (2 * vertexCount() floats); false when the output is too short.
-    bool computeWorldVertices(const Slot& slot, std::span<float> worldVertices) const;
+    // Writes x, y per vertex (2 * VertexCount() floats); false when the output is too short.
+    bool ComputeWorldVertices(const Slot& slot, std::span<float> worldVertices) const;
 
     // Per vertex: the number of bones n, then n skeleton bone indices.
     std::vector<int> bones;

@@ -7,12 +7,13 @@ namespace skel {
 
 Slot::Slot(SlotData& slotData, Skeleton& owner, Bone& slotBone) : data(&slotData), skeleton(&owner), bone(&slotBone) {}
 
-void Slot::setToSetupPose() {
+void Slot::SetToSetupPose()
+{
     r = data->r;
     g = data->g;
     b = data->b;
     a = data->a;
-    attachment = data->attachmentName ? skeleton->getAttachment(data->index, *data->attachmentName) : nullptr;
+    attachment = data->attachmentName ? skeleton->GetAttachment(data->index, *data->attachmentName) : nullptr;
 }
 
 } // namespace skel

@@ -23,9 +23,9 @@ struct SlotData {
 struct Slot {
     Slot(SlotData& data, Skeleton& skeleton, Bone& bone);
 
-    void setAttachment(Attachment* shown) { attachment = shown; }
+    void SetAttachment(Attachment* shown) { attachment = shown; }
     // Setup colour, and the setup attachment looked up through the skeleton's skins.
-    void setToSetupPose();
+    void SetToSetupPose();
 
     SlotData* data;
     Skeleton* skeleton;

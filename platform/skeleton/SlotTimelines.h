@@ -11,10 +11,10 @@ namespace skel {
 class ColorTimeline : public CurveTimeline {
 public:
     ColorTimeline(int frameCount, int slotIndex);
-    void setFrame(int frameIndex, float time, float r, float g, float b, float a);
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
+    void SetFrame(int frameIndex, float time, float r, float g, float b, float a);
+    void Apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
                float alpha) const override;
-    float duration() const override;
+    float Duration() const override;
 
     int slotIndex;
     std::vector<float> frames; // time, r, g, b, a
@@ -24,10 +24,10 @@ public:
 class AttachmentTimeline : public Timeline {
 public:
     AttachmentTimeline(int frameCount, int slotIndex);
-    void setFrame(int frameIndex, float time, std::optional<std::string> attachmentName);
-    void apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
+    void SetFrame(int frameIndex, float time, std::optional<std::string> attachmentName);
+    void Apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
                float alpha) const override;
-    float duration() const override;
+    float Duration() const override;
 
     int slotIndex;
     std::vector<float> frames; // time

@@ -13,10 +13,10 @@ public:
     virtual ~Timeline() = default;
     // Poses the skeleton at `time`, mixing `alpha` of the keyed value into the current one. Events
     // keyed after lastTime up to time are appended to firedEvents when it is given.
-    virtual void apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
+    virtual void Apply(Skeleton& skeleton, float lastTime, float time, std::vector<const Event*>* firedEvents,
                        float alpha) const = 0;
     // Time of the last key.
-    virtual float duration() const = 0;
+    virtual float Duration() const = 0;
 };
 
 // Per-key easing from one key to the next: linear, stepped or a cubic bezier.
@@ -24,13 +24,13 @@ class CurveTimeline : public Timeline {
 public:
     explicit CurveTimeline(int frameCount);
 
-    int frameCount() const { return frameCount_; }
-    void setLinear(int frameIndex);
-    void setStepped(int frameIndex);
+    int FrameCount() const { return frameCount_; }
+    void SetLinear(int frameIndex);
+    void SetStepped(int frameIndex);
     // Control points (cx1, cy1), (cx2, cy2) of a bezier from (0, 0) to (1, 1).
-    void setCurve(int frameIndex, float cx1, float cy1, float cx2, float cy2);
+    void SetCurve(int frameIndex, float cx1, float cy1, float cx2, float cy2);
     // Eased fraction of the way from key frameIndex to the next.
-    float getCurvePercent(int frameIndex, float percent) const;
+    float GetCurvePercent(int frameIndex, float percent) const;
 
 private:
     static constexpr int kSegments = 10;
@@ -41,6 +41,6 @@ private:
 };
 
 // Index of the first key whose time is after `time`, for frames[0] <= time < the last key's time.
-int nextFrame(const std::vector<float>& frames, int stride, float time);
+int NextFrame(const std::vector<float>& frames, int stride, float time);
 
 } // namespace skel

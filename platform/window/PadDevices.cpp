@@ -70,8 +70,6 @@ void PadDevices_Shutdown()
     g_Window.pads.ready = false;
 }
 
-bool PadDevices_Ready() { return g_Window.pads.ready; }
-
 std::vector<PadDeviceInfo> PadDevices_List()
 {
     std::vector<PadDeviceInfo> list;

@@ -52,7 +52,6 @@ struct ClassicJoystickCaps {
 // Starts SDL's joystick and game-controller parts; false when SDL cannot.
 bool PadDevices_Init();
 void PadDevices_Shutdown();
-bool PadDevices_Ready();
 // Opens every attached device that is not open yet, closes those that went and lists the attached ones in
 // SDL's order.
 std::vector<PadDeviceInfo> PadDevices_List();

@@ -208,12 +208,3 @@ void Window_SetCaption(const char* caption)
 {
     if (g_Window.handle) SDL_SetWindowTitle(g_Window.handle, caption ? caption : "");
 }
-
-void Window_SetMinMax(int minWidth, int minHeight, int maxWidth, int maxHeight)
-{
-    g_Window.minWidth = minWidth;
-    g_Window.minHeight = minHeight;
-    g_Window.maxWidth = maxWidth;
-    g_Window.maxHeight = maxHeight;
-    ApplyLimits();
-}

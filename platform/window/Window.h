@@ -41,7 +41,5 @@ void Window_SetFullscreenState(bool fullscreen);
 bool Window_ChooseDisplayMode(int width, int height, int refresh, int bits);
 void Window_ClearDisplayMode();
 void Window_SetCaption(const char* caption);
-// Limits of the client size (0 or less: none).
-void Window_SetMinMax(int minWidth, int minHeight, int maxWidth, int maxHeight);
 // The screen size of the window's display.
 void Window_GetScreenSize(int* width, int* height);

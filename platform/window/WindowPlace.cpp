@@ -34,27 +34,6 @@ void Window_MoveClientTo(int x, int y)
     if (SDL_Window* window = Window_GetHandle()) SDL_SetWindowPosition(window, x, y);
 }
 
-void Window_MoveOuterTo(int x, int y)
-{
-    SDL_Window* window = Window_GetHandle();
-    if (!window) return;
-    int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = 0;
-    SDL_SetWindowPosition(window, x + left, y + top);
-}
-
-bool Window_GetOuterSize(int* width, int* height)
-{
-    SDL_Window* window = Window_GetHandle();
-    if (!window) return false;
-    int w = 0, h = 0, top = 0, left = 0, bottom = 0, right = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
-    if (width) *width = w + left + right;
-    if (height) *height = h + top + bottom;
-    return true;
-}
-
 void Window_ShowSystemCursor(int slot)
 {
     if (slot < 0 || slot >= kCursorSlots || !SDL_WasInit(SDL_INIT_VIDEO) || Window_DisplayLost()) return;
@@ -65,14 +44,6 @@ void Window_ShowSystemCursor(int slot)
     if (!g_cursors[slot]) g_cursors[slot] = SDL_CreateSystemCursor(kCursorShapes[slot]);
     if (g_cursors[slot]) SDL_SetCursor(g_cursors[slot]);
     SDL_ShowCursor(SDL_ENABLE);
-}
-
-void Window_FreeSystemCursors()
-{
-    for (SDL_Cursor*& cursor : g_cursors) {
-        if (cursor) SDL_FreeCursor(cursor);
-        cursor = nullptr;
-    }
 }
 
 int Window_DisplayCount()

@@ -10,15 +10,9 @@ struct WindowRect {
 bool Window_GetClientOrigin(int* x, int* y);
 // Moves the window so that its client area's top-left is at the screen point (size unchanged).
 void Window_MoveClientTo(int x, int y);
-// Moves the whole window, frame included, so that its outer top-left is at the screen point.
-void Window_MoveOuterTo(int x, int y);
-// The outer size of the window, frame included; false without a window.
-bool Window_GetOuterSize(int* width, int* height);
 // Shows the system cursor of a table slot: 0 arrow, 1 none (hidden), 2 cross, 3 I-beam, 4 size NE-SW,
 // 5 size N-S, 6 size NW-SE, 7 size W-E, 8 up arrow, 9 wait, 10 hand, 11 no, 12 busy arrow, 13 help, 14 size all.
 void Window_ShowSystemCursor(int slot);
-// Frees the cursors made by Window_ShowSystemCursor (window shut-down).
-void Window_FreeSystemCursors();
 // Number of displays, and the work area (the desktop less task bars) of one; false when it cannot be read.
 int  Window_DisplayCount();
 bool Window_GetDisplayWorkArea(int display, WindowRect* out);

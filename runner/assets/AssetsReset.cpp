@@ -20,7 +20,7 @@ void Assets_Reset()
     // font, made on first need, stays until the shut-down.
     AssetsState fresh;
     fresh.fonts = std::move(g_Assets.fonts);
-    fresh.text.defaultFont = g_Assets.text.defaultFont;
+    fresh.text.defaultFont = std::move(g_Assets.text.defaultFont);
     fresh.text.debugImage = g_Assets.text.debugImage;
     g_Assets = std::move(fresh);
 }

@@ -8,9 +8,9 @@
 //   the shut-down frees it. The record is never destroyed, since the fonts hold textures that may go first at
 //   the process's end.
 // - The up-call (`g_AssetUrlGet`, SpriteTable.h): the wiring step sets it after the reset.
-// - Kept by the process: FreeType (`g_FreeType`, FontFreeType.cpp) and the default font.
+// - Kept by the process: FreeType (`g_FreeType`, FontFreeType.cpp).
 // - Held only while a call runs, so never left to a next pass: the instance whose skeleton is drawn
-//   (`g_DrawingInstance`, SkeletonForInstance.cpp), the page image of a skeleton read from the data file
+//   (`g_DrawingInstance`, SkeletonDrawing.cpp), the page image of a skeleton read from the data file
 //   (`g_EmbeddedPage`, SkeletonSprite.cpp) and the lines of a text being laid out (`g_Lines`, Text.cpp,
 //   whose buffers are kept for the next layout).
 #pragma once

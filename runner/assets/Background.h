@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "runner/graphics/bitmap/Bitmap32.h"
+#include "runner/shapes/BackgroundShape.h"
 
 struct TexturePageEntry;
 class TBitmap;
@@ -17,10 +18,11 @@ struct BackgroundRecord {
     bool newerFormat = false;
 };
 
-class CBackground {
+// What a background is to the instances (its size) is its shape, shapes/BackgroundShape.h, which it is.
+class CBackground : public BackgroundShape {
 public:
     CBackground() = default;
-    ~CBackground() { Clear(); }
+    ~CBackground() override { Clear(); }
     CBackground(const CBackground&) = delete;
     CBackground& operator=(const CBackground&) = delete;
 
@@ -63,7 +65,6 @@ public:
     void Assign(const CBackground& other);
     bool CopyPageToBitmap();
 
-    int32_t width = 0, height = 0;
     bool transparent = false, smooth = false, preload = false;
     int32_t texture = -1;
     std::unique_ptr<CBitmap32> bitmap;

@@ -1,8 +1,10 @@
 // The background table: BGND loading, lookup, and adding, replacing, copying and deleting backgrounds.
 #include "runner/assets/BackgroundTable.h"
 
-#include "runner/assets/AssetsState.h"
+#include "runner/shapes/ShapeTable.h"
+
 #include "runner/assets/AssetFiles.h"
+#include "runner/assets/AssetsState.h"
 #include "runner/assets/Background.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/core/Console.h"
@@ -22,13 +24,17 @@ int32_t NewSlot()
     int32_t index = int32_t(g_Assets.backgrounds.backgrounds.size());
     g_Assets.backgrounds.names.push_back(std::make_unique<std::string>("__newbackground" + std::to_string(index)));
     g_Assets.backgrounds.backgrounds.push_back(std::make_unique<CBackground>());
+    Shapes_SetBackground(index, g_Assets.backgrounds.backgrounds.back().get());
     return index;
 }
 
 CBackground* SlotBackground(int32_t index)
 {
     auto& slot = g_Assets.backgrounds.backgrounds[size_t(index)];
-    if (!slot) slot = std::make_unique<CBackground>();
+    if (!slot) {
+        slot = std::make_unique<CBackground>();
+        Shapes_SetBackground(index, slot.get());
+    }
     return slot.get();
 }
 
@@ -57,6 +63,7 @@ bool Background_Load(const BackgroundChunk& chunk)
             return false;
         }
         g_Assets.backgrounds.names[i] = std::make_unique<std::string>(text);
+        Shapes_SetBackground(int32_t(i), background.get()); // its size, for the instances
         g_Assets.backgrounds.backgrounds[i] = std::move(background);
     }
     return true;

@@ -1,6 +1,5 @@
 // Drawing skeletons: posed attachments into the vertex batch as triangle lists, the draw_skeleton forms and
 // the collision outlines.
-#include "runner/assets/SkeletonInstance.h"
 #include "runner/assets/SkeletonSprite.h"
 
 #include "runner/graphics/TextureTable.h"
@@ -8,6 +7,8 @@
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/transform/ViewTransform.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceSkeleton.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 #include <vector>
 
@@ -64,7 +65,8 @@ void DrawMesh(const skel::TexturedMesh& mesh, const std::vector<float>& world, u
 std::unique_ptr<CSkeletonInstance> Temporary(CSkeletonSprite& sprite, const char* animation, bool skinSetup,
                                              const char* skin)
 {
-    auto state = std::make_unique<CSkeletonInstance>(sprite);
+    auto state = std::make_unique<CSkeletonInstance>(sprite.data);
+    state->frameRate = Skeleton_FrameRate();
     state->SetAnimation(animation);
     if (skinSetup) state->SetSkin(skin);
     return state;
@@ -86,7 +88,7 @@ void CSkeletonSprite::DrawSkeleton(const skel::Skeleton& skeleton, uint32_t colo
         case skel::AttachmentType::Region: {
             auto& region = static_cast<const skel::RegionAttachment&>(*slot->attachment);
             float corners[8];
-            region.computeWorldVertices(*slot->bone, corners);
+            region.ComputeWorldVertices(*slot->bone, corners);
             PageTexture page = PageOf(RegionPage(region.rendererObject));
             auto* v = static_cast<Vertex*>(GR_AllocVerts(PR_TRIANGLELIST, page.texture, 24, 6));
             if (!v) break;
@@ -101,14 +103,14 @@ void CSkeletonSprite::DrawSkeleton(const skel::Skeleton& skeleton, uint32_t colo
         }
         case skel::AttachmentType::Mesh: {
             auto& mesh = static_cast<const skel::MeshAttachment&>(*slot->attachment);
-            world.assign(mesh.vertexCount() * 2, 0);
-            if (mesh.computeWorldVertices(*slot, world)) DrawMesh(mesh, world, vertexColour);
+            world.assign(mesh.VertexCount() * 2, 0);
+            if (mesh.ComputeWorldVertices(*slot, world)) DrawMesh(mesh, world, vertexColour);
             break;
         }
         case skel::AttachmentType::SkinnedMesh: {
             auto& mesh = static_cast<const skel::SkinnedMeshAttachment&>(*slot->attachment);
-            world.assign(mesh.vertexCount() * 2, 0);
-            if (mesh.computeWorldVertices(*slot, world)) DrawMesh(mesh, world, vertexColour);
+            world.assign(mesh.VertexCount() * 2, 0);
+            if (mesh.ComputeWorldVertices(*slot, world)) DrawMesh(mesh, world, vertexColour);
             break;
         }
         case skel::AttachmentType::BoundingBox: break;
@@ -120,18 +122,19 @@ void CSkeletonSprite::Draw(const char* animation, const char* skin, int32_t fram
                            float yscale, float angle, uint32_t colour, float alpha, CInstance* instance)
 {
     if (!IsValid()) return;
-    skel::Bone::setYDown(true);
+    skel::Bone::SetYDown(true);
     CSkeletonInstance* state = instance ? instance->GetSkeletonAnimation() : nullptr;
     std::unique_ptr<CSkeletonInstance> temporary;
     if (!state || state->data != data) {
-        temporary = std::make_unique<CSkeletonInstance>(*this);
+        temporary = std::make_unique<CSkeletonInstance>(data);
+        temporary->frameRate = Skeleton_FrameRate();
         state = temporary.get();
     }
     if (!animation) state->SetAnimation(nullptr);
     else if (state->GetAnimationName(0) != animation) state->SetAnimation(animation);
     if (!skin) state->SetSkin(nullptr);
     else if (state->GetSkinName() != skin) state->SetSkin(skin);
-    state->Pose(frame, x, y, xscale, yscale, angle, nullptr);
+    state->Pose(frame, x, y, xscale, yscale, angle);
     if (state->skeleton) DrawSkeleton(*state->skeleton, colour, alpha);
 }
 
@@ -139,7 +142,7 @@ void CSkeletonSprite::DrawAtTime(const char* animation, const char* skin, float 
                                  float yscale, float angle, uint32_t colour, float alpha)
 {
     if (!IsValid()) return;
-    skel::Bone::setYDown(true);
+    skel::Bone::SetYDown(true);
     auto state = Temporary(*this, animation, true, skin);
     state->PoseAtTime(time, x, y, xscale, yscale, angle);
     if (state->skeleton) DrawSkeleton(*state->skeleton, colour, alpha);
@@ -164,9 +167,9 @@ void CSkeletonSprite::DrawCollision(const char* animation, int32_t frame, float 
                                     float angle)
 {
     if (!IsValid()) return;
-    skel::Bone::setYDown(true);
+    skel::Bone::SetYDown(true);
     auto state = Temporary(*this, animation, false, nullptr);
-    state->Pose(frame, x, y, xscale, yscale, angle, nullptr);
+    state->Pose(frame, x, y, xscale, yscale, angle);
     if (state->bounds) DrawBounds(*state->bounds);
 }
 
@@ -178,8 +181,8 @@ void CSkeletonSprite::DrawForInstance(CInstance* instance, int32_t frame, float 
         Draw(nullptr, nullptr, frame, x, y, xscale, yscale, angle, colour, alpha, nullptr);
         return;
     }
-    skel::Bone::setYDown(true);
-    state->Pose(frame, x, y, xscale, yscale, angle, instance);
+    skel::Bone::SetYDown(true);
+    Skeleton_PoseForDrawing(instance, *state, frame, x, y, xscale, yscale, angle);
     if (state->skeleton) DrawSkeleton(*state->skeleton, colour, alpha);
     if (state->showCollision && state->bounds) DrawBounds(*state->bounds);
 }

@@ -1,8 +1,8 @@
 // CSkeletonSprite: reading a skeleton from the data file's block or from files, the runtime's host hooks,
 // the listings into ds_lists and the frame rate that frame timing uses.
+#include "runner/assets/SkeletonSprite.h"
 #include "runner/core/CoreState.h"
 #include "runner/instance/InstanceState.h"
-#include "runner/assets/SkeletonSprite.h"
 
 #include "runner/assets/AssetFiles.h"
 #include "runner/assets/SkeletonText.h"
@@ -72,14 +72,7 @@ void ListAddString(int32_t list, const std::string& text)
 
 } // namespace
 
-void Skeleton_InstallHostHooks() { skel::setHostHooks({CreatePageTexture, DisposePageTexture, ReadFile}); }
-
-double Skeleton_FrameRate()
-{
-    if (g_Core.game.frameClockOn) return g_Core.game.clock.GetFPS();
-    if (g_Instance.builtins.room) return g_Instance.builtins.room->speed;
-    return 30;
-}
+skel::HostHooks Skeleton_HostHooks() { return {CreatePageTexture, DisposePageTexture, ReadFile}; }
 
 bool CSkeletonSprite::CreateFromData(const uint8_t* block, size_t jsonLength, size_t atlasLength, size_t imageSize,
                                      int32_t pageWidth, int32_t pageHeight)
@@ -91,16 +84,16 @@ bool CSkeletonSprite::CreateFromData(const uint8_t* block, size_t jsonLength, si
     SkeletonText_Unscramble(reinterpret_cast<uint8_t*>(atlasText.data()), atlasText.size());
     g_EmbeddedPage = {block + jsonLength + atlasLength, imageSize, pageWidth, pageHeight};
     std::string error;
-    std::unique_ptr<skel::Atlas> madeAtlas = skel::Atlas::createFromText(atlasText, "", nullptr, &error);
+    std::unique_ptr<skel::Atlas> madeAtlas = skel::Atlas::CreateFromText(atlasText, "", nullptr, &error);
     g_EmbeddedPage = {};
     if (!madeAtlas) {
         Console_Output("Error: %s\n", error.c_str());
         return false;
     }
     auto madeReader = std::make_unique<skel::SkeletonJson>(*madeAtlas);
-    std::unique_ptr<skel::SkeletonData> madeData = madeReader->readSkeletonData(json);
+    std::unique_ptr<skel::SkeletonData> madeData = madeReader->ReadSkeletonData(json);
     if (!madeData) {
-        Console_Output("Error: %s\n", madeReader->error().c_str());
+        Console_Output("Error: %s\n", madeReader->Error().c_str());
         return false;
     }
     Keep(std::move(madeAtlas), std::move(madeReader), std::move(madeData));
@@ -122,20 +115,20 @@ bool CSkeletonSprite::CreateFromFile(const char* path)
 bool CSkeletonSprite::LoadFiles(const std::string& base, const std::string& dir)
 {
     Free();
-    std::unique_ptr<skel::Atlas> madeAtlas = skel::Atlas::createFromFile(dir + base + ".atlas", nullptr);
+    std::unique_ptr<skel::Atlas> madeAtlas = skel::Atlas::CreateFromFile(dir + base + ".atlas", nullptr);
     if (!madeAtlas) return false;
-    if (!madeAtlas->regions().empty()) {
-        const skel::AtlasRegion& r = *madeAtlas->regions().front();
+    if (!madeAtlas->Regions().empty()) {
+        const skel::AtlasRegion& r = *madeAtlas->Regions().front();
         Console_Output("First region name: %s, x: %d, y: %d\n", r.name.c_str(), r.x, r.y);
     }
-    if (!madeAtlas->pages().empty()) {
-        const skel::AtlasPage& page = *madeAtlas->pages().front();
+    if (!madeAtlas->Pages().empty()) {
+        const skel::AtlasPage& page = *madeAtlas->Pages().front();
         Console_Output("First page name: %s, size: %d, %d\n", page.name.c_str(), page.width, page.height);
     }
     auto madeReader = std::make_unique<skel::SkeletonJson>(*madeAtlas);
-    std::unique_ptr<skel::SkeletonData> madeData = madeReader->readSkeletonDataFile(dir + base + ".json");
+    std::unique_ptr<skel::SkeletonData> madeData = madeReader->ReadSkeletonDataFile(dir + base + ".json");
     const bool read = madeData != nullptr;
-    if (!read) Console_Output("Error: %s\n", madeReader->error().c_str());
+    if (!read) Console_Output("Error: %s\n", madeReader->Error().c_str());
     else if (madeData->defaultSkin) Console_Output("Default skin name: %s\n", madeData->defaultSkin->name.c_str());
     Keep(std::move(madeAtlas), std::move(madeReader), std::move(madeData));
     return read;

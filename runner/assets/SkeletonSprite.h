@@ -58,8 +58,5 @@ private:
 };
 
 // The host hooks the skeleton runtime calls (page textures from the embedded image or from files, file
-// reads); the wiring step installs them before any atlas is read.
-void Skeleton_InstallHostHooks();
-// The game's frame rate for frame timing: the frame clock's rate in the newer data format, else the room's
-// speed, else 30.
-double Skeleton_FrameRate();
+// reads); the wiring step installs them (skel::SetHostHooks) before any atlas is read.
+skel::HostHooks Skeleton_HostHooks();

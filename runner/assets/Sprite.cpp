@@ -60,6 +60,7 @@ void CSprite::Clear()
     FreeVectorData();
     delete skeleton;
     skeleton = nullptr;
+    skeletonData.reset();
     FreeOwnEntries();
     bitmaps.clear();
     FreeTextures();
@@ -136,9 +137,10 @@ bool CSprite::Load(const SpriteRecord& record)
             return true;
         }
         auto* made = new CSkeletonSprite();
-        if (made->CreateFromData(record.file + data, size_t(json), size_t(atlasText), size_t(image), pageWidth, pageHeight))
+        if (made->CreateFromData(record.file + data, size_t(json), size_t(atlasText), size_t(image), pageWidth, pageHeight)) {
             skeleton = made;
-        else
+            skeletonData = made->data; // the shape's, which an instance's pose reads
+        } else
             delete made;
         return true;
     }

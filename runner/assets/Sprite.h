@@ -1,6 +1,8 @@
 // CSprite: the animated image asset. A sprite from the data file draws its frames from texture-page entries
 // inside the loaded file; a sprite made at run time keeps each frame as a CBitmap32 with a texture and a
-// whole-texture page entry of its own. Kinds: 0 bitmap, 1 vector, 2 skeleton.
+// whole-texture page entry of its own. Kinds: 0 bitmap, 1 vector, 2 skeleton. What it is to collisions (its
+// size, origin, box, frame count, masks, a skeleton's data) is its shape, shapes/SpriteShape.h, which the
+// sprite is.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -9,15 +11,12 @@
 
 #include "runner/graphics/bitmap/Bitmap32.h"
 #include "runner/graphics/texture/TexturePage.h"
+#include "runner/shapes/SpriteShape.h"
 
 class TBitmap;
 class CSkeletonSprite;
 struct VectorData;
 struct VectorItem;
-
-enum : int32_t { SpriteKind_Bitmap = 0, SpriteKind_Vector = 1, SpriteKind_Skeleton = 2 };
-enum : int32_t { SpriteBBox_Automatic = 0, SpriteBBox_FullImage = 1, SpriteBBox_Manual = 2 };
-constexpr int32_t kSkeletonFrameCount = 2147483647;
 
 // Where a SPRT record lies and how to read it.
 struct SpriteRecord {
@@ -35,10 +34,10 @@ struct SpriteImageOptions {
     bool keepAlpha = false;
 };
 
-class CSprite {
+class CSprite : public SpriteShape {
 public:
     CSprite() = default;
-    virtual ~CSprite();
+    ~CSprite() override;
     CSprite(const CSprite&) = delete;
     CSprite& operator=(const CSprite&) = delete;
 
@@ -78,16 +77,13 @@ public:
     TBitmap* GetFrameBitmap(int32_t frame) const;
     BitmapBox GetFrameBounds(int32_t frame) const;
 
-    // Collision masks.
-    void UnpackMasks();
-    void FreeMasks();
+    // Collision masks made from the frames (SpriteMaskImages.cpp; the shape keeps and unpacks them).
     void MakePreciseMasks();
     void SetPrecise(bool precise);
     void SetCollisionMask(bool separate, int32_t bboxMode, int32_t left, int32_t top, int32_t right, int32_t bottom,
                           int32_t kind, uint32_t tolerance);
     void BuildCollisionMask(const std::vector<uint8_t>* previous, std::vector<uint8_t>* target, const CBitmap32& frame,
                             int32_t kind, uint32_t tolerance) const;
-    void LoadVectorMasks(const uint8_t* const* runs, const int32_t* runLengths, int32_t count);
     // Vector sprites (runner/assets/vector): the data block of `size` bytes (false only for a missing
     // block; a damaged one loads nothing), a ".qzs" file from the save area or the program folder, drawing.
     bool LoadVector(const uint8_t* block, size_t size, int32_t xOrigin, int32_t yOrigin);
@@ -99,22 +95,14 @@ public:
                          const int32_t* fringeColour, bool antiAlias);
     void DrawVectorTiled(int32_t frame, float x, float y, float xscale, float yscale, bool tileAcross, bool tileDown,
                          float areaLeft, float areaTop, float areaWidth, float areaHeight, uint32_t colour, float alpha);
-    // The byte mask of a frame (reduced modulo the mask count); null without masks.
-    const uint8_t* FrameMask(int32_t frame) const;
 
     bool HasBitmaps() const { return !bitmaps.empty(); }
     // Frame entries that come from the data file (or a copy sharing them), not made from own textures.
     bool SharesEntries() const { return entries && !entries->empty() && !ownEntries; }
 
-    int32_t bboxMode = SpriteBBox_Automatic;
-    int32_t bboxLeft = 0, bboxTop = 0, bboxRight = 0, bboxBottom = 0;
-    int32_t frameCount = 0;
-    int32_t width = 1, height = 1;
-    int32_t xOrigin = 0, yOrigin = 0;
     int32_t cullRadius = 0;
-    bool precise = true, masksUnpacked = false, transparent = true, smooth = false, preload = true;
+    bool transparent = true, smooth = false, preload = true;
     bool ownEntries = false;
-    std::vector<std::vector<uint8_t>> masks;        // unpacked: width x height bytes each, 1 solid
     std::vector<std::unique_ptr<CBitmap32>> bitmaps; // own frame images
     std::vector<int32_t> textures;                   // own texture per frame, -1 for none
     std::shared_ptr<std::vector<TexturePageEntry*>> entries; // one per frame, null for a frame without a page
@@ -123,10 +111,7 @@ public:
     std::vector<std::unique_ptr<TexturePageEntry>> ownEntryStore;
     CSkeletonSprite* skeleton = nullptr;
     const char* name = nullptr;                      // owned by the sprite table
-    int32_t storedMaskCount = 0;
-    const uint8_t* storedMasks = nullptr;            // packed, inside the data file
     float playbackSpeed = 30.0f;
-    int32_t kind = SpriteKind_Bitmap;
     bool vectorFromFile = false;
     VectorData* vector = nullptr;                    // owned; null for other kinds
 

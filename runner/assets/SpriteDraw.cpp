@@ -2,7 +2,7 @@
 #include "runner/assets/SpriteDraw.h"
 #include "runner/core/CoreState.h"
 
-#include "runner/assets/SkeletonForInstance.h"
+#include "runner/assets/SkeletonDrawing.h"
 #include "runner/assets/SkeletonSprite.h"
 #include "runner/assets/Sprite.h"
 #include "runner/core/Console.h"

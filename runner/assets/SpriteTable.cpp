@@ -1,8 +1,10 @@
 // The sprite table and its name map; SPRT loading and the run-time sprite back-ends.
 #include "runner/assets/SpriteTable.h"
 
-#include "runner/assets/AssetsState.h"
+#include "runner/shapes/ShapeTable.h"
+
 #include "runner/assets/AssetFiles.h"
+#include "runner/assets/AssetsState.h"
 #include "runner/assets/NameMap.h"
 #include "runner/assets/Sprite.h"
 #include "runner/core/Console.h"
@@ -30,6 +32,7 @@ int32_t NewSlot()
     g_Assets.sprites.names.push_back(std::make_unique<std::string>("__newsprite" + std::to_string(index)));
     g_Assets.sprites.sprites.push_back(std::make_unique<CSprite>());
     g_Assets.sprites.sprites.back()->name = SlotName(index);
+    Shapes_SetSprite(index, g_Assets.sprites.sprites.back().get());
     g_Assets.sprites.byName.Insert(SlotName(index), index);
     return index;
 }
@@ -47,7 +50,10 @@ void DropLastSlot()
 CSprite* SlotSprite(int32_t index)
 {
     auto& slot = g_Assets.sprites.sprites[size_t(index)];
-    if (!slot) slot = std::make_unique<CSprite>();
+    if (!slot) {
+        slot = std::make_unique<CSprite>();
+        Shapes_SetSprite(index, slot.get());
+    }
     return slot.get();
 }
 
@@ -110,6 +116,7 @@ bool Sprite_Load(const SpriteChunk& chunk)
         g_Assets.sprites.names[i] = std::make_unique<std::string>(text);
         g_Assets.sprites.byName.Insert(SlotName(int32_t(i)), int32_t(i));
         sprite->name = SlotName(int32_t(i));
+        Shapes_SetSprite(int32_t(i), sprite.get()); // the instances' collision shape
         g_Assets.sprites.sprites[i] = std::move(sprite);
     }
     return true;
@@ -141,12 +148,6 @@ void Sprite_InitTextures()
 int32_t Sprite_Count() { return int32_t(g_Assets.sprites.sprites.size()); }
 bool Sprite_Exists(int32_t index) { return InRange(index) && g_Assets.sprites.sprites[size_t(index)]; }
 CSprite* Sprite_Get(int32_t index) { return InRange(index) ? g_Assets.sprites.sprites[size_t(index)].get() : nullptr; }
-
-double Sprite_PlaybackSpeed(int32_t index)
-{
-    const CSprite* sprite = Sprite_Get(index);
-    return sprite ? double(sprite->playbackSpeed) : 0.0;
-}
 
 const char* Sprite_GetName(int32_t index)
 {

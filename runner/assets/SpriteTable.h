@@ -14,15 +14,13 @@ using SpriteChunk = AssetChunk;
 bool Sprite_Load(const SpriteChunk& chunk);
 void Sprite_FreeAll();
 void Sprite_Shutdown();
-void Sprite_ShutdownHook();
+void Sprite_ShutdownHook(); // kept uncalled: the shut-down's hook of the sprite table, which does nothing
 // Own textures and frame entries of every sprite held as bitmaps (graphics start-up).
 void Sprite_InitTextures();
 
 int32_t Sprite_Count();
 bool Sprite_Exists(int32_t index);
 CSprite* Sprite_Get(int32_t index);
-// The sprite's own playback speed, which frame-clock animation advances by; 0 for no such sprite.
-double Sprite_PlaybackSpeed(int32_t index);
 const char* Sprite_GetName(int32_t index);
 int32_t Sprite_Find(const char* name);
 

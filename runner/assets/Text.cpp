@@ -21,11 +21,11 @@ void MakeDefaultFont()
     t.debugImage = BuiltinImage_Get(BuiltinImage_DebugFont);
     const BuiltinImage* image = t.debugImage;
     if (!image || !image->rectangles || image->rectangleCount < 105) {
-        t.defaultFont = new CFontKV(); // no image: a font without glyphs
+        t.defaultFont.reset(new CFontKV()); // no image: a font without glyphs
         return;
     }
     int32_t texture = Texture_Create(256, 128, image->png, image->pngSize);
-    t.defaultFont = new CFontKV(image->rectangles, 32, 136, texture);
+    t.defaultFont.reset(new CFontKV(image->rectangles, 32, 136, texture));
 }
 
 // One layout at a time (main thread): its buffers are kept between calls.
@@ -108,11 +108,11 @@ void Text_ResetState()
     GR_SetAlpha(1.0f);
 }
 
+void FontDelete::operator()(CFontKV* font) const { delete font; }
+
 void Text_Shutdown()
 {
-    delete g_Assets.text.defaultFont;
-    g_Assets.text.defaultFont = nullptr;
-    g_Assets.text.debugImage = nullptr;
+    g_Assets.text = TextState{};
     Text_ResetState();
 }
 
@@ -120,7 +120,7 @@ CFontKV* Text_FontInUse()
 {
     if (CFontKV* font = Font_Get(g_Assets.text.currentFont)) return font;
     if (!g_Assets.text.defaultFont) MakeDefaultFont();
-    return g_Assets.text.defaultFont;
+    return g_Assets.text.defaultFont.get();
 }
 
 int32_t Text_Width(const char* text, int32_t wrapWidth)

@@ -2,15 +2,21 @@
 // drawing whole blocks of lines (plain, transformed and in four corner colours). Main thread only.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 class CFontKV;
 struct BuiltinImage;
+
+// Deletes a font where its type is whole (Text.cpp), so that the state can hold one as an owner.
+struct FontDelete {
+    void operator()(CFontKV* font) const;
+};
 
 struct TextState {
     int32_t currentFont = -1; // -1: the built-in default font
     int32_t halign = 0;       // 0 left, 1 centre, 2 right
     int32_t valign = 0;       // 0 top, 1 middle, 2 bottom
-    CFontKV* defaultFont = nullptr; // owned; made on first need, deleted by Text_Shutdown
+    std::unique_ptr<CFontKV, FontDelete> defaultFont; // made on first need, let go by Text_Shutdown
     const BuiltinImage* debugImage = nullptr; // the image the default font was made from
 };
 
@@ -21,7 +27,7 @@ void Text_SetHAlign(int32_t align);
 void Text_SetVAlign(int32_t align);
 // Game end: the default font, left and top, and the draw colour opaque black.
 void Text_ResetState();
-// Shut-down: the default font and the image it was made from forgotten, then the reset above.
+// Shut-down: the text state assigned fresh (the default font let go), then the reset above.
 void Text_Shutdown();
 // The current font when it exists, else the default font (made when missing).
 CFontKV* Text_FontInUse();

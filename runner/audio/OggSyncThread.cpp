@@ -5,6 +5,7 @@
 
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioState.h"
+#include "runner/audio/OggThreadStart.h"
 #include "runner/core/Console.h"
 
 
@@ -36,12 +37,7 @@ bool COggSyncThread::Prepare(int32_t index, int32_t count)
 bool COggSyncThread::Start(int32_t index, int32_t, int32_t count)
 {
     Prepare(index, count);
-    running_ = true;
-    try {
-        thread_ = std::thread([this] { Run(); });
-    } catch (const std::system_error& e) {
-        Console_Output("Error %d creating ogg thread\n", e.code().value());
-        running_ = false;
+    if (!Ogg_StartThread(thread_, running_, [this] { Run(); })) {
         Shutdown();
         return false;
     }

@@ -10,6 +10,7 @@
 
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioState.h"
+#include "runner/audio/OggThreadStart.h"
 #include "runner/core/Console.h"
 
 bool COggThread::Start(int32_t first, int32_t stride, int32_t count)
@@ -25,12 +26,7 @@ bool COggThread::Start(int32_t first, int32_t stride, int32_t count)
     firstSource = first;
     ClearLog();
     quit_ = false;
-    running_ = true;
-    try {
-        thread_ = std::thread([this] { Run(); });
-    } catch (const std::system_error& e) {
-        Console_Output("Error %d creating ogg thread\n", e.code().value());
-        running_ = false;
+    if (!Ogg_StartThread(thread_, running_, [this] { Run(); })) {
         channels.clear();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/MemoryManager.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/RuntimeError.h"
 
 #include <cstddef>
@@ -45,7 +46,7 @@ int32_t MissingNumber(size_t k) { return -2 - static_cast<int32_t>(k); }
     for (int32_t i = 0; i < argc; ++i) memcpy(&copied[static_cast<size_t>(i)], args[i], sizeof(ScriptValue));
     Value_Free(&result);
     ScriptValue value = Value_MakeReal(0.0);
-    if (!g_CoreUpCalls.extensionCall(number, argc, copied.data(), &value)) return CallUnknown(result, number);
+    if (!Code_CallExtension(number, argc, copied.data(), &value)) return CallUnknown(result, number);
     result = value;
     return result;
 }
@@ -204,19 +205,13 @@ bool FindNamed(const char* name, int32_t* number, const BuiltinIndex* index)
 {
     *number = -1;
     if (!name || !*name) return false;
-    if (g_CoreUpCalls.scriptFind) {
-        int32_t script = g_CoreUpCalls.scriptFind(name);
-        if (script >= 0) {
-            *number = CALLABLE_SCRIPT_BASE + script;
-            return true;
-        }
+    if (int32_t script = Names_FindScript(name); script >= 0) {
+        *number = CALLABLE_SCRIPT_BASE + script;
+        return true;
     }
-    if (g_CoreUpCalls.extensionFind) {
-        int32_t id = g_CoreUpCalls.extensionFind(name);
-        if (id >= 0) {
-            *number = CALLABLE_EXTENSION_BASE + id;
-            return true;
-        }
+    if (int32_t id = Names_FindExtensionFunction(name); id >= 0) {
+        *number = CALLABLE_EXTENSION_BASE + id;
+        return true;
     }
     if (!Code_GetGameInfo().compiled && strcmp(name, "script_execute") == 0) {
         *number = CALLABLE_SCRIPT_EXECUTE;
@@ -339,3 +334,9 @@ ScriptValue& Code_CallBuiltinGateInPlace(CInstance* self, CInstance* other, Scri
 }
 
 const char* Code_RunningBuiltinName() { return g_RunningBuiltin ? g_RunningBuiltin->name : "<unknown>"; }
+
+bool Code_CallExtension(int32_t number, int32_t argc, const ScriptValue* args, ScriptValue* result)
+{
+    return number >= CALLABLE_EXTENSION_BASE && g_CoreUpCalls.extensionCall &&
+           g_CoreUpCalls.extensionCall(number, argc, args, result);
+}

@@ -66,9 +66,12 @@ void Code_Function_Replace(const char* name, BuiltinFunction function);
 constexpr int32_t CALLABLE_SCRIPT_BASE = 100000;
 constexpr int32_t CALLABLE_SCRIPT_EXECUTE = 499999; // interpreted games only
 constexpr int32_t CALLABLE_EXTENSION_BASE = 500000; // extension functions: 500,000 + id
+// Calls the extension function of a callable number from CALLABLE_EXTENSION_BASE up (the interpreter's as
+// the gate's); false when the number routes nowhere.
+bool Code_CallExtension(int32_t number, int32_t argc, const ScriptValue* args, ScriptValue* result);
 
-// The number a name calls: a script (100,000 + index; g_CoreUpCalls.scriptFind asks the table), an
-// extension function (500,000 + id; g_CoreUpCalls.extensionFind), in an interpreted game "script_execute"
+// The number a name calls: a script (100,000 + index), an extension function (500,000 + id; both by the
+// names their tables gave the core, NameRegistry.h), in an interpreted game "script_execute"
 // (499,999), else the first built-in of that exact name; -1 and false when nothing has the name. A number
 // from 500,000 up given to Code_CallBuiltin calls the extension function.
 bool Code_Function_Find(const char* name, int32_t* number);

@@ -15,16 +15,7 @@ void JS_ReportTestFailure(ScriptValue&, CInstance*, CInstance*, int argc, Script
 
 void JS_Hook_TypeOf(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue* args)
 {
-    const char* name = "undefined";
-    switch (argc > 0 ? args[0].Kind() : VALUE_UNDEFINED) {
-    case VALUE_REAL: case VALUE_INT32: case VALUE_INT64: name = "number"; break;
-    case VALUE_STRING: name = "string"; break;
-    case VALUE_UNDEFINED: case VALUE_UNSET: name = "undefined"; break;
-    case VALUE_OBJECT: case VALUE_NULL: name = "object"; break; // callable objects come with the object model
-    case VALUE_BOOL: name = "boolean"; break;
-    default: name = "[[unknown]]"; break;
-    }
-    Value_SetString(&result, name);
+    Value_SetString(&result, JS_TypeOfName(argc > 0 ? &args[0] : nullptr));
 }
 
 // The argument is a bit copy whose references belong to the caller: only the copy is cleared, so the
@@ -86,3 +77,15 @@ const BuiltinRegistration kHooks[] = {
 }
 
 void JS_RegisterHooks() { Code_Function_AddTable(kHooks); }
+
+const char* JS_TypeOfName(const ScriptValue* value)
+{
+    switch (value ? value->Kind() : VALUE_UNDEFINED) {
+    case VALUE_REAL: case VALUE_INT32: case VALUE_INT64: return "number";
+    case VALUE_STRING: return "string";
+    case VALUE_UNDEFINED: case VALUE_UNSET: return "undefined";
+    case VALUE_OBJECT: case VALUE_NULL: return "object";
+    case VALUE_BOOL: return "boolean";
+    default: return "[[unknown]]";
+    }
+}

@@ -3,4 +3,9 @@
 // replaces them (Code_Function_Replace).
 #pragma once
 
+struct ScriptValue;
+
 void JS_RegisterHooks();
+// The typeof name of a value (null: none given): "number", "string", "undefined", "object" (an object too:
+// the object model tells its functions apart), "boolean", "[[unknown]]".
+const char* JS_TypeOfName(const ScriptValue* value);

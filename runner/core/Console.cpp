@@ -42,8 +42,6 @@ void TConsole::Output(const char* format, ...)
     va_end(args);
 }
 
-void Console_OutputV(const char* format, va_list args) { g_Process.debugConsole.OutputV(format, args); }
-
 void Console_Output(const char* format, ...)
 {
     va_list args;

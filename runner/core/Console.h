@@ -12,7 +12,6 @@ public:
     bool Query() override { return true; }
     void Output(const char* format, ...) override __attribute__((format(printf, 2, 3)));
     void OutputV(const char* format, va_list args);
-    int IsDebug() const { return debug_; }
 
 private:
     int debug_; // 1: the debug console ("-debugoutput"); 0: the output console ("-output")
@@ -25,7 +24,6 @@ constexpr int kConsoleLineLimit = 4096;
 
 // printf-style line on the debug console; text is written as given (callers add their own line ends).
 void Console_Output(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void Console_OutputV(const char* format, va_list args);
 // printf-style line on the output console.
 void Console_GameOutput(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -8,11 +8,14 @@
 // BuiltinRegistry.cpp), where the running code is (`execution`, ErrorReport.h), the error flags
 // (`runtimeErrors`, RuntimeError.h), the actions' relative flag (`argumentRelative`), the error display
 // (`errorDisplay`: an error that ended the last game neither silences nor names this game's errors), the
-// random generator (`random`, Random.cpp: seed 0) and the running game's facts with the game clock (`game`).
+// random generator (`random`, Random.cpp: seed 0), the running game's facts with the game clock (`game`) and
+// the names the tables above give the core (`names`, NameRegistry.h).
 //
 // The record's fields set by others, each set again after the reset in every pass:
 // - The data file's general-information loader (gamefile/GeneralInfo.cpp): the running game's facts (`game`,
 //   RunningGame.h), which the data file's row also publishes from the fresh general information.
+// - The tables above, as they change (`names`): the object table and the timelines (instance, emptied with
+//   them by its resets), the script table (instance) and the extension packages (services).
 // - The shell and the data file for every pass: `pendingRoom` and `codeExecutionEnabled` (the shell's row puts them back as
 //   well, then the command line, "-oldexec"), `constantsNoDllCalls` and the message boxes' game name
 //   (`gameName`, every start-up), `optionConstants` (the options chunk's defaults) and the error display's
@@ -29,16 +32,16 @@
 //   link's listener, which the wiring step sets; the call gate's copy of whether the memory log is open; the
 //   profiler), and apart from it, constant-initialised so that they hold whatever order the files' objects
 //   are made and destroyed in: the memory manager's lock and total (MemoryManager.cpp), the pools' state and
-//   the memory log's (MemoryPools.cpp, MemoryLog.cpp), the failed allocation's handler (FailedAllocation.cpp)
-//   and the clock's (Timing.cpp; the main loop sets its sleep margin from each pass's options); the main
-//   thread's mark (ThreadMark.cpp), and the text writer's visit
-//   counter (ValueText.cpp) and the event epoch (`g_EventEpoch`, EventEpoch.h), which only grow: an array's
+//   the memory log's (MemoryPools.cpp, MemoryLog.cpp), the quit signal's mark (QuitSignal.cpp: set in signal
+//   context), the out-of-memory end's mark that it has begun (FailedAllocation.cpp) and the clock's
+//   (Timing.cpp; the main loop sets its sleep margin from each pass's options); the main thread's mark
+//   (ThreadMark.cpp), and the text writer's visit counter (ValueText.cpp) and the event epoch (`g_EventEpoch`, EventEpoch.h), which only grow: an array's
 //   mark of an older walk, or a range's epoch of an older write, must never look current.
 // - Held only while a call runs, so never left to a next pass: the running built-in
 //   (`g_RunningBuiltin`), the call stack's frames (`g_StackTraceHead`), and the failed indexed access
 //   (`g_ArrayOutOfRange`, cleared before every access that reads it).
-// - Test seams: the consoles' listener (Console.h), the process-exit hook (ProcessExit.h) and the clock's
-//   and the wait's (Timing.h).
+// - Test seams: the consoles' listener (Console.h), the process-exit hook (ProcessExit.h), the clock's
+//   and the wait's (Timing.h) and the message pump's (MessagePump.h).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -49,6 +52,7 @@
 #include "runner/core/Constants.h"
 #include "runner/core/EventEpoch.h"
 #include "runner/core/HeldValue.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/OwnedPtr.h"
 #include "runner/core/OwnedText.h"
 #include "runner/core/Random.h"
@@ -160,6 +164,8 @@ struct CoreState {
     RandomState random = Random_MakeSeeded(0);
     // The running game's facts (RunningGame.h): the general information's switches and the game clock.
     RunningGame game;
+    // The names the tables above give the core as they change (NameRegistry.h).
+    NameRegistry names;
 };
 extern CoreState g_Core;
 

@@ -1,6 +1,7 @@
-// The script core's one up-call table: what the core needs of the libraries above it (the script table for
-// the callable names, event and object names, the window's dialogs, the message pump). The wiring step fills it once
-// per pass; tests fill the fields their fixture needs. A null field finds nothing or does nothing.
+// The script core's one up-call table: what the core asks the libraries above it to do (the error display's
+// dialogs and boxes, bytecode runs, extension calls, objects' primitive values, the end of a pass before the
+// process leaves). The names it shows and finds are data the tables above give it (NameRegistry.h). The wiring
+// step fills it once per pass; tests fill the fields their fixture needs. A null field does nothing.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,13 +9,6 @@
 class CCode;
 class CInstance;
 struct ScriptValue;
-
-// Names the runtime-error report shows; absent ones read "<undefined>".
-struct ErrorNameLookups {
-    std::string (*eventDisplayName)(int32_t eventType, int32_t eventNumber) = nullptr;
-    const char* (*objectName)(int32_t objectIndex) = nullptr;
-    const char* (*timelineName)(int32_t timelineIndex) = nullptr;
-};
 
 // Platform parts of the error display.
 struct ErrorDisplayHooks {
@@ -28,17 +22,11 @@ struct ErrorDisplayHooks {
 };
 
 struct CoreUpCalls {
-    // The callable names: a script's index by exact name (instance), -1 for none.
-    int32_t (*scriptFind)(const char* name) = nullptr;
-    ErrorNameLookups errorNames;
     ErrorDisplayHooks errorDisplay;
-    // The message pump the end of a frame wait spins through.
-    void (*pumpMessages)() = nullptr;
     // The interpreter (vm) runs a code object that has a code buffer.
     void (*runBytecode)(CCode* code, CInstance* self, CInstance* other, ScriptValue* result) = nullptr;
-    // Extension functions (services/extensions): a name's id (-1 for none), and the call of a callable
-    // number from CALLABLE_EXTENSION_BASE up (false when the number routes nowhere).
-    int32_t (*extensionFind)(const char* name) = nullptr;
+    // Extension functions (services/extensions): the call of a callable number from CALLABLE_EXTENSION_BASE
+    // up (false when the number routes nowhere); Code_CallExtension is every caller's way to it.
     bool (*extensionCall)(int32_t number, int32_t argc, const ScriptValue* args, ScriptValue* result) = nullptr;
     // The script object model (scriptobj): an object's primitive value with a number preference, as a status
     // of TextToNumber.h. Null: objects have no primitive value.

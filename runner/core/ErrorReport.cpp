@@ -3,6 +3,8 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/EventNames.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/GameState.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/StackTrace.h"
@@ -33,7 +35,6 @@ std::string Error_BuildReport(const char* message, bool fatal)
     if (!message) message = "";
     const char* prefix = fatal ? "FATAL " : "";
     const ExecutionContext& ctx = g_Core.execution;
-    const ErrorNameLookups& names = g_CoreUpCalls.errorNames;
     int32_t action = ActionNumberFromName(ctx.codeName, ctx.actionNumber + 1);
 
     TErrStreamConsole stack;
@@ -52,15 +53,13 @@ std::string Error_BuildReport(const char* message, bool fatal)
                                          : "FATAL ERROR in Vertex Shader compilation\n\nShaderName: ",
                       ctx.shaderName ? ctx.shaderName : "", message);
     } else if (ctx.eventType == EVENT_TYPE_TIMELINE) {
-        const char* timeline = names.timelineName ? names.timelineName(ctx.objectIndex) : nullptr;
+        const char* timeline = Names_Timeline(ctx.objectIndex);
         report.Output("%sERROR in\naction number %d\nat time step%d\nof time line %s:\n\n\n%s\n", prefix, action,
                       ctx.eventNumber.Get(), timeline ? timeline : "<undefined>", message);
     } else {
-        std::string event = names.eventDisplayName ? names.eventDisplayName(ctx.eventType, ctx.eventNumber)
-                                                     : std::string("<undefined>");
-        const char* object = names.objectName ? names.objectName(ctx.objectIndex) : nullptr;
+        const char* object = Names_Object(ctx.objectIndex);
         report.Output("%sERROR in\naction number %d\nof %s\nfor object %s:\n\n\n%s\n", prefix, action,
-                      event.c_str(), object ? object : "<undefined>", message);
+                      Event_Name(ctx.eventType, ctx.eventNumber), object ? object : "<undefined>", message);
     }
     if (ctx.codeName) report.Output("at %s\n", ctx.codeName.Get());
     report.Output("%s", kHashLine.c_str());
@@ -141,6 +140,20 @@ int Error_MessageBox(const char* text)
     if (!g_Process.headless && hooks.messageBox) return hooks.messageBox(text, g_Core.gameName.c_str());
     Console_Output("%s\n", text ? text : "");
     return 1;
+}
+
+void Error_Say(const char* text)
+{
+    Console_Output("%s\n", text ? text : "");
+    if (!g_Process.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text);
+}
+
+bool Error_ShowBox(const char* text, const char* caption)
+{
+    const ErrorDisplayHooks& hooks = g_CoreUpCalls.errorDisplay;
+    if (!hooks.messageBox) return false;
+    hooks.messageBox(text ? text : "", caption ? caption : "");
+    return true;
 }
 
 bool Error_Question(const char* text, bool unasked)

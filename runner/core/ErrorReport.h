@@ -31,6 +31,11 @@ void Error_CreateForm();
 
 // A topmost OK box with the game's name as caption; head-less runs only log the text.
 int Error_MessageBox(const char* text);
+// The text on the console, and in the box above when one can be shown (not head-less, a box to show it in).
+void Error_Say(const char* text);
+// A topmost OK box with the caption, through the display's box (which answers at once head-less); false when
+// there is none. Nothing else is done first (for the ends that cannot wait: a stack overflow, memory run out).
+bool Error_ShowBox(const char* text, const char* caption);
 // A topmost Yes/No box with the game's name as caption; true for Yes. Head-less runs (and runs without a
 // window's dialogs) log the text and answer `unasked`.
 bool Error_Question(const char* text, bool unasked);

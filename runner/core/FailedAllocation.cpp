@@ -1,25 +1,31 @@
-// The handler of failed allocations, and the global operator new that hands it the requested size.
+// The end of a run out of memory, and the global operator new that hands it the requested size.
 #include "runner/core/FailedAllocation.h"
 
+#include "runner/core/ErrorReport.h"
+#include "runner/core/ProcessExit.h"
+#include "runner/core/ProcessState.h"
+
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
-namespace {
-// kept: the process's handler, installed once at process start (any thread may allocate). Apart from
-// g_Process: the global operator new reads it from the first allocation to the last, so it is a constinit
-// atomic of its own.
-constinit std::atomic<FailedAllocationHandler> g_handler{nullptr};
-}
-
-void Memory_SetFailedAllocationHandler(FailedAllocationHandler handler) { g_handler.store(handler); }
-
-FailedAllocationHandler Memory_FailedAllocationHandler() { return g_handler.load(); }
-
-void Memory_AllocationFailed(size_t requestedSize)
+void OutOfMemory(long long requestedSize)
 {
-    if (FailedAllocationHandler handler = g_handler.load()) handler(requestedSize);
+    static std::atomic<bool> s_ending{false}; // kept: the process is ending out of memory
+    if (s_ending.exchange(true)) std::_Exit(255);
+    if (!g_Process.headless && !g_Process.options.headless) Error_ShowBox("Out of Memory!", "Fatal Memory Error");
+    // Written from the stack: standard output's own buffer may not exist yet, and could not be made now.
+    char line[64];
+    int length = snprintf(line, sizeof line, "Out of Memory allocating %lld bytes\n", requestedSize);
+    fflush(stdout);
+    if (length > 0 && write(STDOUT_FILENO, line, size_t(length)) < 0) { /* nowhere left to say it */ }
+    Process_Exit(-1);
 }
+
+void Memory_AllocationFailed(size_t requestedSize) { OutOfMemory(static_cast<long long>(requestedSize)); }
 
 // The sanitizers' allocator keeps its own operator new (and reports a failed allocation itself).
 #if defined(__has_feature)
@@ -37,13 +43,8 @@ void Memory_AllocationFailed(size_t requestedSize)
 void* operator new(std::size_t size)
 {
     if (size == 0) size = 1;
-    for (;;) {
-        if (void* block = std::malloc(size)) return block;
-        Memory_AllocationFailed(size);
-        std::new_handler handler = std::get_new_handler();
-        if (!handler) throw std::bad_alloc();
-        handler();
-    }
+    if (void* block = std::malloc(size)) return block;
+    Memory_AllocationFailed(size);
 }
 
 void* operator new(std::size_t size, std::align_val_t alignment)
@@ -52,12 +53,7 @@ void* operator new(std::size_t size, std::align_val_t alignment)
     if (align < sizeof(void*)) align = sizeof(void*);
     std::size_t rounded = size == 0 ? align : (size + align - 1) / align * align;
     if (rounded < size) throw std::bad_alloc(); // the rounding overflowed
-    for (;;) {
-        if (void* block = std::aligned_alloc(align, rounded)) return block;
-        Memory_AllocationFailed(size);
-        std::new_handler handler = std::get_new_handler();
-        if (!handler) throw std::bad_alloc();
-        handler();
-    }
+    if (void* block = std::aligned_alloc(align, rounded)) return block;
+    Memory_AllocationFailed(size);
 }
 #endif

@@ -128,14 +128,11 @@ void* AllocLocked(size_t size, bool clear)
         if (block && clear) std::memset(block, 0, blockSize);
     }
     if (!block) {
-        // A failed block goes to the process's handler (installed by the shell, it ends the run).
+        // A failed block ends the run (FailedAllocation.h).
         auto* raw = size > UINT32_MAX - sizeof(HeapHeader)
                         ? nullptr
                         : static_cast<unsigned char*>(std::malloc(size + sizeof(HeapHeader)));
-        if (!raw) {
-            Memory_AllocationFailed(size);
-            return nullptr;
-        }
+        if (!raw) Memory_AllocationFailed(size);
         HeapHeader h{static_cast<uint32_t>(size), kGuard1, kGuard2, 0};
         std::memcpy(raw, &h, sizeof h);
         g_heapTotal += size;

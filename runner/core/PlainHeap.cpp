@@ -1,8 +1,7 @@
 // The C heap's allocation functions of the whole process (ours, the C library's own and every library's,
-// the decoders' among them): the C library's allocator, with a failed request handed to the handler of
-// failed allocations (FailedAllocation.h), so that running out of memory ends the run as object allocation
-// does instead of reading as a null block (a parse error, a missing texture) further on. Without a handler
-// a failure returns null as before. The sanitizers' allocator replaces these functions itself.
+// the decoders' among them): the C library's allocator, with a failed request ending the run as a failed
+// object allocation does (FailedAllocation.h), instead of reading as a null block (a parse error, a missing
+// texture) further on. The sanitizers' allocator replaces these functions itself.
 #include "runner/core/FailedAllocation.h"
 
 #include <cerrno>
@@ -31,13 +30,8 @@ void __libc_free(void* block) noexcept;
 }
 
 namespace {
-// A failed request: the handler ends the run; without one the caller gets null with errno ENOMEM.
-void* Failed(size_t size)
-{
-    Memory_AllocationFailed(size);
-    errno = ENOMEM;
-    return nullptr;
-}
+// A failed request ends the run.
+[[noreturn]] void* Failed(size_t size) { Memory_AllocationFailed(size); }
 
 bool PowerOfTwo(size_t n) { return n != 0 && (n & (n - 1)) == 0; }
 } // namespace

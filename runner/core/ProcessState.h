@@ -50,6 +50,9 @@ inline bool Process_TestTrigger(const char* word)
            ("," + g_Process.testTriggers + ",").find(std::string(",") + word + ",") != std::string::npos;
 }
 
+// The restarted state as a game reads it: 0 during the first pass of the process, 1 in every later pass.
+inline int Runner_Restarted() { return g_Process.run.firstPass ? 0 : 1; }
+
 // DLL calls are allowed unless "-steam" or the general information's flag forbids them, or the game was
 // started by another game that waits for its return.
 inline bool Runner_DllCallsAllowed() { return !g_Process.options.noDllBuiltins && !g_Process.returnToCallerGame; }

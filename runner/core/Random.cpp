@@ -9,8 +9,6 @@ int32_t Random_SetSeed(int32_t seed)
     return seed;
 }
 
-void Random_Reset() { g_Core.random = Random_MakeSeeded(0); }
-
 int32_t Random_GetSeed() { return g_Core.random.seed; }
 
 void Random_UseOldVersion(bool old) { g_Core.random.mask = old ? kRandomMaskOld : kRandomMaskNew; }

@@ -39,8 +39,6 @@ constexpr RandomState Random_MakeSeeded(int32_t seed)
 
 // Fills the state from the seed and keeps the seed; returns the seed.
 int32_t  Random_SetSeed(int32_t seed);
-// Seed 0 and the current tempering mask: the state at start.
-void     Random_Reset();
 // The last seed given.
 int32_t  Random_GetSeed();
 // True selects the old tempering mask 0xDA442D20, false the current 0xDA442D24; the state is kept.

@@ -1,8 +1,10 @@
 // Script arrays: two-dimensional, reference-counted and copied on write by any value but their owner.
 #include "runner/core/ScriptValue.h"
 
+#include "runner/core/MemoryLog.h"
 #include "runner/core/RuntimeError.h"
 
+#include <cstdint>
 #include <cstring>
 
 static void RecordOutOfRange(const RefArray* array, int32_t row, int32_t column)
@@ -65,22 +67,56 @@ static bool MakeWritable(ScriptValue* value, bool replaceNullHolder)
     return array != nullptr;
 }
 
-// Grows the array to hold [row, column]; both must be non-negative.
+// The size a block grows to for `needed` entries when it holds `held`: twice as much,
+// so that a fill one entry past the end at a time copies each entry a few times in all, not once a store.
+// While the memory log records, each growth asks for just what it makes, as the log's reader sees it.
+static size_t GrownCapacity(size_t held, size_t needed, size_t most)
+{
+    if (MemoryLog_Active()) return needed;
+    size_t grown = held * 2;
+    if (grown < 4) grown = 4;
+    if (grown > most) grown = most;
+    return grown > needed ? grown : needed;
+}
+
+// Grows the array to hold [row, column]; both must be non-negative. What the rows and the row read (their
+// counts, new entries empty or real 0) is only ever the asked size; the blocks may hold more.
 static bool Grow(RefArray* array, int32_t row, int32_t column)
 {
     if (row >= array->rowCount) {
-        void* rows = Code_Realloc(array->rows, sizeof(RefArrayRow) * (static_cast<size_t>(row) + 1), __LINE__);
-        if (!rows) return false;
-        array->rows = static_cast<RefArrayRow*>(rows);
-        memset(array->rows + array->rowCount, 0, sizeof(RefArrayRow) * (row + 1 - array->rowCount));
+        size_t held = static_cast<size_t>(array->rowCapacity > array->rowCount ? array->rowCapacity : array->rowCount);
+        size_t needed = static_cast<size_t>(row) + 1;
+        if (needed > held) {
+            size_t grown = GrownCapacity(held, needed, size_t(INT32_MAX) / sizeof(RefArrayRow));
+            void* rows = Code_Realloc(array->rows, sizeof(RefArrayRow) * grown, __LINE__);
+            if (!rows) return false;
+            array->rows = static_cast<RefArrayRow*>(rows);
+            array->rowCapacity = static_cast<int32_t>(grown);
+        }
+        memset(array->rows + array->rowCount, 0, sizeof(RefArrayRow) * (needed - array->rowCount));
         array->rowCount = row + 1;
     }
     RefArrayRow& r = array->rows[row];
     if (column >= r.length) {
-        void* items = Code_Realloc(r.items, sizeof(ScriptValue) * (static_cast<size_t>(column) + 1), __LINE__);
-        if (!items) return false;
-        r.items = static_cast<ScriptValue*>(items);
-        memset(r.items + r.length, 0, sizeof(ScriptValue) * (column + 1 - r.length)); // new items read as real 0
+        size_t held = static_cast<size_t>(r.capacity > r.length ? r.capacity : r.length);
+        size_t needed = static_cast<size_t>(column) + 1;
+        if (needed > held) {
+            // A row's columns stop below the row stride: an index past it is a later row.
+            size_t grown = GrownCapacity(held, needed, ARRAY_ROW_STRIDE);
+            const uintptr_t before = reinterpret_cast<uintptr_t>(r.items);
+            void* items = Code_Realloc(r.items, sizeof(ScriptValue) * grown, __LINE__);
+            if (!items) return false;
+            r.items = static_cast<ScriptValue*>(items);
+            r.capacity = static_cast<int32_t>(grown);
+            // Arrays the row's items own stay owned by their items, which have just moved.
+            if (reinterpret_cast<uintptr_t>(items) != before)
+                for (int32_t i = 0; i < r.length; ++i) {
+                    RefArray* inner = r.items[i].Kind() == VALUE_ARRAY ? r.items[i].arr : nullptr;
+                    if (inner && reinterpret_cast<uintptr_t>(inner->owner) == before + sizeof(ScriptValue) * size_t(i))
+                        inner->owner = &r.items[i];
+                }
+        }
+        memset(r.items + r.length, 0, sizeof(ScriptValue) * (needed - r.length)); // new items read as real 0
         r.length = column + 1;
     }
     return true;

@@ -70,13 +70,19 @@ struct RefString {
     int32_t length;
 };
 
+// What scripts see of a row is its length; its item block may hold more (`capacity` items, which only the
+// growth of RefArray.cpp sets: 0 means the block holds just the length). The field fills the padding
+// before the pointer, so the record keeps its size.
 struct RefArrayRow {
     int32_t length;
+    int32_t capacity;
     ScriptValue* items;
 };
 
+// `rowCapacity` likewise: the row records the rows block holds (0: just the row count), in the padding.
 struct RefArray {
     int32_t refCount;
+    int32_t rowCapacity;
     RefArrayRow* rows;
     ScriptValue* owner;
     int32_t visitMark;
@@ -156,11 +162,13 @@ void RefString_InitBuffer(RefString* holder, int32_t n);
 RefString* RefString_Create(const char* text);
 RefString* RefString_CreateBuffer(int32_t n);
 void RefString_Release(RefString* holder);
+// kept uncalled: as RefString_Release with null taken; callers test for null themselves.
 RefString* RefString_ReleaseChecked(RefString* holder);
 void Value_SetString(ScriptValue* value, const char* text);
 void Value_InitString(ScriptValue* value, const char* text);
 const char* Value_GetStringText(const ScriptValue* value);
 // Makes the value a string holding a copy of the holder's text through a holder of its own.
+// kept uncalled: the caption getters hold their texts as held values now.
 void Value_SetStringFromHolder(ScriptValue* value, const RefString* holder);
 
 char* String_Duplicate(const char* text);

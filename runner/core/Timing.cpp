@@ -1,7 +1,7 @@
 // Timing: the microsecond clock and the precise sleep that paces frames while keeping the window responsive.
 #include "runner/core/Timing.h"
 
-#include "runner/core/CoreUpCalls.h"
+#include "runner/core/MessagePump.h"
 
 #include <atomic>
 #include <chrono>
@@ -72,7 +72,7 @@ int64_t Timing_Sleep(int64_t micros)
     int64_t deadline = start + micros;
     int64_t now;
     for (;;) {
-        if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
+        Runner_PumpMessages();
         now = Timing_Now();
         if (now >= deadline || now < start) break;
         if (!g_timing.clock && deadline - now > kSpinTail) NapUntil(deadline - kSpinTail);

@@ -7,7 +7,7 @@ void    Timing_Init();
 // Microseconds since Timing_Init; any thread may read it.
 int64_t Timing_Now();
 // Waits the request (cut to 3 s; 0 or less returns 0 at once): a plain sleep for all but the sleep margin,
-// then the margin, pumping window messages (g_CoreUpCalls.pumpMessages) and waiting in the kernel until
+// then the margin, pumping window messages (Runner_PumpMessages, MessagePump.h) and waiting in the kernel until
 // half a millisecond before the deadline, which is spun. Returns the low 32 bits of the last clock reading.
 int64_t Timing_Sleep(int64_t micros);
 // Timing_Sleep under the name the main loop and the graphics code use.

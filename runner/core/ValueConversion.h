@@ -24,7 +24,6 @@ inline int32_t Real_ClampToInt32(double d)
     if (d <= -2147483648.0) return INT32_MIN;
     return static_cast<int32_t>(d);
 }
-inline bool Real_IsFinite(double d) { return std::isfinite(d); }
 
 // Each conversion reports a kind it cannot take ("REAL argument incorrect type %d", "... is unset" and the
 // I32, I64 and PTR forms) and then answers 0. An array converts its element [0, 0], which it makes and

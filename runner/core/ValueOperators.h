@@ -30,10 +30,11 @@ ScriptValue* Value_ValuePlusFloat(ScriptValue* result, const ScriptValue* left, 
 ScriptValue* Value_ValueMinusInt(ScriptValue* result, const ScriptValue* left, int32_t constant);
 ScriptValue* Value_ValueMinusReal(ScriptValue* result, const ScriptValue* left, double constant);
 ScriptValue* Value_ValueTimesInt(ScriptValue* result, const ScriptValue* left, int32_t constant);
-ScriptValue* Value_ValueTimesReal(ScriptValue* result, const ScriptValue* left, double constant);
+ScriptValue* Value_ValueTimesReal(ScriptValue* result, const ScriptValue* left, double constant); // kept uncalled: as above
 ScriptValue* Value_ValueDividedByReal(ScriptValue* result, const ScriptValue* left, double constant);
 
-// Constant and value: always a real, the constant op the value converted to a real.
+// Constant and value: always a real, the constant op the value converted to a real. (kept uncalled: the
+// full set of the forms compiled code may call, though this game's code needs only some of them.)
 ScriptValue* Value_IntPlusValue(ScriptValue* result, int32_t constant, ScriptValue* right);
 ScriptValue* Value_RealPlusValue(ScriptValue* result, double constant, ScriptValue* right);
 ScriptValue* Value_FloatPlusValue(ScriptValue* result, float constant, ScriptValue* right);

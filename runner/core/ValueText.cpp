@@ -65,9 +65,6 @@ void AppendObject(TextBuffer* buffer, ScriptValue* value)
 }
 }
 
-int32_t ValueText_CurrentPass() { return g_visit.outerPass; }
-int32_t ValueText_Counter() { return g_visit.counter; }
-
 void TextBuffer_Append(TextBuffer* buffer, const char* text)
 {
     if (!text) return;

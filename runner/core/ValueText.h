@@ -23,12 +23,6 @@ void TextBuffer_Free(TextBuffer* buffer);
 // toString. An unset value is a runtime error and appends nothing.
 void Value_ToText(TextBuffer* buffer, ScriptValue* value);
 
-// The pass number of the outermost text conversion now running (0 when none runs); objects compare their
-// visit mark with it as arrays do.
-int32_t ValueText_CurrentPass();
-// The visit counter, which every conversion (nested ones too) increments: the value a visited holder takes.
-int32_t ValueText_Counter();
-
 // A growable byte string; always terminated after an append. Zero-filled is empty.
 struct JS_StringBuilder {
     char* buffer;

@@ -7,6 +7,7 @@
 #include "runner/dialogs/DialogForm.h"
 #include "runner/dialogs/DialogWindow.h"
 #include "runner/dialogs/Dialogs.h"
+#include "runner/core/QuitSignal.h"
 #include "runner/dialogs/DialogUpCalls.h"
 #include "platform/filedialog/FileDialog.h"
 #include "platform/window/Window.h"
@@ -101,7 +102,7 @@ bool DialogFile(bool save, const char* filter, const char* name, const char* fol
     request.folder = folder ? folder : "";
     request.title = title ? title : "";
     request.limit = size;
-    request.ending = [] { return g_Window.quitRequested || (g_DialogUpCalls.ending && g_DialogUpCalls.ending()); };
+    request.ending = [] { return g_Window.quitRequested || Runner_Ending(); };
     request.otherEvent = [](const SDL_Event& event) {
         if (event.type == SDL_QUIT) g_Window.quitRequested = true;
         else if (event.type == SDL_WINDOWEVENT) Window_Proc(event);

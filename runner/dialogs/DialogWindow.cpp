@@ -12,6 +12,8 @@
 #include "runner/graphics/VertexBatch.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/graphics/transform/ViewTransform.h"
+#include "runner/core/ProcessState.h"
+#include "runner/core/QuitSignal.h"
 #include "runner/dialogs/DialogUpCalls.h"
 
 namespace {
@@ -123,7 +125,7 @@ bool DialogWindow_Run(DialogForm& form)
     SDL_StartTextInput();
     while (form.outcome == DialogOutcome::Open) {
         // A quit signal cancels the panel; the game then ends at its next message pump.
-        if (g_DialogUpCalls.ending && g_DialogUpCalls.ending()) {
+        if (Runner_Ending()) {
             form.outcome = DialogOutcome::Cancel;
             break;
         }

@@ -181,6 +181,16 @@ MapEntry* CDS_Map::FindLast() const
 
 MapEntry* CDS_Map::FindNext(const ScriptValue* key) const
 {
+    // A text compares equal only to the same text, which hashes alike: its first match in the walk's order
+    // is the first in its bucket's chain, and the entry after it follows in the chain or in the next bucket
+    // used. That is the walk's answer without the walk (a whole map walked key by key stays linear).
+    if (table_ && key->Kind() == VALUE_STRING && key->str) {
+        HashNode* node = FindNode(key, DS_HashKey(key));
+        if (!node) return nullptr;
+        if (node->next) return node->next->entry;
+        int32_t b = NextUsedBucket(static_cast<int32_t>(node->hash & static_cast<uint32_t>(table_->mask)) + 1);
+        return b <= table_->mask ? table_->buckets[b].first->entry : nullptr;
+    }
     MapEntry* found = nullptr;
     bool matched = false;
     ForEach([&](MapEntry* e) {

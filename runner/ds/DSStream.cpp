@@ -1,18 +1,10 @@
 // Byte stream of the data-structure text form.
 #include "runner/ds/DSStream.h"
 
+#include "runner/core/HexText.h"
+
 #include <algorithm>
 #include <cstring>
-
-namespace {
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-} // namespace
 
 void DSStream::Put(const void* data, size_t n)
 {
@@ -91,26 +83,15 @@ bool DSStream::ReadString(std::string* out)
 
 std::string DSStream::ConvertToHex() const
 {
-    static const char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    text.reserve(pos_ * 2);
-    for (size_t i = 0; i < pos_; ++i) {
-        text.push_back(kDigits[bytes_[i] >> 4]);
-        text.push_back(kDigits[bytes_[i] & 15]);
-    }
+    std::string text(pos_ * 2, '\0');
+    Hex_Encode(bytes_.data(), pos_, text.data());
     return text;
 }
 
 void DSStream::ConvertFromHex(const char* text)
 {
     if (!text || !*text) return;
-    size_t pairs = 0, length = strlen(text);
-    for (size_t i = 0; i + 1 < length; i += 2)
-        if (HexDigit(text[i]) >= 0 && HexDigit(text[i + 1]) >= 0) ++pairs;
-    bytes_.assign(pairs, 0);
-    for (size_t i = 0; i < pairs; ++i) {
-        int hi = HexDigit(text[2 * i]), lo = HexDigit(text[2 * i + 1]);
-        bytes_[i] = static_cast<uint8_t>(((hi < 0 ? 0 : hi) << 4) | (lo < 0 ? 0 : lo));
-    }
+    bytes_.assign(Hex_PairCount(text), 0);
+    Hex_DecodePairs(text, bytes_.size(), bytes_.data());
     pos_ = 0;
 }

@@ -54,6 +54,7 @@ void ParticleSystem_SetAutomaticUpdate(int32_t system, bool on);
 void ParticleSystem_SetAutomaticDraw(int32_t system, bool on);
 void ParticleSystem_ClearParticles(int32_t system);
 int32_t ParticleSystem_ParticleCount(int32_t system);
+// kept uncalled: the pass reset's fresh record deletes every system now.
 void ParticleSystem_DeleteAll();
 
 // Emitters.

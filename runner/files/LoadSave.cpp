@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "runner/core/Console.h"
-#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/files/FileNames.h"
@@ -196,8 +195,7 @@ void LoadSave_SayNotSaved(const std::string& what, int error, bool folder, bool 
     g_Files.unsavedTold.push_back(subject);
     std::string text = "Could not save " + subject + ": " + strerror(error != 0 ? error : EIO) +
                        (folder ? ". The files saved there before are kept." : ". The old file, if any, is kept.");
-    Console_Output("%s\n", text.c_str());
-    if (!g_Process.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
+    Error_Say(text.c_str());
 }
 
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)

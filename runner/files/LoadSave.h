@@ -37,7 +37,7 @@ bool LoadSave_ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes
 // The save-area or program-folder file whole into a vector; false when there is none.
 bool LoadSave_ReadSaveBytes(const char* name, std::vector<uint8_t>* bytes);
 bool LoadSave_ReadBundleBytes(const char* name, std::vector<uint8_t>* bytes);
-// Options hook after "options.ini" is read: nothing to do on this platform.
+// kept uncalled: the file layer's hook after "options.ini" is read, empty on this platform.
 void LoadSave_ReadIniOptions();
 
 // The file on disk for a resolved name: the name itself when it exists; inside the program folder, a name

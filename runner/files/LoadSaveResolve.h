@@ -6,6 +6,8 @@
 
 // Writes the resolved name (cut to size - 1 bytes, zero-terminated) into out; a result that does not fit
 // is refused (empty). A null name gives the empty text.
+// kept uncalled: the program folder's resolver beside the save area's; what reads the
+// program folder resolves through LoadSave_BundlePath.
 void LoadSave_ResolveBundlePath(char* out, size_t size, const char* name);
 void LoadSave_ResolveSavePath(char* out, size_t size, const char* name);
 // The same as texts.

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "runner/core/Console.h"
-#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ProcessState.h"
 #include "runner/files/FilesState.h"
@@ -18,11 +17,7 @@
 #include "runner/files/SaveGroup.h"
 
 namespace {
-void Say(const std::string& text)
-{
-    Console_Output("%s\n", text.c_str());
-    if (!g_Process.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
-}
+void Say(const std::string& text) { Error_Say(text.c_str()); }
 
 std::string LockPath(const std::string& area) { return area + "/" + kAreaLockName; }
 

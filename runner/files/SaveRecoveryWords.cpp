@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "runner/core/Console.h"
-#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ProcessState.h"
 
@@ -13,11 +12,7 @@ namespace {
 std::string FolderOf(const std::string& journal) { return journal.substr(0, journal.find_last_of('/')); }
 std::string LeafOf(const std::string& journal) { return journal.substr(journal.find_last_of('/') + 1); }
 
-void Say(const std::string& text)
-{
-    Console_Output("%s\n", text.c_str());
-    if (!g_Process.headless && g_CoreUpCalls.errorDisplay.messageBox) Error_MessageBox(text.c_str());
-}
+void Say(const std::string& text) { Error_Say(text.c_str()); }
 } // namespace
 
 void SaveGroup_SayRecovered(const SaveRecoveryReport& report)

@@ -2,6 +2,7 @@
 #include "runner/formats/Stream.h"
 
 #include "runner/core/Console.h"
+#include "runner/core/HexText.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/files/LoadSave.h"
 
@@ -145,44 +146,24 @@ int64_t CStream::ConvertToHex(char** text) const
 {
     *text = nullptr;
     if (position_ <= 0) return position_;
-    static const char kDigits[] = "0123456789ABCDEF";
     int64_t count = std::min(position_, size_);
     char* out = new char[size_t(count) * 2 + 1];
-    for (int64_t i = 0; i < count; ++i) {
-        out[2 * i] = kDigits[buffer_[i] >> 4];
-        out[2 * i + 1] = kDigits[buffer_[i] & 15];
-    }
+    Hex_Encode(buffer_, size_t(count), out);
     out[count * 2] = 0;
     *text = out;
     return position_;
 }
 
-namespace {
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-}
-
 void CStream::ConvertFromHex(const char* text)
 {
     if (!text || !*text) return;
-    size_t length = strlen(text);
-    int64_t pairs = 0;
-    for (size_t i = 0; i + 1 < length; i += 2)
-        if (HexDigit(text[i]) >= 0 && HexDigit(text[i + 1]) >= 0) ++pairs;
+    size_t pairs = Hex_PairCount(text);
     FreeBuffer();
-    if (pairs > 0) buffer_ = static_cast<uint8_t*>(MemoryManager_Alloc(size_t(pairs), __FILE__, __LINE__, true));
-    size_ = pairs;
+    if (pairs > 0) buffer_ = static_cast<uint8_t*>(MemoryManager_Alloc(pairs, __FILE__, __LINE__, true));
+    size_ = int64_t(pairs);
     position_ = 0;
     // The counted pairs are decoded from the start of the text (a stray pair shifts nothing out of bounds).
-    for (int64_t i = 0; i < pairs; ++i) {
-        int high = HexDigit(text[2 * i]), low = HexDigit(text[2 * i + 1]);
-        buffer_[i] = uint8_t((high < 0 ? 0 : high) << 4 | (low < 0 ? 0 : low));
-    }
+    Hex_DecodePairs(text, pairs, buffer_);
 }
 
 int64_t CStream::CopyFrom(CStream* source, int64_t count, bool borrow)

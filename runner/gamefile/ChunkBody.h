@@ -50,13 +50,6 @@ public:
         }
         return reinterpret_cast<const char*>(body_.file + fileOffset);
     }
-    // A file offset read from the body that must point at `width` bytes inside the file; 0 when it does not.
-    size_t FileOffset(size_t at, size_t width)
-    {
-        uint32_t target = u32(at);
-        if (target == 0 || target > body_.fileSize || width > body_.fileSize - target) return fail<size_t>();
-        return target;
-    }
 
     static uint32_t Word(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 

@@ -21,12 +21,6 @@ struct DataChunk;
 // The chunk as the instance library's loaders read it (with the data file's format version).
 DataChunk Chunk_ToDataChunk(const ChunkBody& body);
 
-// What the walk keeps of the chunks it reads itself.
-struct WalkState {
-    std::vector<int32_t> globalInitCodes; // GLOB: code indices
-    ChunkBody texturePages;               // TPAG: kept as it is (size 0: none)
-    ChunkBody functions;                  // FUNC: read after the walk, once the code and the scripts are in
-};
 // The walk's own state back to its start: the options' defaults, the languages, the kept chunks.
 void Chunk_ResetWalk();
 

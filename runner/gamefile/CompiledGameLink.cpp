@@ -65,3 +65,5 @@ const CompiledFunctionRecord* CompiledGame_FindFunction(const char* name)
         if (link->functions[i].name && strcmp(link->functions[i].name, name) == 0) return &link->functions[i];
     return nullptr;
 }
+
+void CompiledGameLinkDelete::operator()(CompiledGameLink* link) const { delete link; }

@@ -25,11 +25,11 @@
 
 namespace {
 // The end of a game whose data cannot be found: the process, or only the game when another game waits.
-bool GameNotFound()
+const LoadedGameData* GameNotFound()
 {
     if (g_Process.returnToCallerGame) {
         g_Core.pendingRoom = ROOM_END_GAME;
-        return false;
+        return nullptr;
     }
     Process_Exit(1);
 }
@@ -84,7 +84,7 @@ bool DebugInfo_Load(const uint8_t* data, size_t size)
     return true;
 }
 
-bool RunnerLoadGame()
+const LoadedGameData* RunnerLoadGame()
 {
     const std::string& path = g_GameFile.paths.dataFilePath;
     Console_Output("RunnerLoadGame: %s\n", path.empty() ? "(null)" : path.c_str());
@@ -164,8 +164,10 @@ bool RunnerLoadGame()
         return GameNotFound();
     }
     if (g_GameFile.paths.firstDataPath.empty()) g_GameFile.paths.firstDataPath = path;
-    return true;
+    return &g_GameFile.loaded.data;
 }
+
+const LoadedGameData* GameFile_Loaded() { return g_GameFile.loaded.data.data ? &g_GameFile.loaded.data : nullptr; }
 
 void Runner_FreeGameData()
 {

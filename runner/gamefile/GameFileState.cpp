@@ -1,11 +1,9 @@
 // The data file's record and its pass reset.
 #include "runner/gamefile/GameFileState.h"
 
-#include "runner/gamefile/CompiledGameLink.h"
+#include "runner/gamefile/GeneralInfo.h"
 
 GameFileState g_GameFile; // state: each part by its column (GameFileState.h)
-
-void CompiledGameLinkDelete::operator()(CompiledGameLink* link) const { delete link; }
 
 void GameFile_ResetPass()
 {

@@ -3,7 +3,6 @@
 #include "runner/gamefile/GraphicsChunks.h"
 
 #include "runner/graphics/texture/TexturePage.h"
-#include "runner/gamefile/ChunkDispatch.h"
 #include "runner/gamefile/GameFileState.h"
 
 bool Graphics_LoadTextureChunk(const ChunkBody& body)

@@ -5,15 +5,6 @@
 
 #include "runner/formats/IniFile.h"
 
-struct IniRunnerSettings {
-    bool createTexturesOnDemand = false;
-    int32_t vertexBufferMethod = 0;   // 0, 1 or 2
-    bool alternateSyncMethod = false; // also "-manualvsync"
-    bool orientation[4] = {true, true, true, true}; // landscape, landscape flipped, portrait, portrait flipped
-    bool physicsAssertionsReported = false;
-    bool trace = false;       // "Trace": this pass's file only, so a next game's file sets its own
-    int32_t sleepMargin = -1; // "SleepMargin" when the command line gave none; -1: not given
-};
 // The trace, from "-trace" or the file's "Trace".
 bool Runner_TraceOn();
 // The sleep margin in milliseconds: the file's when it gave one, else the command line's (or the default).

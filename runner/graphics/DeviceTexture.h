@@ -49,6 +49,7 @@ struct DeviceTextureSettings {
 
 DeviceTexture* DeviceTexture_List();
 void           DeviceTexture_Init(DeviceTexture* record, int width, int height, int levels);
+// kept uncalled: the second of the records' two constructors; every texture is made through the first.
 void           DeviceTexture_InitFromD3D(DeviceTexture* record, DevTexture* texture, int width, int height,
                                          int levels, int kind);
 

@@ -87,8 +87,6 @@ void  GR_Batch_ForgetTexture(DeviceTexture* texture);
 
 inline int GR_MaxBatchVertices() { return 65536; }
 inline int GR_MaxVertexBufferBytes() { return 65536 * 36; }
-inline bool GR_VertexBufferCapsA() { return true; }
-inline bool GR_VertexBufferCapsB() { return true; }
 
 // The FVF code and vertex size a format argument (16, 24, 36, an FVF code or a vertex-format id) stands for.
 uint32_t GR_FormatToFVF(int format);

@@ -5,6 +5,8 @@
 #include "platform/window/PadDevices.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/input/InputState.h"
+#include "runner/input/InputVariables.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/core/ProcessState.h"
 
 #include <SDL.h>
@@ -29,6 +31,7 @@ void IO_CopyPointerRecords()
 void IO_Init(IniFile* optionsIni)
 {
     g_Input.io.noDirectInput = g_Process.options.noDirectInput;
+    g_Instance.builtins.inputRows = Input_VariableRows(); // mouse_x .. keyboard_string
     IO_OpenRecording();
     VirtualButtons_Create();
     // "options.ini" was opened before input started: its buttons are read into the new table here.

@@ -10,7 +10,7 @@
 #include "runner/input/Input.h"
 #include "runner/input/InputState.h"
 #include "runner/core/ProcessState.h"
-#include "runner/core/CoreUpCalls.h"
+#include "runner/core/MessagePump.h"
 
 #include <SDL.h>
 
@@ -20,7 +20,7 @@ void SetReal(ScriptValue& result, double v) { Value_SetReal(&result, v); }
 
 void PumpMessages()
 {
-    if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
+    Runner_PumpMessages();
 }
 
 // The special codes 0 (none) and 1 (any) over one frame table.

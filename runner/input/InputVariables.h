@@ -2,7 +2,7 @@
 #pragma once
 
 #include "runner/core/BuiltinVariables.h"
-#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
 
 // INPUT_ROW_COUNT rows, in the order of InputVariableRow (the wiring step hands them to the instance library).
 const BuiltinVariableRow* Input_VariableRows();

@@ -2,7 +2,9 @@
 #include "runner/instance/CollisionTests.h"
 
 #include "runner/instance/Instance.h"
-#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/InstanceSkeleton.h"
+#include "runner/instance/SpriteInfo.h"
+#include "runner/shapes/PreciseCollision.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,9 +78,8 @@ bool CInstance::CollisionPoint(float px, float py, bool precise)
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
     if (!precise || !sprite.precise) return true;
-    if (skeleton && g_InstanceHooks.skeletonPoint) return g_InstanceHooks.skeletonPoint(this, px, py);
-    auto hook = g_InstanceHooks.precise.point;
-    return !hook || hook(PoseOf(this, false), Nearest(px), Nearest(py));
+    if (skeleton) return Skeleton_InstancePoint(this, px, py);
+    return Shape_PrecisePoint(PoseOf(this, false), Nearest(px), Nearest(py));
 }
 
 bool CInstance::CollisionRectangle(float x1, float y1, float x2, float y2, bool precise)
@@ -89,10 +90,8 @@ bool CInstance::CollisionRectangle(float x1, float y1, float x2, float y2, bool 
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
-    if (skeleton && g_InstanceHooks.skeletonSegments)
-        return g_InstanceHooks.skeletonSegments(this, x1, y1, x2, y2, true);
-    auto hook = g_InstanceHooks.precise.rectangle;
-    return !hook || hook(PoseOf(this, false), {Nearest(minx), Nearest(miny), Nearest(maxx), Nearest(maxy)});
+    if (skeleton) return Skeleton_InstanceSegments(this, x1, y1, x2, y2, true);
+    return Shape_PreciseRectangle(PoseOf(this, false), {Nearest(minx), Nearest(miny), Nearest(maxx), Nearest(maxy)});
 }
 
 bool CInstance::CollisionEllipse(float x1, float y1, float x2, float y2, bool precise)
@@ -110,10 +109,8 @@ bool CInstance::CollisionEllipse(float x1, float y1, float x2, float y2, bool pr
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
-    if (skeleton && g_InstanceHooks.skeletonEllipse)
-        return g_InstanceHooks.skeletonEllipse(this, e.left, e.top, e.right, e.bottom);
-    auto hook = g_InstanceHooks.precise.ellipse;
-    return !hook || hook(PoseOf(this, false), e);
+    if (skeleton) return Skeleton_InstanceEllipse(this, e.left, e.top, e.right, e.bottom);
+    return Shape_PreciseEllipse(PoseOf(this, false), e);
 }
 
 bool CInstance::CollisionLine(float x1, float y1, float x2, float y2, bool precise)
@@ -139,10 +136,8 @@ bool CInstance::CollisionLine(float x1, float y1, float x2, float y2, bool preci
     if (!precise || !this->precise) return true;
     SpriteInfo sprite;
     if (!CollisionSprite(this, &sprite)) return false;
-    if (skeleton && g_InstanceHooks.skeletonSegments)
-        return g_InstanceHooks.skeletonSegments(this, x1, y1, x2, y2, false);
-    auto hook = g_InstanceHooks.precise.line;
-    return !hook || hook(PoseOf(this, false), Nearest(ax), Nearest(ay), Nearest(bx), Nearest(by));
+    if (skeleton) return Skeleton_InstanceSegments(this, x1, y1, x2, y2, false);
+    return Shape_PreciseLine(PoseOf(this, false), Nearest(ax), Nearest(ay), Nearest(bx), Nearest(by));
 }
 
 bool CInstance::CollisionSkeleton(CInstance* other, bool precise)
@@ -154,7 +149,7 @@ bool CInstance::CollisionSkeleton(CInstance* other, bool precise)
     if (!CollisionSprite(other, &otherSprite)) return false;
     bool ownPrecise = Sprite_GetInfo(sprite_index, &ownSprite) && ownSprite.precise;
     if (!precise || (!ownPrecise && !otherSprite.precise)) return true;
-    return !g_InstanceHooks.skeletonPair || g_InstanceHooks.skeletonPair(this, other);
+    return Skeleton_InstancePair(this, other);
 }
 
 bool Collision_Instance(CInstance* self, CInstance* other, bool precise)
@@ -168,7 +163,6 @@ bool Collision_Instance(CInstance* self, CInstance* other, bool precise)
     SpriteInfo a, b;
     if (!CollisionSprite(self, &a) || !CollisionSprite(other, &b)) return false;
     if (!precise || (!a.precise && !b.precise)) return true;
-    auto hook = g_InstanceHooks.precise.pair;
     bool truncate = g_Instance.options.collisionTree;
-    return !hook || hook(PoseOf(self, truncate), PoseOf(other, truncate));
+    return Shape_PrecisePair(PoseOf(self, truncate), PoseOf(other, truncate));
 }

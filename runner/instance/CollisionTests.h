@@ -2,7 +2,7 @@
 #pragma once
 #include <cstdint>
 
-#include "runner/instance/CollisionPrecise.h"
+#include "runner/shapes/CollisionPose.h"
 
 class CInstance;
 

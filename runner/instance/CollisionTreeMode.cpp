@@ -8,10 +8,10 @@
 #include "runner/instance/CommandInstance.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/SpriteInfo.h"
 
 #include <algorithm>
 #include <memory>

@@ -8,9 +8,9 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/SpriteInfo.h"
 
 #include <cmath>
 #include <cstdio>

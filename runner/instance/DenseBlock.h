@@ -44,7 +44,6 @@ public:
     // are closed up), and none took its row after the pass began.
     bool Ready(const ObjectInstanceList& list, uint64_t pass);
 
-    int32_t ObjectIndex() const { return objectIndex_; }
     const std::vector<int32_t>& CellSlots() const { return cellSlots_; }
     VariableLayout* Layout() const { return layout_; }
     // The slot's cell column, or -1.

@@ -5,25 +5,12 @@
 
 #include "runner/core/CoreState.h"
 #include "runner/core/EventEpoch.h"
+#include "runner/core/EventTypes.h"
 #include "runner/core/ScriptValue.h"
 
 class CCode;
 class CInstance;
 
-// Event types.
-enum EventType : int32_t {
-    EVENT_CREATE = 0,
-    EVENT_DESTROY = 1,
-    EVENT_ALARM = 2,
-    EVENT_STEP = 3,
-    EVENT_COLLISION = 4,
-    EVENT_KEYBOARD = 5,
-    EVENT_MOUSE = 6,
-    EVENT_OTHER = 7,
-    EVENT_DRAW = 8,
-    EVENT_KEYPRESS = 9,
-    EVENT_KEYRELEASE = 10,
-};
 constexpr int32_t EVENT_TIMELINE_MOMENT = 100000;
 
 // Step subtypes.

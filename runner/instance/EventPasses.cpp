@@ -5,8 +5,8 @@
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/EventVisit.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/instance/TimeLine.h"
 
 void HandleAlarm()
@@ -23,13 +23,6 @@ void HandleAlarm()
 void HandleStep(int32_t kind)
 {
     Event_PerformListed(EVENT_STEP, kind, Event_TakePassNumber());
-}
-
-bool Event_AnyTimelineRunning()
-{
-    for (CInstance* instance = RoomList_Active().head; instance; instance = instance->next)
-        if (instance->IsLive() && instance->timeline_running) return true;
-    return false;
 }
 
 namespace {

@@ -11,6 +11,4 @@
 void HandleAlarm();
 void HandleStep(int32_t kind);
 void Event_HandleTimelines();
-// Whether any live instance of the room runs a timeline (the frame step asks before the timeline pass).
-bool Event_AnyTimelineRunning();
 void HandleOther();

@@ -95,7 +95,6 @@ public:
     }
     // The other instance of the handler's run on `instance`: the instance itself, or a range of one's other.
     CInstance* OtherOf(CInstance* instance) const { return state_ ? instance : other_; }
-    bool IsOne() const { return !state_; }
     // While the event epoch is this, the state Next set is current and the walk reads the list's order, so a
     // loop form may take the next steps itself (the visit rule and the object, as Next would); 0 (never the
     // epoch) for a range of one, a walk that copied its rest, and while the range checks are on.

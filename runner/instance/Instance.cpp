@@ -8,14 +8,19 @@
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/DenseBlock.h"
 #include "runner/instance/InstanceHooks.h"
-#include "runner/instance/InstanceState.h"
 #include "runner/instance/InstancePool.h"
+#include "runner/instance/InstanceSkeleton.h"
+#include "runner/instance/InstanceState.h"
 #include "runner/instance/MotionGrid.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Script.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/VariableLayout.h"
+#include "runner/shapes/ShapeTable.h"
+#include "runner/shapes/SkeletonInstance.h"
+#include "runner/shapes/SpriteShape.h"
 
 // The hot group ends the instance, its visit word first (one aligned word), and what the collision pass reads
 // of every instance lies in the line before it.
@@ -40,14 +45,23 @@ uint32_t g_MoveListeners = 0;
 
 InstanceHooks g_InstanceHooks; // kept: the up-call table, constant in practice: the wiring step fills it alike every pass
 
-namespace {
-} // namespace
-
 bool Sprite_GetInfo(int32_t sprite, SpriteInfo* out)
 {
     *out = SpriteInfo{};
-    if (sprite < 0) return false;
-    return g_InstanceHooks.spriteInfo && g_InstanceHooks.spriteInfo(sprite, out);
+    const SpriteShape* s = Shapes_Sprite(sprite);
+    if (!s) return false;
+    out->width = s->width;
+    out->height = s->height;
+    out->xorigin = s->xOrigin;
+    out->yorigin = s->yOrigin;
+    out->bboxLeft = s->bboxLeft;
+    out->bboxTop = s->bboxTop;
+    out->bboxRight = s->bboxRight;
+    out->bboxBottom = s->bboxBottom;
+    out->frameCount = s->frameCount;
+    out->precise = s->precise;
+    out->kind = s->kind;
+    return true;
 }
 
 void Instance_SetSlotCount(int32_t count) { g_Instance.slotCount = count < 0 ? 0 : count; }
@@ -170,9 +184,9 @@ void CInstance::CopyFrom(const CInstance& source, bool addToObjectLists)
     timeline_running = source.timeline_running, timeline_loop = source.timeline_loop;
     outsideRoom = source.outsideRoom;
     creationCode = source.creationCode;
-    if (source.skeleton && g_InstanceHooks.skeletonCopy) {
+    if (source.skeleton) {
         FreeSkeleton();
-        skeleton = g_InstanceHooks.skeletonCopy(source.skeleton);
+        skeleton = CSkeletonInstance::CopyOf(*source.skeleton).release();
     }
     layerId = source.layerId;
 }
@@ -219,12 +233,13 @@ void InstanceList::Remove(CInstance* instance)
 
 CSkeletonInstance* CInstance::GetSkeletonAnimation()
 {
-    if (!skeleton && g_InstanceHooks.skeletonCreate) skeleton = g_InstanceHooks.skeletonCreate(this);
+    if (!skeleton) skeleton = Skeleton_CreateForInstance(this);
+    if (skeleton) skeleton->frameRate = Skeleton_FrameRate(); // the frames it counts, at the game's rate now
     return skeleton;
 }
 
 void CInstance::FreeSkeleton()
 {
-    if (skeleton && g_InstanceHooks.skeletonFree) g_InstanceHooks.skeletonFree(skeleton);
+    delete skeleton;
     skeleton = nullptr;
 }

@@ -5,8 +5,11 @@
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/DenseBlock.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/instance/InstanceSkeleton.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/SpriteInfo.h"
+#include "runner/shapes/SpriteShape.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +54,7 @@ void CInstance::Compute_BoundingBox(bool updateTree)
     // gives one, is the instance's box for every reader.
     const bool drawnFound = mask_index < 0 ? found : Sprite_GetInfo(sprite_index, &own);
     const bool skeletal = skeleton || (drawnFound && (mask_index < 0 ? sprite : own).kind == 2);
-    if (skeletal && g_InstanceHooks.skeletonBox &&
-        g_InstanceHooks.skeletonBox(this, &bboxLeft, &bboxTop, &bboxRight, &bboxBottom)) {
+    if (skeletal && Skeleton_InstanceBox(this, &bboxLeft, &bboxTop, &bboxRight, &bboxBottom)) {
         precise = true;
     } else if (!found) {
         bboxLeft = bboxRight = Truncate(x);
@@ -269,7 +271,6 @@ int32_t CInstance::GetImageNumber() const
 {
     SpriteInfo sprite;
     if (!Sprite_GetInfo(sprite_index, &sprite)) return 0;
-    if (sprite.kind == 2 && g_InstanceHooks.skeletonFrameCount)
-        return g_InstanceHooks.skeletonFrameCount(const_cast<CInstance*>(this));
+    if (sprite.kind == SpriteKind_Skeleton) return Skeleton_InstanceFrameCount(const_cast<CInstance*>(this));
     return sprite.frameCount;
 }

@@ -1,7 +1,11 @@
 // The instance subsystem's reset.
 #include "runner/instance/InstanceReset.h"
+
+#include "runner/core/NameRegistry.h"
+#include "runner/instance/CollisionTree.h"
 #include "runner/instance/CollisionTreeMode.h"
 #include "runner/instance/InstanceState.h"
+#include "runner/instance/MotionGrid.h"
 #include "runner/instance/Path.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Script.h"
@@ -23,6 +27,7 @@ void Instance_ResetPass()
     // Lets go of the captions, then the pass's instances, objects, global object, names, layouts, script
     // objects, requests, collision tree, event lists and motion grids, in that order.
     static_cast<InstancePass&>(g_Instance) = InstancePass{};
+    Names_ClearObjects();
     g_Instance.builtins.room = room;
     g_Instance.tree.generation = treeGeneration + 1;
     Variable_InitCaptions();
@@ -33,4 +38,6 @@ void Instance_ResetLoad()
 {
     Object_Init();
     static_cast<InstanceLoad&>(g_Instance) = InstanceLoad{};
+    Names_ClearScripts(); // the names the load part's tables gave the core
+    Names_ClearTimelines();
 }

@@ -28,13 +28,12 @@
 //   runs with clear: the core's (`g_Core.argumentRelative`, core/CoreState.h), so that the game kit's event
 //   headers, which read it inline, need none of this record's tables.
 // - The input state (input/IOState.h): the input's own.
-// - Kept by the process: the input's first-update mark (`g_FirstUpdate`: only the process's first update
-//   copies the frame state over the live state), the handlers' generation (`g_HandlersGeneration`, which only
-//   grows: a cache entry of an older generation must never look current), the next key of a variable
-//   layout's view (`g_NextViewKey`, VariableLayout.cpp: only grows, so that a place the kit noted for a
-//   key of a layout that has gone never matches another array), the spare variable cells
-//   (`g_Cells`, ObjectVarMap.cpp) and the collision passes' arrays (`g_PassArrays`, CollisionPass.cpp: kept
-//   for the next pass, in use only while a pass runs).
+// - Kept by the process: the handlers' generation (`g_HandlersGeneration`, which only grows: a cache entry
+//   of an older generation must never look current), the next key of a variable layout's view
+//   (`g_NextViewKey`, VariableLayout.cpp: only grows, so that a place the kit noted for a key of a layout
+//   that has gone never matches another array), the spare variable cells (`g_Cells`, ObjectVarMap.cpp) and
+//   the collision passes' arrays (`g_PassArrays`, CollisionPass.cpp: kept for the next pass, in use only
+//   while a pass runs).
 // - Test seams: the event ranges' checks and their count of misses (EventRange.cpp).
 // - Constant: the empty event list handed out for an event out of range (`g_EmptyList`).
 // - Held only while a call runs, so never left to a next pass: the running event (`g_CurrentEvent`), the
@@ -74,12 +73,8 @@ struct PathEntry {
 };
 
 // The scripts by index, which the table owns, and the code run to set the globals up.
+// (Their names by name are the core's callable names, NameRegistry.h, which the table gives it as it changes.)
 struct ScriptTable {
-    // Index by name (the last of a name wins, as a search from the end finds it), made on the first look-up
-    // after the table changed. Its keys view the scripts' own names: declared first, so that a fresh table
-    // assigned over it lets the index go before the scripts.
-    std::unordered_map<std::string_view, int32_t> byName;
-    bool byNameMade = false;
     std::vector<std::unique_ptr<CScript>> scripts;
     std::vector<int32_t> globalInit;
 };

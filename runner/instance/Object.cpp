@@ -2,6 +2,7 @@
 #include "runner/instance/Object.h"
 
 #include "runner/core/ErrorReport.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/ScriptValue.h"
 #include "runner/instance/Event.h"
 
@@ -39,6 +40,7 @@ void CObject::SetName(const char* text)
 {
     Code_Free(name);
     name = (text && *text) ? String_Duplicate(text) : nullptr;
+    if (Object_Get(index) == this) Names_SetObject(index, name ? name : ""); // the error report's name
 }
 
 bool CObject::Prepare()

@@ -299,5 +299,3 @@ QZObjectBase* const* ObjectTable_Entries() { return g_Instance.scriptObjects.ent
 
 int32_t ObjectTable_Capacity() { return static_cast<int32_t>(g_Instance.scriptObjects.entries.size()); }
 int32_t ObjectTable_Count() { return g_Instance.scriptObjects.count; }
-
-void ObjectTable_Reset() { g_Instance.scriptObjects = ScriptObjectTable{}; }

@@ -223,5 +223,3 @@ QZObjectBase* ObjectTable_Get(int32_t index);
 QZObjectBase* const* ObjectTable_Entries();
 int32_t ObjectTable_Capacity();
 int32_t ObjectTable_Count();
-// Restart loop: an empty table of 128 entries (objects still registered are forgotten, not freed).
-void ObjectTable_Reset();

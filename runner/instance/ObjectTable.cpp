@@ -1,6 +1,7 @@
 // The object table: objects by index in a flat id map, the object count, lookups, run-time additions and preparing.
 #include "runner/instance/Object.h"
 
+#include "runner/core/NameRegistry.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/instance/FlatIdMap.h"
@@ -32,13 +33,19 @@ ObjectTableState& ObjectTableState::operator=(ObjectTableState&& other) noexcept
 
 void Object_NoteHandlersChanged() { ++g_HandlersGeneration; }
 
-void Object_Init() { g_Instance.objects = ObjectTableState{}; }
+// The objects' names are the core's too (the error report's): each change of the table is said there.
+void Object_Init()
+{
+    g_Instance.objects = ObjectTableState{};
+    Names_ClearObjects();
+}
 
 // An object already at that index (a data file that carries the object list twice) is replaced and freed.
 void Object_Insert(CObject* object)
 {
     if (ObjectHash_Find(object->index)) Object_Delete(object->index);
     g_Instance.objects.table->Insert(object->index, object);
+    Names_SetObject(object->index, object->name ? object->name : "");
     Object_NoteHandlersChanged();
 }
 void Object_SetCount(int32_t count)
@@ -146,6 +153,7 @@ bool Object_Delete(int32_t index)
         },
         doomed);
     g_Instance.objects.table->DeleteWith(index, true);
+    Names_SetObject(index, nullptr);
     Object_NoteHandlersChanged();
     return true;
 }
@@ -159,6 +167,7 @@ void Object_Free()
 {
     if (g_Instance.objects.table) g_Instance.objects.table->Clear(true);
     g_Instance.objects.count = 0;
+    Names_ClearObjects();
     Object_NoteHandlersChanged();
 }
 

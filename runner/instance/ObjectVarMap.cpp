@@ -54,16 +54,6 @@ void VarCell_Return(ScriptValue* cell)
     --g_Cells.inUse;
 }
 
-int32_t VarCell_InUse() { return g_Cells.inUse; }
-
-void VarCell_ResetPool()
-{
-    for (ScriptValue* block : g_Cells.blocks) std::free(block);
-    g_Cells.blocks.clear();
-    g_Cells.free.clear();
-    g_Cells.inUse = 0;
-}
-
 ObjectVarMap::~ObjectVarMap() { delete[] entries_; }
 
 void ObjectVarMap::Init(int32_t capacity)

@@ -7,9 +7,6 @@
 // Cells come from one shared pool of large blocks, so a slot keeps its address while its map grows.
 ScriptValue* VarCell_Take();
 void VarCell_Return(ScriptValue* cell);
-int32_t VarCell_InUse();
-// Frees every block (restart loop and shut-down; no map may be alive).
-void VarCell_ResetPool();
 
 class ObjectVarMap {
 public:
@@ -54,4 +51,5 @@ private:
 };
 
 // The n-th occupied entry in storage order: its key and value, or null past the end.
+// kept uncalled: the maps are walked whole through ForEachVariable.
 ScriptValue* ObjectVarMap_GetNth(const ObjectVarMap* map, int32_t n, int32_t* key);

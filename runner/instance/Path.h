@@ -36,7 +36,6 @@ public:
     // The path is to hold what fill gives it in place of its points, kind and closed flag; everything that
     // reads or changes the path (but Replace, Assign and a load, which set them anew) runs the fill first.
     void Defer(std::unique_ptr<PathFill> fill) { fill_ = std::move(fill); }
-    bool Deferred() const { return fill_ != nullptr; }
     void Settle() const
     {
         if (fill_) RunFill();
@@ -63,6 +62,7 @@ public:
     PathPoint PositionAt(float t) const;
     float GetX(float t) const { return PositionAt(t).x; }
     float GetY(float t) const { return PositionAt(t).y; }
+    // kept uncalled: the speed's reader beside GetX and GetY; motion reads PositionAt whole.
     float GetSpeed(float t) const { return PositionAt(t).speed; }
 
     float Length() const { return Settle(), length_; }

@@ -5,7 +5,7 @@
 #include "runner/core/Random.h"
 #include "runner/instance/EventRoom.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/SpriteInfo.h"
 
 #include <cmath>
 

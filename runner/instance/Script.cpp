@@ -5,6 +5,7 @@
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/instance/ChunkWords.h"
 #include "runner/instance/Variables.h"
 
@@ -17,10 +18,13 @@ ScriptArguments g_ScriptArguments; // kept: held only while a script runs
 
 namespace {
 
-void ForgetNames()
+// The scripts' names are the core's callable names (NameRegistry.h): made again whenever the table
+// changes, so that of two scripts of one name the later is found.
+void NameScripts()
 {
-    g_Instance.scripts.byName.clear();
-    g_Instance.scripts.byNameMade = false;
+    Names_ClearScripts();
+    for (int32_t i = 0; i < Script_Count(); ++i)
+        if (const CScript* script = g_Instance.scripts.scripts[size_t(i)].get()) Names_SetScript(script->name.c_str(), i);
 }
 
 // Hands the arguments back: the caller gave them over.
@@ -98,7 +102,7 @@ bool Script_Load(const DataChunk& chunk)
         script->LoadFromChunk(name, static_cast<int32_t>(second), text);
         g_Instance.scripts.scripts[i] = std::move(script);
     }
-    ForgetNames();
+    NameScripts();
     return true;
 }
 
@@ -125,14 +129,7 @@ const char* Script_GetName(int32_t index) { return Script_Exists(index) ? Script
 
 int32_t Script_Find(const char* name)
 {
-    if (!name) return -1;
-    if (!g_Instance.scripts.byNameMade) {
-        for (int32_t i = 0; i < Script_Count(); ++i)
-            if (g_Instance.scripts.scripts[i]) g_Instance.scripts.byName[g_Instance.scripts.scripts[i]->name] = i;
-        g_Instance.scripts.byNameMade = true;
-    }
-    auto found = g_Instance.scripts.byName.find(name);
-    return found == g_Instance.scripts.byName.end() ? -1 : found->second;
+    return Names_FindScript(name);
 }
 
 CScript* Script_Data(int32_t index) { return index < 0 || index >= Script_Count() ? nullptr : g_Instance.scripts.scripts[index].get(); }
@@ -140,20 +137,24 @@ CScript* Script_Data(int32_t index) { return index < 0 || index >= Script_Count(
 void Script_Insert(int32_t index, CScript* script)
 {
     if (index < 0) return;
-    ForgetNames();
     if (index >= Script_Count()) g_Instance.scripts.scripts.resize(index + 1);
     g_Instance.scripts.scripts[index].reset(script);
+    NameScripts();
 }
 
 void Script_SetGlobalInit(const std::vector<int32_t>& codeIndices) { g_Instance.scripts.globalInit = codeIndices; }
 
 void Script_FreeTable()
 {
-    ForgetNames();
     g_Instance.scripts.scripts.clear();
+    Names_ClearScripts();
 }
 
-void Script_Free() { g_Instance.scripts = ScriptTable{}; }
+void Script_Free()
+{
+    g_Instance.scripts = ScriptTable{};
+    Names_ClearScripts();
+}
 
 bool Script_Prepare()
 {

@@ -2,6 +2,7 @@
 #include "runner/instance/TimeLine.h"
 
 #include "runner/instance/InstanceState.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ScriptValue.h"
@@ -157,6 +158,7 @@ bool TimeLine_Load(const DataChunk& chunk)
         }
         g_Instance.timeLines[i].timeline = std::move(timeline);
         g_Instance.timeLines[i].name = name;
+        Names_SetTimeline(int32_t(i), name); // the error report's name
     }
     return true;
 }
@@ -174,6 +176,7 @@ bool TimeLine_Prepare()
 void TimeLine_Free()
 {
     g_Instance.timeLines.clear();
+    Names_ClearTimelines();
 }
 
 int32_t TimeLine_Number() { return static_cast<int32_t>(g_Instance.timeLines.size()); }
@@ -204,6 +207,7 @@ int32_t TimeLine_Add()
     char name[32];
     std::snprintf(name, sizeof name, "__newtimeline%d", index);
     g_Instance.timeLines.push_back({std::make_unique<CTimeLine>(), name});
+    Names_SetTimeline(index, name);
     return index;
 }
 
@@ -211,5 +215,6 @@ bool TimeLine_Delete(int32_t index)
 {
     if (!TimeLine_Exists(index)) return false;
     g_Instance.timeLines[index] = TimeLineSlot{};
+    Names_SetTimeline(index, nullptr);
     return true;
 }

@@ -4,8 +4,8 @@
 
 #include "runner/core/ErrorReport.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/physics/PhysicsFixture.h"
 #include "runner/physics/PhysicsObject.h"
 #include "runner/physics/PhysicsWorld.h"

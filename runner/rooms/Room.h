@@ -86,6 +86,7 @@ public:
     int32_t FindTileAt(float depth, float x, float y) const;
     void DeleteTile(int32_t index);
     void DeleteTileLayer(float depth);
+    // Every tile at the depth whose scaled rectangle holds the point.
     void DeleteTileLayerAt(float depth, float x, float y);
     void HideTileLayer(float depth);
     void ShowTileLayer(float depth);

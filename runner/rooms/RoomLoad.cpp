@@ -2,12 +2,12 @@
 // offset and count checked against the file before it is read.
 #include "runner/rooms/Room.h"
 
-#include "runner/assets/PreciseCollision.h"
 #include "runner/core/CodeObject.h"
+#include "runner/core/CoreState.h"
 #include "runner/instance/ChunkWords.h"
 #include "runner/physics/PhysicsWorld.h"
-#include "runner/core/CoreState.h"
 #include "runner/rooms/layers/RoomLayerSet.h"
+#include "runner/shapes/ShapeTable.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ bool CRoom::LoadFromChunk(const DataChunk& file, uint32_t recordOffset)
         slot.blend = 0xFFFFFF;
         slot.alpha = 1;
         int32_t bw = 0, bh = 0;
-        if (list.I(r, 9) != 0 && Background_Size(slot.index, &bw, &bh)) {
+        if (list.I(r, 9) != 0 && Shapes_BackgroundSize(slot.index, &bw, &bh)) {
             if (bw > 0) slot.xscale = static_cast<float>(width) / static_cast<float>(bw);
             if (bh > 0) slot.yscale = static_cast<float>(height) / static_cast<float>(bh);
         }

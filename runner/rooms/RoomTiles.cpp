@@ -100,7 +100,18 @@ void CRoom::DeleteTileLayer(float depth)
     cachedTile = -1;
 }
 
-void CRoom::DeleteTileLayerAt(float depth, float x, float y) { DeleteTile(FindTileAt(depth, x, y)); }
+void CRoom::DeleteTileLayerAt(float depth, float x, float y)
+{
+    tiles.erase(std::remove_if(tiles.begin(), tiles.end(),
+                               [&](const RoomTile& tile) {
+                                   float rect[4];
+                                   TileRect(tile, rect);
+                                   return tile.depth == depth && x >= rect[0] && x < rect[2] && y >= rect[1] &&
+                                          y < rect[3];
+                               }),
+                tiles.end());
+    cachedTile = -1;
+}
 
 void CRoom::HideTileLayer(float depth)
 {

@@ -109,14 +109,6 @@ void MarkRoots(Marker& m, QZObjectBase* const* extra, int32_t extraCount)
 }
 } // namespace
 
-int32_t GC_Counter() { return g_Counter; }
-
-void QZObjectBase_Mark(QZObjectBase* object, uint8_t* marks, int32_t length)
-{
-    Marker m{marks, length, {}};
-    m.Root(object);
-}
-
 void GC_MarkValue(const ScriptValue* value, uint8_t* marks, int32_t length)
 {
     Marker m{marks, length, {}};

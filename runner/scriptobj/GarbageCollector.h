@@ -7,10 +7,8 @@
 
 struct QZObjectBase;
 
-// Marks the object and everything its sparse slots, internal properties, list entries (names and values) and
-// slots refer to by values of kind 6 or 11. An explicit work list: a deep chain of objects cannot overflow the
-// stack.
-void QZObjectBase_Mark(QZObjectBase* object, uint8_t* marks, int32_t length);
+// kept uncalled: marks the object a value refers to, for a marker of values outside the
+// collector (the data structures' values are marked by the collector's own walk).
 void GC_MarkValue(const ScriptValue* value, uint8_t* marks, int32_t length);
 
 // One pass. With an object: true when it is unreachable, and nothing is freed. Without: every unreachable
@@ -19,4 +17,3 @@ void GC_MarkValue(const ScriptValue* value, uint8_t* marks, int32_t length);
 // model's shared objects and pending exception, and the `extra` objects the caller holds (the layer
 // scripts' instance).
 bool VM_CollectGarbage(QZObjectBase* object, QZObjectBase* const* extra = nullptr, int32_t extraCount = 0);
-int32_t GC_Counter();

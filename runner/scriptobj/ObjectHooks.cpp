@@ -3,6 +3,7 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
+#include "runner/core/CompiledHooks.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/instance/Instance.h"
 #include "runner/scriptobj/Exceptions.h"
@@ -17,19 +18,12 @@
 
 namespace {
 
+// typeof with the object model: an object with a call entry is a function.
 void JS_Hook_TypeOf(ScriptValue& result, CInstance*, CInstance*, int argc, ScriptValue* args)
 {
-    const char* name = "undefined";
-    switch (argc > 0 ? args[0].Kind() : VALUE_UNDEFINED) {
-    case VALUE_REAL: case VALUE_INT32: case VALUE_INT64: name = "number"; break;
-    case VALUE_STRING: name = "string"; break;
-    case VALUE_UNDEFINED: case VALUE_UNSET: name = "undefined"; break;
-    case VALUE_OBJECT: name = JS_HasCallEntry(args[0].obj) ? "function" : "object"; break;
-    case VALUE_NULL: name = "object"; break;
-    case VALUE_BOOL: name = "boolean"; break;
-    default: name = "[[unknown]]"; break;
-    }
-    Value_SetString(&result, name);
+    const ScriptValue* value = argc > 0 ? &args[0] : nullptr;
+    bool function = value && value->Kind() == VALUE_OBJECT && JS_HasCallEntry(value->obj);
+    Value_SetString(&result, function ? "function" : JS_TypeOfName(value));
 }
 
 void JS_Hook_New(ScriptValue& result, CInstance* self, CInstance* other, int argc, ScriptValue* args)

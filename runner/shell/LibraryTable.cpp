@@ -77,6 +77,7 @@ namespace {
 
 void ResetShellState()
 {
+    Game_ClearQueuedLoad(); // a buffer the queued load made goes first
     Shell_ResetState();
     g_Process.run.quitPosted = false; // a quit posted to the last pass's window went with that window
     Window_TakeQuitRequest();

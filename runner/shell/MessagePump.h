@@ -1,8 +1,8 @@
-// The message pump and the quit request, and the process-level start and stop of the window system.
+// The quit request and the process-level start and stop of the window system; the message pump itself is
+// core's (core/MessagePump.h), which every wait spins through.
 #pragma once
+#include "runner/core/MessagePump.h"
 
-// Handles every pending message; a quit request ends the pump and clears the run flag.
-void Runner_PumpMessages();
 // Asks the main loop to end at the next pump.
 void Runner_PostQuit();
 // Start-up of the window system's shared parts; clears the live pointer-state records.

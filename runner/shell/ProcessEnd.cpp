@@ -3,6 +3,7 @@
 
 #include "runner/core/Console.h"
 #include "runner/core/ProcessState.h"
+#include "runner/core/QuitSignal.h"
 #include "runner/shell/LibraryTable.h"
 #include "runner/shell/ShellState.h"
 #include "runner/shell/Shutdown.h"
@@ -18,10 +19,6 @@
 #include <cstring>
 
 namespace {
-// kept: set in signal context; a signal between passes still ends the run. Apart from g_Process: a signal
-// handler writes only a volatile sig_atomic_t of its own.
-volatile sig_atomic_t g_quitSignal = 0;
-
 // The platform box open now, shared with the processes forked from this one: the box's own process (forked
 // by the box's library) writes its id here, so that a quit signal can end it.
 struct BoxWatch {
@@ -35,7 +32,7 @@ constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void TakeQuitSignal(int signal)
 {
-    g_quitSignal = signal;
+    Runner_SetQuitSignal(signal);
     // The next one ends the process at once: a run that cannot reach its end can still be stopped.
     struct sigaction fallback;
     memset(&fallback, 0, sizeof fallback);
@@ -50,7 +47,7 @@ void TakeQuitSignal(int signal)
 void ForkedChild()
 {
     if (!g_box || g_box->owner != getppid()) return;
-    if (g_quitSignal) _exit(1);
+    if (Runner_QuitSignal()) _exit(1);
     g_box->box = getpid();
 }
 
@@ -61,7 +58,7 @@ void ForkedParent()
     if (!g_box || g_box->owner != getpid()) return;
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     while (g_box->box == 0 && std::chrono::steady_clock::now() < until) sched_yield();
-    if (g_quitSignal && g_box->box > 0) kill(g_box->box, SIGKILL);
+    if (Runner_QuitSignal() && g_box->box > 0) kill(g_box->box, SIGKILL);
 }
 }
 
@@ -82,12 +79,6 @@ void Runner_InstallQuitSignals()
         }
     }
 }
-
-int Runner_QuitSignal() { return g_quitSignal; }
-
-void Runner_ClearQuitSignal() { g_quitSignal = 0; }
-
-bool Runner_Ending() { return g_quitSignal != 0 || g_Process.displayLost; }
 
 bool Runner_BeginPlatformBox()
 {

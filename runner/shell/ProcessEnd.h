@@ -2,18 +2,14 @@
 // display, and a process exit while a pass is still running. Each ends the way a closed window or a
 // finished pass ends: the Game End events run and the shut-down saves.
 #pragma once
+#include "runner/core/QuitSignal.h"
 
 // SIGTERM, SIGINT and SIGHUP become a quit request, seen at the next message pump as a closed window is:
 // the game's Game End events run and the shut-down saves, and the process ends with 128 + the signal. A
 // second signal of any of the three ends the process at once, as the signal does by default. SIGXFSZ is
 // ignored: a write past the process's file-size limit fails as a write error.
 void Runner_InstallQuitSignals();
-// The signal that asked the run to end (0: none).
-int Runner_QuitSignal();
-// Forgets a signal that was taken (tests).
-void Runner_ClearQuitSignal();
-// True once the run is being ended from outside (a quit signal, the display gone): no box opens any more.
-bool Runner_Ending();
+// The quit mark the handler sets is core's (core/QuitSignal.h).
 
 // A box of the platform's own (SDL's message boxes run in a process of their own, which the calling thread
 // waits for) is open from Begin to End: a quit signal meanwhile ends the box's process, so that the box

@@ -27,8 +27,6 @@
 
 #include <unistd.h>
 
-int Runner_Restarted() { return g_Process.run.firstPass ? 0 : 1; }
-
 namespace {
 // A "data.win" beside the executable is the data file unless "-game" names another.
 void ProbeDataWin()

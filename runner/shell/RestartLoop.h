@@ -12,5 +12,4 @@ int Runner_RunPasses();
 void Runner_RunPass();
 // Prepares the next pass: the game another game asked to run, else the game named by "-exit", else none.
 void Runner_BuildRestartCommandLine();
-// The restarted state as a game reads it: 0 during the first pass of the process, 1 in every later pass.
-int Runner_Restarted();
+// (The restarted state as a game reads it, Runner_Restarted, is the process record's: core/ProcessState.h.)

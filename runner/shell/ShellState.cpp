@@ -4,12 +4,7 @@
 #include "runner/core/CodeObject.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Script.h"
-#include "runner/shell/saves/SavedGame.h"
 
 ShellState g_Shell; // state: the shell's row, the other rows and steps each field names
 
-void Shell_ResetState()
-{
-    Game_ClearQueuedLoad();
-    g_Shell.pass = ShellPassState{};
-}
+void Shell_ResetState() { g_Shell.pass = ShellPassState{}; }

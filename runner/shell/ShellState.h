@@ -6,8 +6,8 @@
 // core/ProcessRun.h); the data file and what is read from it are the data-file library's (`g_GameFile`,
 // runner/gamefile/GameFileState.h).
 //
-// Shell_ResetState, the first row of the library table, deletes a buffer the queued load made, then assigns
-// the pass's own state `g_Shell.pass` fresh. The other fields are put back by the rows, start-ups and
+// The first row of the library table deletes a buffer the queued load made (Game_ClearQueuedLoad), then
+// Shell_ResetState assigns the pass's own state `g_Shell.pass` fresh. The other fields are put back by the rows, start-ups and
 // shut-down steps each field's comment names.
 #pragma once
 #include <cstdint>
@@ -16,10 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "runner/shell/saves/HighScore.h"
-#include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/builtins/InteractionBuiltins.h"
-#include "runner/shell/builtins/actions/ActionBuiltins.h"
 
 class CInstance;
 struct CompiledFunctionEntry;
@@ -28,11 +24,70 @@ struct CompiledScriptEntry;
 // The library's other state (tools/filestate/filestate.py lists it), kept outside the record:
 // - kept across passes, by the process: the command line's settings (`g_Process.options`, the process
 //   record, which holds the display's loss, the program's path and the temporary folder too), the crash
-//   handlers' stack, the quit signal's mark and the platform box's shared page;
+//   handlers' stack and the platform box's shared page (the quit signal's mark, which the handler sets, is
+//   core's: core/QuitSignal.h);
 // - test seams (null, or the real call, in a run of the runner): the draw passes' drawing
 //   `g_DrawPassTestSeam`, the main loop's frame end and game start (`g_MainLoopTestSeam`), the restart
 //   loop's frame `g_iteration`, the extra pass reset `g_testReset` and the priority call `g_setNice`.
 // The input library (runner/input) keeps its own.
+
+// The record's types are all defined here, so that the record depends on none of the shell's folders
+// (saves/, builtins/, loop/): each module's header includes this one for them.
+
+// ---- the interaction family's settings (builtins/InteractionBuiltins.h) ----
+// Written by the splash-setting built-ins; nothing else reads them.
+struct SplashSettings {
+    std::string caption;
+    bool fullscreen = false, border = false, adapt = false, top = false, mainWindow = false, cursor = false;
+    bool interrupt = false, stopKey = false, stopMouse = false;
+    int32_t width = 0, height = 0, colour = 0;
+    double scale = 0;
+};
+
+// The high-score table's display settings; kept only, since the table is never shown.
+struct HighScoreDisplay {
+    int32_t background = 0;
+    bool border = false;
+    int32_t backColour = 0, newColour = 0, otherColour = 0;
+    std::string fontName;
+    int32_t fontSize = 0;
+    std::string caption, escape;
+};
+
+struct InteractionState {
+    SplashSettings splash;
+    HighScoreDisplay highScore;
+};
+
+// ---- the actions' particle slots (builtins/actions/ActionBuiltins.h) ----
+// The actions' private particle system: the system index (-1 while none) and 16 type and 16 emitter slots.
+constexpr int32_t ACTION_PARTICLE_SLOTS = 16;
+struct ActionParticleState {
+    int32_t system = -1;
+    int32_t types[ACTION_PARTICLE_SLOTS] = {};
+    int32_t emitters[ACTION_PARTICLE_SLOTS] = {};
+};
+
+// ---- the high-score table (saves/HighScore.h) ----
+constexpr int kHighScorePlaces = 10;
+struct HighScorePlace {
+    std::optional<std::string> name; // none: loaded without a name
+    int32_t score = 0;
+};
+// The table's state (the shell's record holds it); HighScore_Init assigns it fresh.
+struct HighScoreState {
+    HighScorePlace places[kHighScorePlaces];
+    bool changed = false;                // written to the file at the shut-down
+    std::string emptyName = "<nobody>"; // the name of an empty place (highscore_set_strings)
+};
+
+// ---- the run's game-wide values (RunnerGlobals.h) ----
+// The score, lives, health, captions, cursor sprite, game id and application surface that game code reads
+// and writes live in the built-in variable state (and the surface in the graphics layer): one owner each.
+struct RunnerGlobals {
+    bool debuggerPaused = false;
+    int64_t stepCounter = 0;
+};
 
 // The main loop's frame timing and the frames counted per second.
 struct MainLoopState {
@@ -101,5 +156,5 @@ struct ShellState {
 };
 extern ShellState g_Shell;
 
-// Deletes a buffer the queued load made, then assigns `g_Shell.pass` fresh.
+// Assigns `g_Shell.pass` fresh (a buffer the queued load made is deleted before, by the library table's row).
 void Shell_ResetState();

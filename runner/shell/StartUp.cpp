@@ -23,6 +23,8 @@
 #include "runner/graphics/builtinimages/BuiltinImageTable.h"
 #include "runner/effects/Particles.h"
 #include "runner/gamefile/GameFile.h"
+#include "runner/gamefile/CodePrePass.h"
+#include "runner/shell/gameload/FunctionRegistration.h"
 #include "runner/shell/gameload/GameRun.h"
 #include "runner/shell/loop/MainLoop.h"
 #include "runner/gamefile/GeneralInfo.h"
@@ -94,8 +96,8 @@ bool Step_MarkMainThread()
 }
 bool Step_LoadGame()
 {
-    if (RunnerLoadGame()) {
-        Variable_InitWorkingDirectory(g_GameFile.loaded.data.source.c_str());
+    if (const LoadedGameData* data = RunnerLoadGame()) {
+        Variable_InitWorkingDirectory(data->source.c_str());
         Files_SetWorkingDirectory(g_Instance.builtins.workingDirectory.c_str());
     }
     return true;
@@ -129,7 +131,7 @@ bool PublishGeneralInfo()
 }
 bool Step_CodeLoad()
 {
-    Code_Load();
+    if (const LoadedGameData* data = GameFile_Loaded()) Code_Load(*data, Function_RegisterAll);
     return PublishGeneralInfo();
 }
 bool Step_InitGraphics()
@@ -223,7 +225,8 @@ void Runner_StartUp()
 bool PrepareGame()
 {
     CRand_Seed(2101988); // the sequence Math.random reads
-    if (!LoadGameData()) {
+    const LoadedGameData* data = GameFile_Loaded();
+    if (!data || !LoadGameData(*data)) {
         Console_Output("Failed to load the game\n");
         return false;
     }

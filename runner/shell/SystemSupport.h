@@ -1,4 +1,5 @@
-// The runner's thin process layer, over POSIX: starting programs, threads and locks, the out-of-memory end.
+// The runner's thin process layer, over POSIX: starting programs, threads and locks (the out-of-memory end
+// is core's, core/FailedAllocation.h).
 // The file and folder part is runner/files/FileSystem.h.
 #pragma once
 #include <cstdint>
@@ -15,9 +16,8 @@ bool Shell_Open(const char* file, const char* parameters, const char* folder);
 
 void Thread_Sleep(int milliseconds);
 
-// The runner's named thread and lock primitives. Kept for the code that wants a worker or a labelled lock of
-// the runner's own: the audio, HTTP and debugger workers run on std::thread and std::mutex directly, so
-// nothing of the runner starts a CThread or takes a CMutex today (tests/shell/support checks both).
+// The runner's named thread and lock primitives (kept uncalled: the audio, HTTP and debugger workers run on
+// std::thread and std::mutex directly, so only tests/shell/support starts a CThread or takes a CMutex).
 //
 // A worker thread: Start runs function(thread) on a new thread; running is cleared when it returns.
 class CThread {
@@ -28,7 +28,6 @@ public:
     void Join();
     bool Running() const { return running_; }
     void* Argument() const { return argument_; }
-    int32_t LastError() const { return lastError_; }
 
 private:
     std::thread thread_;
@@ -55,6 +54,3 @@ private:
     std::recursive_mutex mutex_;
     const char* name_;
 };
-
-// Failed allocation: "Out of Memory!" (unless head-less), the size on standard output, exit code -1.
-[[noreturn]] void OutOfMemory(long long requestedSize);

@@ -136,24 +136,3 @@ void CThread::Join()
     if (thread_.joinable()) thread_.join();
 }
 
-void OutOfMemory(long long requestedSize)
-{
-    // An allocation that fails while the end itself runs (the box, the shut-down) ends the process at once.
-    static std::atomic<bool> s_ending{false}; // kept: the process is ending out of memory
-    if (s_ending.exchange(true)) std::_Exit(255);
-    const ErrorDisplayHooks& display = g_CoreUpCalls.errorDisplay;
-    if (!g_Process.headless && !g_Process.options.headless && display.messageBox)
-        display.messageBox("Out of Memory!", "Fatal Memory Error");
-    // Written from the stack: standard output's own buffer may not exist yet, and could not be made now.
-    char line[64];
-    int length = snprintf(line, sizeof line, "Out of Memory allocating %lld bytes\n", requestedSize);
-    fflush(stdout);
-    if (length > 0 && write(STDOUT_FILENO, line, size_t(length)) < 0) { /* nowhere left to say it */ }
-    Process_Exit(-1);
-}
-
-namespace {
-// Process start: a failed allocation, of an object or of a heap block, ends the run with the message above.
-[[maybe_unused]] const bool kOutOfMemoryInstalled = // kept: set once as the process starts
-    (Memory_SetFailedAllocationHandler([](size_t size) { OutOfMemory(static_cast<long long>(size)); }), true);
-}

@@ -1,11 +1,13 @@
 // Test triggers: taken from VEXA_TEST_TRIGGER by the test runner's entry only.
 #include "runner/shell/TestTriggers.h"
 
-#include "runner/core/CoreUpCalls.h"
+#include "runner/core/EventTypes.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/ProcessState.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/StackTrace.h"
+#include "runner/instance/Object.h"
 #include "runner/shell/ShellState.h"
 
 #include <csignal>
@@ -20,8 +22,6 @@ std::string Words()
     return "," + g_Process.testTriggers + ",";
 }
 
-std::string TriggerEventName(int32_t, int32_t) { return "Create Event"; }
-
 // Recursion without end, as runaway game code does; the frame is used after the call so it cannot be folded.
 int Overflow(int depth)
 {
@@ -30,7 +30,6 @@ int Overflow(int depth)
     frame[depth % sizeof frame] = char(depth);
     return Overflow(depth + 1) + frame[(depth + 1) % sizeof frame];
 }
-const char* TriggerObjectName(int32_t) { return "obj_TestTrigger"; }
 }
 
 void TestTrigger_TakeFromEnvironment()
@@ -59,8 +58,12 @@ void TestTrigger_GameStart()
     if (Process_TestTrigger("crash")) raise(SIGSEGV);
     if (Process_TestTrigger("overflow")) Overflow(0);
     if (Process_TestTrigger("fatal")) {
-        g_CoreUpCalls.errorNames = {TriggerEventName, TriggerObjectName, nullptr};
+        // An object of its own past the game's, in whose Create event the error comes.
+        int32_t object = Object_Count();
+        Names_SetObject(object, "obj_TestTrigger");
         g_Core.execution = {};
+        g_Core.execution.eventType = EVENT_CREATE;
+        g_Core.execution.objectIndex = object;
         g_Core.execution.codeName = "rux_Object_obj_TestTrigger_Create_0";
         StackFrameScope frame("rux_Object_obj_TestTrigger_Create_0", 3);
         Code_RuntimeError("test trigger: fatal error in the Create event");

@@ -3,58 +3,55 @@
 #include "runner/core/CoreState.h"
 
 #include "platform/window/Window.h"
-#include "runner/assets/SkeletonForInstance.h"
 #include "runner/assets/SkeletonSprite.h"
-#include "runner/assets/BackgroundTable.h"
-#include "runner/assets/PreciseCollision.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/audio/AudioDebugOverlay.h"
 #include "runner/audio/AudioSound.h"
-#include "runner/scriptobj/Conversions.h"
-#include "runner/scriptobj/Functions.h"
-#include "runner/scriptobj/NameKeyedObjects.h"
-#include "runner/services/http/AssetDownload.h"
-#include "runner/services/extensions/ExtensionPackages.h"
-#include "runner/gamefile/Directories.h"
 #include "runner/core/Console.h"
+#include "runner/core/ConsoleLink.h"
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/EventNames.h"
+#include "runner/core/ProcessState.h"
 #include "runner/core/ValueConversion.h"
-#include "runner/vm/Interpreter.h"
+#include "runner/dialogs/DialogUpCalls.h"
+#include "runner/dialogs/ErrorDialog.h"
+#include "runner/effects/EffectsUpCalls.h"
+#include "runner/gamefile/Directories.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
 #include "runner/graphics/view/ViewMouse.h"
-#include "runner/instance/EventNames.h"
+#include "runner/input/IOState.h"
+#include "runner/input/Input.h"
+#include "runner/input/InputVariables.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/TimeLine.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/input/IOState.h"
-#include "runner/effects/EffectsUpCalls.h"
 #include "runner/physics/InstanceBody.h"
-#include "runner/physics/RoomWorld.h"
 #include "runner/physics/PhysicsVariables.h"
 #include "runner/physics/PhysicsWorld.h"
-#include "runner/dialogs/DialogUpCalls.h"
-#include "runner/dialogs/ErrorDialog.h"
-#include "runner/shell/MessagePump.h"
-#include "runner/shell/ProcessEnd.h"
-#include "runner/core/ProcessState.h"
-#include "runner/shell/draw/GraphicsStartUp.h"
-#include "runner/shell/RunnerGlobals.h"
-#include "runner/shell/TestTriggers.h"
-#include "runner/input/Input.h"
-#include "runner/input/InputVariables.h"
-#include "runner/rooms/layers/Layer.h"
-#include "runner/shell/loop/MainLoop.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomCommands.h"
-#include "runner/rooms/RoomTable.h"
 #include "runner/rooms/RoomDebugCode.h"
-#include "runner/core/ConsoleLink.h"
-#include "runner/vm/VMDebug.h"
+#include "runner/rooms/RoomTable.h"
+#include "runner/rooms/layers/Layer.h"
+#include "runner/scriptobj/Conversions.h"
+#include "runner/scriptobj/Functions.h"
+#include "runner/scriptobj/NameKeyedObjects.h"
 #include "runner/services/debugger/DebugLink.h"
 #include "runner/services/debugger/DebugStructure.h"
+#include "runner/services/extensions/ExtensionPackages.h"
+#include "runner/services/http/AssetDownload.h"
+#include "runner/shell/MessagePump.h"
+#include "runner/shell/ProcessEnd.h"
+#include "runner/shell/RunnerGlobals.h"
+#include "runner/shell/TestTriggers.h"
+#include "runner/shell/draw/GraphicsStartUp.h"
+#include "runner/shell/loop/MainLoop.h"
+#include "runner/vm/Interpreter.h"
+#include "runner/vm/VMDebug.h"
 
 #include <string>
 
@@ -79,17 +76,10 @@ void Wire_Window()
     Window_SetHooks(hooks);
 }
 
-// Script core: the callable names of scripts, the names and the dialogs of the error report, and the
-// message pump of the frame wait.
+// Script core: the dialogs of the error report, bytecode runs, extension calls, objects' primitive values and
+// the end of a pass before the process leaves.
 void Wire_Core()
 {
-    g_CoreUpCalls.scriptFind = Script_Find; // the callable names of scripts
-
-    ErrorNameLookups& errorNames = g_CoreUpCalls.errorNames;
-    errorNames.eventDisplayName = [](int32_t type, int32_t subtype) { return std::string(Event_Name(type, subtype)); };
-    errorNames.objectName = Object_GetName;
-    errorNames.timelineName = TimeLine_GetName;
-
     ErrorDisplayHooks& display = g_CoreUpCalls.errorDisplay;
     display.leaveFullScreen = GR_D3D_LeaveFullscreen; // a dialog never opens behind a full-screen window
     display.showDialog = Runner_ShowErrorDialog;
@@ -97,9 +87,7 @@ void Wire_Core()
     display.messageBox = Runner_ShowMessageBox;
     display.question = Runner_ShowQuestion;
 
-    g_CoreUpCalls.pumpMessages = Runner_PumpMessages; // the frame wait spins through the message pump
-    g_CoreUpCalls.runBytecode = VM_RunCodeObject;     // code objects with a code buffer run in the interpreter
-    g_CoreUpCalls.extensionFind = Extension_FindFunction; // callable names of extension functions
+    g_CoreUpCalls.runBytecode = VM_RunCodeObject; // code objects with a code buffer run in the interpreter
     g_CoreUpCalls.extensionCall = Extension_CallById;
     g_CoreUpCalls.toPrimitiveNumber = JS_ToPrimitiveNumber; // objects' numbers come from the object model
     g_CoreUpCalls.endRunBeforeExit = Runner_EndRunBeforeExit; // a process exit during the pass shuts it down
@@ -110,30 +98,17 @@ void Wire_Core()
     ObjectModel_SetHooks(objectModel);
 }
 
-// Instances, objects and events: sprites and backgrounds (assets), the running room and its physics world,
-// the frame clock, the device's multisampling, and the keyboard and mouse variables (input).
+// Instances, objects and events: the running room's changes and layers, its physics world and bodies, and
+// name-keyed objects (the sprites', backgrounds' and skeletons' shapes are the shapes library's, below).
 void Wire_Instance()
 {
     InstanceHooks& hooks = g_InstanceHooks;
-    hooks.spriteInfo = Sprite_InstanceInfo;
-    hooks.precise = Sprite_PreciseTests();
     hooks.physicsCreateBody = [](CInstance* instance) { Physics_CreateInstanceBody(instance, Physics_CurrentWorld()); };
     hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
-    hooks.skeletonCreate = Skeleton_CreateForInstance; // skeleton sprites live in assets, above instances
-    hooks.skeletonFree = Skeleton_FreeForInstance;
-    hooks.skeletonFrameCount = Skeleton_InstanceFrameCount;
-    hooks.skeletonBox = Skeleton_InstanceBox;
-    hooks.skeletonPoint = Skeleton_InstancePoint;
-    hooks.skeletonSegments = Skeleton_InstanceSegments;
-    hooks.skeletonEllipse = Skeleton_InstanceEllipse;
-    hooks.skeletonPair = Skeleton_InstancePair;
-    hooks.skeletonCopy = Skeleton_CopyForInstance;
     hooks.nameKeyedObject = JS_NameKeyedObject; // lists and built-in accessors of name-keyed mode
     hooks.builtinFunctionValue = JS_BuiltinFunctionValue; // a global's name that only a built-in has
 
     BuiltinVariableHooks& variables = hooks.variables;
-    variables.backgroundSize = Background_Size; // background_width, a room's stretched backgrounds
-    variables.inputRows = Input_VariableRows();  // mouse_x .. keyboard_string
     variables.gotoRoom = Command_GotoRoom;       // room = n
     variables.physicsGet = [](CInstance* self, PhysicsVariable which, int32_t index, double* out) {
         return Physics_GetIndexedVariable(self, which, index, Physics_CurrentWorld(), Physics_RoomRate(), out);
@@ -191,7 +166,6 @@ void Wire_Dialogs()
 {
     g_DialogUpCalls.beginPlatformBox = Runner_BeginPlatformBox;
     g_DialogUpCalls.endPlatformBox = Runner_EndPlatformBox;
-    g_DialogUpCalls.ending = Runner_Ending;
 }
 
 // Sprites and backgrounds added from an http or https address download through the HTTP service.
@@ -199,7 +173,7 @@ void Wire_Assets() { g_AssetUrlGet = Http_AssetUrlGet; }
 
 // The skeleton runtime (platform): its atlas pages take their textures from a skeleton sprite's image or
 // from files, and its files are read through the asset file layer.
-void Wire_Skeleton() { Skeleton_InstallHostHooks(); }
+void Wire_Skeleton() { skel::SetHostHooks(Skeleton_HostHooks()); }
 }
 
 void Wire_Debugger()

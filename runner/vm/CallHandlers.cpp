@@ -1,8 +1,8 @@
 // Calls of built-ins and scripts, returns and exits.
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CodeObject.h"
-#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ValueConversion.h"
+#include "runner/vm/BuiltinInvoke.h"
 #include "runner/vm/VMHandlers.h"
 #include "runner/vm/VMState.h"
 #include "runner/instance/Instance.h"
@@ -10,18 +10,11 @@
 #include "runner/scriptobj/Exceptions.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr size_t kInlineArguments = 16;
-
-CInstance* InstanceOnly(CInstance* object, QZObjectBase** withheld)
-{
-    *withheld = nullptr;
-    if (!object || object->objectKind == OBJECT_KIND_INSTANCE) return object;
-    *withheld = object;
-    return nullptr;
-}
 
 // Pops the arguments, the first at the top; false (after the error) when they are not all values.
 bool PopArguments(VMFrame& f, int32_t count, std::vector<ScriptValue>* out)
@@ -69,38 +62,27 @@ void VM_CallBuiltin(VMFrame& f, int32_t number, int32_t count, bool keepResult)
     // A built-in reads as many arguments as it registered; the ones not given are unset.
     size_t slots = std::max<size_t>(size_t(count), size_t(std::max(entry->argumentCount, 0)));
     ScriptValue inlineArguments[kInlineArguments];
-    std::vector<ScriptValue> heapArguments;
+    std::unique_ptr<ScriptValue[]> heapArguments;
     ScriptValue* arguments = inlineArguments;
     if (slots > kInlineArguments) {
-        heapArguments.resize(slots);
-        arguments = heapArguments.data();
+        heapArguments.reset(new ScriptValue[slots]);
+        arguments = heapArguments.get();
     }
+    // Commonly every argument is a whole value: they are taken at once. Otherwise they are taken one by one
+    // up to the first that is not one, which is the error (the ones before it are gone from the stack).
+    bool allValues = true;
+    for (int32_t i = 1; i <= count && allValues; ++i)
+        allValues = f.stack.Top() >= f.floor + 4 * size_t(i) && f.stack.IsValueBelow(4 * size_t(i));
     for (int32_t i = 0; i < count; ++i) {
-        if (!VM_Need(f, VM_TYPE_VALUE)) {
+        if (!allValues && !VM_Need(f, VM_TYPE_VALUE)) {
             for (int32_t k = 0; k < i; ++k) Value_Release(&arguments[k]);
             return;
         }
         arguments[i] = f.stack.PopValue();
     }
-    for (size_t i = size_t(count); i < slots; ++i) {
-        arguments[i] = ScriptValue{};
-        arguments[i].kind = VALUE_UNSET;
-    }
-    ScriptValue result = Value_MakeReal(0.0);
-    {
-        StackFrameScope trace(entry->name, -1);
-        const BuiltinFunctionEntry* previous = g_RunningBuiltin;
-        g_RunningBuiltin = entry;
-        // Built-ins read their self and other as instances: a plain script object is withheld from them.
-        VMState::Withheld saved = g_VM.withheld;
-        CInstance* self = InstanceOnly(f.self, &g_VM.withheld.self);
-        CInstance* other = InstanceOnly(f.other, &g_VM.withheld.other);
-        entry->function(result, self, other, count, arguments);
-        g_VM.withheld = saved;
-        g_RunningBuiltin = previous;
-    }
-    VM_MakeCurrent(f);
-    for (int32_t i = 0; i < count; ++i) Value_Release(&arguments[i]);
+    for (size_t i = size_t(count); i < slots; ++i) arguments[i] = ScriptValue{{0}, 0, VALUE_UNSET};
+    ScriptValue result;
+    VM_InvokeBuiltin(f, entry, count, arguments, &result);
     // A throw leaves the stack to the run that catches it.
     if (JS_Unwinding()) return Value_Release(&result);
     // A result the next instruction would drop goes now, unless an error ends the run here.
@@ -125,9 +107,9 @@ void VM_DoCall(VMFrame& f, uint32_t word, const uint32_t* operand)
     if (number >= 0 && number < VM_CALL_SCRIPT_BASE) return VM_CallBuiltin(f, number, count);
     if (number >= VM_CALL_EXTENSION_BASE || number < 0) {
         std::vector<ScriptValue> arguments;
-        if (number >= VM_CALL_EXTENSION_BASE && g_CoreUpCalls.extensionCall && PopArguments(f, count, &arguments)) {
+        if (number >= VM_CALL_EXTENSION_BASE && PopArguments(f, count, &arguments)) {
             ScriptValue result = Value_MakeReal(0.0);
-            bool routed = g_CoreUpCalls.extensionCall(number, count, arguments.data(), &result);
+            bool routed = Code_CallExtension(number, count, arguments.data(), &result);
             VM_MakeCurrent(f);
             for (ScriptValue& a : arguments) Value_Release(&a);
             if (routed) return VM_PushValue(f, result);

@@ -3,7 +3,7 @@
 
 #include "runner/core/CodeObject.h"
 #include "runner/core/Console.h"
-#include "runner/core/CoreUpCalls.h"
+#include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/CodeProgram.h"
@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <unordered_set>
 
 VMState g_VM; // state: VM_ResetState and VM_ResetProgram assign it fresh
@@ -30,18 +31,64 @@ namespace {
 void StackOverflowBox(const char* name)
 {
     Console_Output("Stack overflow... in %s\n", name ? name : "");
-    if (g_CoreUpCalls.errorDisplay.messageBox) g_CoreUpCalls.errorDisplay.messageBox(name ? name : "", "Stack overflow...");
+    Error_ShowBox(name, "Stack overflow...");
 }
 
+// Locals of a run or a call. Where the game selects script objects they are script objects of the object
+// table (environments the collector may have to keep). Otherwise nothing but the run ever sees them: the vm
+// makes them outside the table and keeps those that ended for the next calls, their slots unset again.
 QZObjectBase* NewLocals(int32_t codeLocals)
 {
-    return QZObjectBase_Alloc(std::max(g_VM.program.localCount, codeLocals), VALUE_UNSET, true);
+    int32_t n = std::max(g_VM.program.localCount, codeLocals);
+    if (ObjectModel_Active()) return QZObjectBase_Alloc(n, VALUE_UNSET, true);
+    auto& spare = g_VM.spareLocals;
+    while (!spare.empty()) {
+        QZObjectBase* locals = spare.back().release();
+        spare.pop_back();
+        if (locals->slotCapacity >= n) {
+            locals->slotCount = n;
+            return locals;
+        }
+        delete locals;
+    }
+    auto* locals = new QZScriptObject(n, VALUE_UNSET);
+    locals->MakeSlots();
+    return locals;
+}
+
+// The locals of a call whose code names no local: no slot, shared by every such call.
+QZObjectBase* SlotlessLocals()
+{
+    if (!g_VM.slotlessLocals) {
+        g_VM.slotlessLocals.reset(new QZScriptObject(0, VALUE_UNSET));
+        g_VM.slotlessLocals->MakeSlots();
+    }
+    return g_VM.slotlessLocals.get();
 }
 
 void ReleaseLocals(QZObjectBase* locals)
 {
     if (!locals) return;
-    if (g_VM.captured.erase(locals) == 0) QZObjectBase_Free(locals);
+    if (!g_VM.captured.empty() && g_VM.captured.erase(locals) != 0) return;
+    if (locals->tableIndex >= 0) return QZObjectBase_Free(locals);
+    // One of the vm's own (never in the table): its slots as a new one's, then kept or let go. Most slots of
+    // a call stay unset: one pass tells whether any slot was written at all.
+    static constexpr ScriptValue kUnset{{0}, 0, VALUE_UNSET};
+    ScriptValue* slots = locals->slots;
+    const int32_t n = locals->slotCount;
+    uint64_t written = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        uint64_t words[2];
+        memcpy(words, &slots[i], sizeof words);
+        written |= words[0] | (words[1] ^ (uint64_t(VALUE_UNSET) << 32));
+    }
+    if (written)
+        for (int32_t i = 0; i < n; ++i) {
+            Value_Release(&slots[i]);
+            slots[i] = kUnset;
+        }
+    if (g_VM.spareLocals.size() < VMState::kSpareLocals) g_VM.spareLocals.emplace_back(locals);
+    else delete locals;
 }
 
 } // namespace
@@ -151,18 +198,25 @@ void VM_RunCodeObject(CCode* code, CInstance* self, CInstance* other, ScriptValu
 
 void VM_MakeCurrent(VMFrame& frame) { g_VM.run.current = &frame; }
 
-void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals,
-                    CInstance* self, bool profile)
+namespace {
+
+// Whether the run may enter one more call: under the depth limit, with room for the call's marker; when not,
+// the run ends with the stack-overflow box.
+[[gnu::always_inline]] inline bool CanEnter(VMFrame& f)
 {
-    if (f.Depth() >= VM_MAX_CALL_DEPTH || !f.stack.Reserve(1)) {
-        for (ScriptValue& a : arguments) Value_Release(&a);
-        ReleaseLocals(locals);
-        VM_StackOverflow(f);
-        return;
-    }
-    if (g_VM.run.trace) Console_Output("script call = %s\n", code->name ? code->name : "");
-    f.stack.PushWord(VM_TAG_CALL, static_cast<uint32_t>(f.calls.size()));
-    VMCallRecord& r = f.calls.emplace_back();
+    if (f.Depth() < VM_MAX_CALL_DEPTH && f.stack.Reserve(1)) return true;
+    VM_StackOverflow(f);
+    return false;
+}
+
+// Writes the caller's state into the call's record (its arguments given already) and switches the frame to
+// the code, with the locals given (which the call then owns) or new ones.
+[[gnu::always_inline]] inline void EnterCall(VMFrame& f, VMCallRecord& r, CCode* code, QZObjectBase* locals, CInstance* self,
+                                             bool profile)
+{
+    const char* name = code->name ? code->name : "";
+    if (g_VM.run.trace) Console_Output("script call = %s\n", name);
+    f.stack.PushWord(VM_TAG_CALL, static_cast<uint32_t>(f.calls.size() - 1));
     r.returnPc = f.pc;
     r.code = f.code;
     r.buffer = f.buffer;
@@ -172,21 +226,27 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
     r.locals = f.locals;
     r.ownsLocals = f.ownsLocals;
     r.floor = f.floor;
-    r.tries = std::move(f.tries);
-    f.tries.clear();
+    if (!f.tries.empty()) r.tries.swap(f.tries); // the callee's list starts empty; both keep their storage
     r.arguments = g_ScriptArguments;
-    r.calleeArguments = std::move(arguments);
-    r.trace = {g_StackTraceHead, code->name ? code->name : "", -1};
+    r.trace = {g_StackTraceHead, name, -1};
+    r.profiled = false;
     g_StackTraceHead = &r.trace;
-    g_ScriptArguments = {r.calleeArguments.data(), static_cast<int32_t>(r.calleeArguments.size())};
+    g_ScriptArguments = {r.CalleeArguments(), r.argumentCount};
     f.code = code;
     f.buffer = code->codeBuffer;
     f.buffer->Prepare();
-    f.name = code->name ? code->name : "";
+    f.name = name;
     f.pc = code->entryOffset;
     f.floor = f.stack.Top();
-    f.locals = locals ? locals : NewLocals(code->localCount);
-    f.ownsLocals = true;
+    // Code that names no local variable gets the locals with no slot, which nothing can change: it is the
+    // vm's, never the call's to let go.
+    if (!locals && !f.buffer->namesLocals && !ObjectModel_Active()) {
+        f.locals = SlotlessLocals();
+        f.ownsLocals = false;
+    } else {
+        f.locals = locals ? locals : NewLocals(code->localCount);
+        f.ownsLocals = true;
+    }
     if (self) f.self = f.other = self;
     if (profile && g_Process.profilerFrameSampling) {
         g_Process.profiler.BeginSample(PROFILE_CODE, static_cast<uint32_t>(code->index));
@@ -194,12 +254,51 @@ void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& argument
     }
 }
 
-void VM_PopCallFrame(VMFrame& f)
+} // namespace
+
+void VM_EnterScript(VMFrame& f, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals,
+                    CInstance* self, bool profile)
+{
+    if (!CanEnter(f)) {
+        for (ScriptValue& a : arguments) Value_Release(&a);
+        ReleaseLocals(locals);
+        return;
+    }
+    VMCallRecord& r = f.calls.Push();
+    r.argumentCount = static_cast<int32_t>(arguments.size());
+    if (r.argumentCount > VMCallRecord::kInlineArguments) r.moreArguments.swap(arguments);
+    else std::copy(arguments.begin(), arguments.end(), r.inlineArguments);
+    EnterCall(f, r, code, locals, self, profile);
+}
+
+void VM_EnterScriptFromStack(VMFrame& f, CCode* code, int32_t count)
+{
+    if (!CanEnter(f)) {
+        for (int32_t i = 0; i < count; ++i) {
+            ScriptValue argument = f.stack.PopValue();
+            Value_Release(&argument);
+        }
+        return;
+    }
+    // The arguments move from the stack into the record, which keeps its storage from call to call.
+    VMCallRecord& r = f.calls.Push();
+    r.argumentCount = count;
+    if (count > VMCallRecord::kInlineArguments) r.moreArguments.resize(size_t(count));
+    ScriptValue* arguments = r.CalleeArguments();
+    for (int32_t i = 0; i < count; ++i) arguments[i] = f.stack.PopValue();
+    EnterCall(f, r, code, nullptr, nullptr, false);
+}
+
+namespace {
+
+// Leaves the innermost call, restoring the caller (VM_PopCallFrame, and the return of a value).
+[[gnu::always_inline]] inline void LeaveCall(VMFrame& f)
 {
     VMCallRecord& r = f.calls.back();
     size_t marker = f.floor - 1;
     while (!f.envs.empty() && f.envs.back().marker >= marker) f.envs.pop_back();
-    f.stack.DropTo(marker);
+    if (f.stack.Top() == f.floor) f.stack.DropWords(1); // just the call's marker
+    else f.stack.DropTo(marker);
     if (f.ownsLocals) ReleaseLocals(f.locals);
     f.code = r.code;
     f.buffer = r.buffer;
@@ -210,12 +309,24 @@ void VM_PopCallFrame(VMFrame& f)
     f.locals = r.locals;
     f.ownsLocals = r.ownsLocals;
     f.floor = r.floor;
-    f.tries = std::move(r.tries);
-    for (ScriptValue& a : r.calleeArguments) Value_Release(&a);
+    if (!f.tries.empty() || !r.tries.empty()) f.tries.swap(r.tries); // the callee's go with the record, which empties them
+    ScriptValue* arguments = r.CalleeArguments();
+    for (int32_t i = 0; i < r.argumentCount; ++i) Value_Release(&arguments[i]);
     g_ScriptArguments = r.arguments;
     g_StackTraceHead = r.trace.previous;
     if (r.profiled && g_Process.profilerFrameSampling) g_Process.profiler.EndSample();
-    f.calls.pop_back();
+    f.calls.Pop();
+}
+
+} // namespace
+
+void VM_PopCallFrame(VMFrame& f) { LeaveCall(f); }
+
+void VM_ReturnValue(VMFrame& f)
+{
+    ScriptValue value = f.stack.PopValue();
+    LeaveCall(f);
+    VM_PushValue(f, value);
 }
 
 namespace {

@@ -143,8 +143,3 @@ std::string VM_ListCode(const char* source, const VMBuffer& buffer)
     for (int32_t offset = 0; offset < buffer.length;) offset = VM_ListInstruction(source, buffer, offset, &out);
     return out;
 }
-
-void VM_ListCodeToConsole(const char* source, const VMBuffer& buffer)
-{
-    Console_Output("%s", VM_ListCode(source, buffer).c_str());
-}

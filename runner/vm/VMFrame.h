@@ -1,7 +1,7 @@
 // One run of the interpreter: its stack, the code now running, its call and with-records.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "runner/core/StackTrace.h"
@@ -28,7 +28,8 @@ struct VMTryRecord {
     size_t envCount = 0;
 };
 
-// What a script call saves of its caller. The callee's arguments live here, not on the stack.
+// What a script call saves of its caller. The callee's arguments live here, not on the stack. A record
+// is reused by the frame's next call at its depth, so its vectors keep their storage.
 struct VMCallRecord {
     int32_t returnPc = 0;
     CCode* code = nullptr;
@@ -40,10 +41,50 @@ struct VMCallRecord {
     bool ownsLocals = false;
     size_t floor = 0;          // the caller's floor
     ScriptArguments arguments; // the caller's
-    std::vector<ScriptValue> calleeArguments; // what argument0 .. argument15 read while the callee runs
+    // What argument0 .. argument15 read while the callee runs: the first few in the record itself.
+    static constexpr int32_t kInlineArguments = 8;
+    ScriptValue inlineArguments[kInlineArguments];
+    std::vector<ScriptValue> moreArguments; // all of them, when there are more
+    int32_t argumentCount = 0;
+    ScriptValue* CalleeArguments() { return argumentCount > kInlineArguments ? moreArguments.data() : inlineArguments; }
     StackTraceFrame trace{};
     std::vector<VMTryRecord> tries; // the caller's
     bool profiled = false;          // a profiler sample was begun for the call, ended when it returns
+};
+
+// The script calls of a run, innermost last. The records above the depth stay for the next calls, and a
+// frame's records come from the storage of ended runs: a call allocates nothing once its depth was reached.
+class VMCallStack {
+public:
+    VMCallStack();
+    ~VMCallStack();
+    VMCallStack(const VMCallStack&) = delete;
+    VMCallStack& operator=(const VMCallStack&) = delete;
+
+    size_t size() const { return depth_; }
+    bool empty() const { return depth_ == 0; }
+    VMCallRecord& back() { return records_[depth_ - 1]; }
+    // The record of a new call (its caller's fields still to be written; its vectors empty).
+    VMCallRecord& Push()
+    {
+        if (depth_ == records_.size()) records_.emplace_back();
+        return records_[depth_++];
+    }
+    // Leaves the innermost record: its vectors are emptied, their storage kept.
+    void Pop()
+    {
+        VMCallRecord& r = records_[--depth_];
+        if (r.argumentCount > VMCallRecord::kInlineArguments) r.moreArguments.clear();
+        r.argumentCount = 0;
+        if (!r.tries.empty()) r.tries.clear();
+    }
+    using Records = std::vector<VMCallRecord>;
+    Records::reverse_iterator rbegin() { return Records::reverse_iterator(records_.begin() + static_cast<ptrdiff_t>(depth_)); }
+    Records::reverse_iterator rend() { return records_.rend(); }
+
+private:
+    Records records_;
+    size_t depth_ = 0;
 };
 
 // A with-block: what it restores and the instances still to visit (by id, checked at each visit).
@@ -67,7 +108,7 @@ struct VMFrame {
     int32_t pc = 0;
     int32_t current = 0; // the offset of the instruction being run
     size_t floor = 0;    // pops never go below it
-    std::deque<VMCallRecord> calls;
+    VMCallStack calls;
     std::vector<VMEnvRecord> envs;
     std::vector<VMTryRecord> tries; // of the code now running, innermost last
     bool ended = false;

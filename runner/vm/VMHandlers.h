@@ -19,6 +19,9 @@ void VM_MakeCurrent(VMFrame& frame);
 // With `profile`, the call is timed as a profiler sample of the code's index while the profiler runs.
 void VM_EnterScript(VMFrame& frame, CCode* code, std::vector<ScriptValue>&& arguments, QZObjectBase* locals = nullptr,
                     CInstance* self = nullptr, bool profile = false);
+// The same with `count` whole values at the top of the stack as the arguments (the first on top), which
+// the caller has checked: they move into the call's record.
+void VM_EnterScriptFromStack(VMFrame& frame, CCode* code, int32_t count);
 // Ends the run with the "Stack overflow..." message box (a push past the cap, calls or runs nested too deep).
 void VM_StackOverflow(VMFrame& frame);
 // Whether the top item is of the type (a runtime error when it is not).
@@ -52,7 +55,10 @@ void VM_DoCall(VMFrame& frame, uint32_t word, const uint32_t* operand);
 // The call of a built-in by its table index with `count` values on the stack (the first at the top); the
 // result is pushed, or (without `keepResult`, for a popz.v that follows) released unless the run ended.
 void VM_CallBuiltin(VMFrame& frame, int32_t number, int32_t count, bool keepResult = true);
+
 void VM_Return(VMFrame& frame, uint32_t word);
+// ret.v inside a called script with a whole value on top, which the caller has checked.
+void VM_ReturnValue(VMFrame& frame);
 void VM_Exit(VMFrame& frame);
 // The operators (typed semantics; the script-object forms end the run with one error).
 void VM_DoAdd(VMFrame& frame, uint32_t word);
@@ -84,8 +90,6 @@ uint64_t VM_SwapInstructionBudget(uint64_t instructions);
 // Whether a run ended at its budget since the last question (and the note of it).
 bool VM_TakeBudgetRanOut();
 void VM_NoteBudgetRanOut();
-// Restart loop: the branch count starts again.
-void VM_ClearBranchCount();
 // Leaves the innermost script call, restoring the caller.
 void VM_PopCallFrame(VMFrame& frame);
 // Script exceptions: after an instruction that threw, the run that catches resumes in its handler with

@@ -56,18 +56,6 @@ public:
         top_ += 4;
         return true;
     }
-    // A whole value of kind real (flags 0), written in place.
-    bool PushRealValue(double real)
-    {
-        if (!Reserve(4)) return false;
-        uint32_t* w = &words_[top_];
-        memcpy(w, &real, 8);
-        w[2] = 0;
-        w[3] = VALUE_REAL;
-        memcpy(&tags_[top_], kValueTags, 4); // one store, as IsValueBelow reads them
-        top_ += 4;
-        return true;
-    }
     bool PushReal(double real);
     bool PushInt64(int64_t value);
     bool PushWord(VMTag tag, uint32_t word) // float, int32, bool, env and call markers
@@ -126,6 +114,12 @@ public:
         return top_ >= depth && depth >= 4 && memcmp(&tags_[top_ - depth], kValueTags, 4) == 0;
     }
     void DropWords(size_t n) { top_ -= n; }
+
+    // The run loop's view: the start of the words and of their tags (valid until a push grows the stack,
+    // or anything else runs that may push) and the setting of the top it kept meanwhile.
+    uint32_t* Words() { return words_.data(); }
+    VMTag* Tags() { return tags_.data(); }
+    void SetTop(size_t top) { top_ = top; }
 
     // Drops whole items down to `floor`, releasing what they hold.
     void DropTo(size_t floor);

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "runner/core/ScriptValue.h"
+#include "runner/instance/ObjectBase.h"
 #include "runner/vm/Breakpoints.h"
 #include "runner/vm/CodeProgram.h"
 #include "runner/vm/VMDebug.h"
 
-struct QZObjectBase;
 struct RefString;
 struct VMFrame;
 
@@ -24,7 +24,8 @@ struct VMFrame;
 // test seam) and the debug loop's state (`debug`, VMDebug.h), which follows the process's debugger link.
 // The library's other globals, and why they stay outside:
 // - The up-call table (`g_VMUpCalls`, VMDebug.h), constant in practice: the wiring step fills it alike.
-// - A cache kept by the process: the spare storage of ended runs' stacks (`g_SpareStacks`, VMStack.cpp).
+// - Caches kept by the process: the spare storage of ended runs' stacks (`g_SpareStacks`, VMStack.cpp) and
+//   call records (`g_SpareCallStacks`, VMCallStack.cpp).
 struct VMState {
     struct Run {
         VMFrame* current = nullptr;
@@ -57,6 +58,12 @@ struct VMState {
     // Environments a script function made here keeps as its scope: they outlive the run that made them and
     // are left to the collector, which frees them once no function holds them.
     std::unordered_set<const QZObjectBase*> captured;
+    // Locals of ended runs and calls, kept for the next ones where the game selects no script objects
+    // (Interpreter.cpp: NewLocals); they are outside the object table.
+    static constexpr size_t kSpareLocals = 64;
+    std::vector<std::unique_ptr<QZObjectBase>> spareLocals;
+    // The locals of calls whose code names no local variable: no slot (Interpreter.cpp: EnterCall).
+    std::unique_ptr<QZObjectBase> slotlessLocals;
     VMProgram program;
     VMBreakpointTable breakpoints;
     VMDebugState debug;

@@ -1,15 +1,16 @@
 // SPRT and BGND read by the chunk dispatcher's walk of a whole file: the tables fill, the frames draw from
-// the pages TXTR made, and the room draw pass and the instances reach the assets through their hooks.
+// the pages TXTR made, and the room draw pass and the instances reach their shapes in the shape table.
 #include "AssetTestSupport.h"
 
-#include "runner/assets/Sprite.h"
-#include "runner/instance/CollisionPrecise.h"
-#include "runner/instance/InstanceHooks.h"
-#include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/gamefile/ChunkDispatch.h"
 #include "runner/assets/AssetDraw.h"
-#include "runner/assets/PreciseCollision.h"
+#include "runner/assets/Sprite.h"
+#include "runner/gamefile/ChunkDispatch.h"
 #include "runner/graphics/texture/TexturePage.h"
+#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/SpriteInfo.h"
+#include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/shapes/PreciseCollision.h"
+#include "runner/shapes/ShapeTable.h"
 #include "runner/shell/Wiring.h"
 #include "runner/shell/draw/DrawPass.h"
 #include "runner/shell/gameload/GameRun.h"
@@ -48,13 +49,12 @@ TEST_F(AssetWalk, DispatcherLoadsAndHooksDraw)
     GraphicsFlush();
     EXPECT_EQ(PixelAt(20, 20), kBlue);
     // background_width and background_height (and the stretch of room slots) read the loaded sizes.
-    ASSERT_NE(g_InstanceHooks.variables.backgroundSize, nullptr);
     int32_t width = 0, height = 0;
-    EXPECT_TRUE(g_InstanceHooks.variables.backgroundSize(0, &width, &height));
+    EXPECT_TRUE(Shapes_BackgroundSize(0, &width, &height));
     EXPECT_EQ(width, 16);
     EXPECT_EQ(height, 16);
-    EXPECT_FALSE(g_InstanceHooks.variables.backgroundSize(7, &width, &height));
-    EXPECT_FALSE(g_InstanceHooks.variables.backgroundSize(-1, &width, &height));
+    EXPECT_FALSE(Shapes_BackgroundSize(7, &width, &height));
+    EXPECT_FALSE(Shapes_BackgroundSize(-1, &width, &height));
     EXPECT_EQ(PixelAt(44, 34), kGreen);
     // A second walk empties the tables first.
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));

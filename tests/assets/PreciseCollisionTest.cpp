@@ -2,9 +2,9 @@
 // sprites without masks.
 #include "AssetTestSupport.h"
 
-#include "runner/assets/PreciseCollision.h"
 #include "runner/assets/Sprite.h"
 #include "runner/instance/CollisionTests.h"
+#include "runner/shapes/PreciseCollision.h"
 #include "runner/shell/Wiring.h"
 #include "tests/instance/InstanceTestSupport.h"
 
@@ -29,7 +29,6 @@ protected:
     {
         InstanceWorld::SetUp();
         Sprite_FreeAll();
-        Runner_WireUpCalls(); // the precise tests and sprite boxes for instances
         upper_ = AddSprite(Triangle(true), 8, 8);
         lower_ = AddSprite(Triangle(false), 8, 8);
         AddObject(0, -1, 0, upper_);
@@ -39,7 +38,6 @@ protected:
     {
         Sprite_FreeAll();
         InstanceWorld::TearDown();
-        g_InstanceHooks.precise = {};
     }
     static int32_t AddSprite(const std::vector<uint32_t>& pixels, int32_t w, int32_t h)
     {

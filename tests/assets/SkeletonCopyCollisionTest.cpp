@@ -22,7 +22,7 @@ protected:
     {
         CInstance* instance = Create(object, x, y);
         instance->image_xscale = instance->image_yscale = scale;
-        if (CSkeletonInstance* s = instance->GetSkeletonAnimation()) s->Pose(0, x, y, scale, scale, 0, nullptr);
+        if (CSkeletonInstance* s = instance->GetSkeletonAnimation()) s->Pose(0, x, y, scale, scale, 0);
         instance->Compute_BoundingBox(true);
         return instance;
     }
@@ -76,11 +76,11 @@ TEST_F(SkeletonShapes, ACopiedInstanceTakesOverTheStateAndItsPose)
     CSkeletonInstance* s = a->GetSkeletonAnimation();
     ASSERT_NE(s, nullptr);
     s->SetSkin("alt");
-    s->AttachRegion("box", "page", 5, 16, 16, 0, 0, 1, 1, 2, 3, 0.5f, 0.5f, 10);
+    s->AttachRegion("box", "page", 5, 16, 16, 16, 16, 0, 0, 1, 1, 2, 3, 0.5f, 0.5f, 10);
     s->SetAttachment("body", "box");
     s->SetMix("walk", "idle", 0.25f);
     s->showCollision = true;
-    s->Pose(10, 50, 50, -1, 1, 0, nullptr); // walk: the arm at 30 degrees, mirrored
+    s->Pose(10, 50, 50, -1, 1, 0); // walk: the arm at 30 degrees, mirrored
 
     CInstance* b = Create(0, 0, 0);
     b->CopyFrom(*a, false);
@@ -99,15 +99,15 @@ TEST_F(SkeletonShapes, ACopiedInstanceTakesOverTheStateAndItsPose)
     EXPECT_EQ(t->attachments[0]->scaleX, 0.5f);
     EXPECT_EQ(t->attachments[0]->rotation, 10);
     EXPECT_TRUE(t->showCollision);
-    EXPECT_FLOAT_EQ(t->stateData->getMix(t->data->findAnimation("walk"), t->data->findAnimation("idle")), 0.25f);
+    EXPECT_FLOAT_EQ(t->stateData->GetMix(t->data->FindAnimation("walk"), t->data->FindAnimation("idle")), 0.25f);
     EXPECT_FALSE(t->bounds->polygons.empty()) << "posed";
 
     // The copy goes on from the copied pose and is independent of its source.
-    t->Pose(12, 50, 50, -1, 1, 0, nullptr);
+    t->Pose(12, 50, 50, -1, 1, 0);
     EXPECT_NEAR(Rotation(t, "arm"), 36, 0.01);
     EXPECT_NEAR(Rotation(s, "arm"), 30, 0.01);
     a->FreeSkeleton();
-    t->Pose(14, 50, 50, -1, 1, 0, nullptr);
+    t->Pose(14, 50, 50, -1, 1, 0);
     EXPECT_NEAR(Rotation(t, "arm"), 42, 0.01);
 }
 
@@ -118,7 +118,7 @@ TEST_F(SkeletonShapes, StatesOutliveTheirSpriteDeletedOrReread)
     CSkeletonInstance* s = a->GetSkeletonAnimation();
     ASSERT_NE(b->GetSkeletonAnimation(), nullptr);
     std::weak_ptr<skel::SkeletonData> held = s->data;
-    s->Pose(3, 50, 50, 1, 1, 0, nullptr);
+    s->Pose(3, 50, 50, 1, 1, 0);
 
     // Read again in place (a failed read frees what the sprite had), then deleted.
     CSkeletonSprite* sprite = Sprite_Get(0)->skeleton;
@@ -127,7 +127,7 @@ TEST_F(SkeletonShapes, StatesOutliveTheirSpriteDeletedOrReread)
     ASSERT_TRUE(Sprite_Delete(0));
     EXPECT_FALSE(held.expired()) << "the states still hold the data";
 
-    s->Pose(12, 50, 50, 1, 1, 0, nullptr);
+    s->Pose(12, 50, 50, 1, 1, 0);
     EXPECT_NEAR(Rotation(s, "arm"), 36, 0.01);
     EXPECT_TRUE(s->SetAnimation("idle"));
     SkeletonRect box;
@@ -141,7 +141,7 @@ TEST_F(SkeletonShapes, StatesOutliveTheirSpriteDeletedOrReread)
     a->FreeSkeleton();
     b->FreeSkeleton();
     EXPECT_FALSE(held.expired()) << "the copy holds it too";
-    c->skeleton->Pose(20, 0, 0, 1, 1, 0, nullptr);
+    c->skeleton->Pose(20, 0, 0, 1, 1, 0);
     c->FreeSkeleton();
     EXPECT_TRUE(held.expired()) << "the last state lets it go";
     DS_ResetAll();

@@ -4,21 +4,21 @@
 #include "tests/assets/SkeletonFixture.h"
 #include "tests/core/CallByName.h"
 
-#include "runner/assets/SkeletonForInstance.h"
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/assets/SkeletonDrawing.h"
 #include "runner/assets/SkeletonSprite.h"
 #include "runner/assets/SkeletonText.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteDraw.h"
+#include "runner/assets/builtins/SkeletonBuiltins.h"
+#include "runner/assets/builtins/SpriteDrawBuiltins.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/ds/DSMap.h"
 #include "runner/ds/DSServices.h"
-#include "runner/assets/PreciseCollision.h"
-#include "runner/assets/builtins/SkeletonBuiltins.h"
-#include "runner/assets/builtins/SpriteDrawBuiltins.h"
 #include "runner/graphics/draw/Primitives.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
+#include "runner/shapes/PreciseCollision.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 using namespace assettest;
 using namespace skeletontest;
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         AssetDrawTest::SetUp();
-        Skeleton_InstallHostHooks(); // as the wiring step does
+        skel::SetHostHooks(Skeleton_HostHooks()); // as the wiring step does
         ConsoleCapture console;
         file_ = SkeletonFile();
         ASSERT_TRUE(LoadAssetChunks(file_));
@@ -97,11 +97,11 @@ TEST_F(SkeletonDrawing, PosedRegionAtPositionAndScale)
 
 TEST_F(SkeletonDrawing, SkinsAndAttachmentsChangeWhatIsDrawn)
 {
-    CSkeletonInstance state(*sprite_->skeleton);
+    CSkeletonInstance state(sprite_->skeleton->data);
     auto draw = [&] {
         Clear();
-        state.Pose(0, 20, 20, 1, 1, 0, nullptr);
-        state.skeleton->updateWorldTransform();
+        state.Pose(0, 20, 20, 1, 1, 0);
+        state.skeleton->UpdateWorldTransform();
         CSkeletonSprite::DrawSkeleton(*state.skeleton, 0xFFFFFF, 1);
     };
     state.SetSkin("alt");
@@ -113,7 +113,7 @@ TEST_F(SkeletonDrawing, SkinsAndAttachmentsChangeWhatIsDrawn)
     Expect({{{20, 20}, kBlack}}, "no attachment");
     EXPECT_EQ(state.GetAttachmentName("body"), "");
     // From the bitmap sprite at half scale: its 16 x 16 frame drawn 8 x 8, green top-left quarter 16..19.
-    state.AttachSprite("box", Sprite_Get(2), 0, 0, 0, 0.5f, 0.5f, 0);
+    Skeleton_AttachSprite(state, "box", Sprite_Get(2), 0, 0, 0, 0.5f, 0.5f, 0);
     state.SetAttachment("body", "box");
     EXPECT_EQ(state.GetAttachmentName("body"), "box");
     draw();
@@ -122,18 +122,18 @@ TEST_F(SkeletonDrawing, SkinsAndAttachmentsChangeWhatIsDrawn)
     ConsoleCapture console;
     CSprite pageless;
     pageless.name = "spr_None";
-    state.AttachSprite("none", &pageless, 0, 0, 0, 1, 1, 0);
+    Skeleton_AttachSprite(state, "none", &pageless, 0, 0, 0, 1, 1, 0);
     EXPECT_NE(console.text.find("ERROR: Sprite 'spr_None' is not valid for use as an attachment"), std::string::npos);
 }
 
 TEST_F(SkeletonDrawing, BoneStateSetIsSeenByTheNextDraw)
 {
-    CSkeletonInstance state(*sprite_->skeleton);
-    state.Pose(0, 20, 20, 1, 1, 0, nullptr);
+    CSkeletonInstance state(sprite_->skeleton->data);
+    state.Pose(0, 20, 20, 1, 1, 0);
     int32_t map = DS_CreateMap();
     DS_MapAddReal(map, "x", 12);
     ASSERT_TRUE(state.SetBoneState("root", map));
-    state.skeleton->updateWorldTransform();
+    state.skeleton->UpdateWorldTransform();
     CSkeletonSprite::DrawSkeleton(*state.skeleton, 0xFFFFFF, 1);
     // Moved 12 to the right: 28..35.
     Expect({{{30, 20}, kRed}, {{20, 20}, kBlack}}, "moved root");
@@ -143,11 +143,6 @@ TEST_F(SkeletonDrawing, BoneStateSetIsSeenByTheNextDraw)
 
 TEST_F(SkeletonDrawing, DrawSelfPosesTheInstanceStateAtItsPlace)
 {
-    InstanceHooks hooks;
-    hooks.spriteInfo = Sprite_InstanceInfo;
-    hooks.skeletonCreate = Skeleton_CreateForInstance;
-    hooks.skeletonFree = Skeleton_FreeForInstance;
-    g_InstanceHooks = hooks;
     {
         CInstance self(30, 20, 100001, 0, false);
         self.sprite_index = 0;

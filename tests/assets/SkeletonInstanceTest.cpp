@@ -5,15 +5,16 @@
 #include "tests/core/CallByName.h"
 #include "tests/instance/events/EventTestSupport.h"
 
-#include "runner/assets/SkeletonForInstance.h"
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/assets/SkeletonDrawing.h"
 #include "runner/assets/SkeletonSprite.h"
-#include "runner/assets/PreciseCollision.h"
 #include "runner/assets/builtins/SkeletonBuiltins.h"
 #include "runner/ds/DSList.h"
 #include "runner/ds/DSMap.h"
 #include "runner/ds/DSServices.h"
 #include "runner/instance/CollisionTests.h"
+#include "runner/instance/InstanceSkeleton.h"
+#include "runner/shapes/PreciseCollision.h"
+#include "runner/shapes/SkeletonInstance.h"
 #include "runner/shell/loop/GameStep.h"
 
 #include <cmath>
@@ -34,13 +35,13 @@ TEST_F(SkeletonWorld, FramesAdvanceTheStateByOneFrameOfTheLoop)
         float rotation;
     } steps[] = {{8, 24}, {10, 30}, {29, 87}, {2, 6}, {2, 6}};
     for (const Step& step : steps) {
-        s->Pose(step.frame, 50, 50, 1, 1, 0, nullptr);
+        s->Pose(step.frame, 50, 50, 1, 1, 0);
         EXPECT_NEAR(Rotation(s, "arm"), step.rotation, 0.01) << "frame " << step.frame;
     }
     // Another track mixes in: idle moves arm in x while walk still turns it.
     EXPECT_TRUE(s->SetAnimationTrack("idle", 1));
-    s->Pose(17, 50, 50, 1, 1, 0, nullptr); // 15 frames on: 0.5 s
-    EXPECT_NEAR(s->skeleton->findBone("arm")->x, 5, 0.01);
+    s->Pose(17, 50, 50, 1, 1, 0); // 15 frames on: 0.5 s
+    EXPECT_NEAR(s->skeleton->FindBone("arm")->x, 5, 0.01);
     EXPECT_NEAR(Rotation(s, "arm"), 51, 0.01);
     EXPECT_EQ(s->GetAnimationName(1), "idle");
     EXPECT_EQ(s->GetAnimationName(0), "walk");
@@ -58,7 +59,7 @@ TEST_F(SkeletonWorld, AnimationUpdateOncePerPoseAndAnimationEndAtEachLoop)
     CSkeletonInstance* s = a->GetSkeletonAnimation();
     for (int frame = 0; frame < 65; ++frame) {
         MainLoop_AdvanceImageIndex(a);
-        s->Pose(int32_t(a->image_index), a->x, a->y, 1, 1, 0, a);
+        Skeleton_PoseForDrawing(a, *s, int32_t(a->image_index), a->x, a->y, 1, 1, 0);
     }
     EXPECT_EQ(updates, 65);
     EXPECT_EQ(ends, 2); // after frames 30 and 60
@@ -67,7 +68,7 @@ TEST_F(SkeletonWorld, AnimationUpdateOncePerPoseAndAnimationEndAtEachLoop)
     float before = Rotation(s, "arm");
     for (int i = 0; i < 5; ++i) {
         MainLoop_AdvanceImageIndex(a);
-        s->Pose(int32_t(a->image_index), a->x, a->y, 1, 1, 0, a);
+        Skeleton_PoseForDrawing(a, *s, int32_t(a->image_index), a->x, a->y, 1, 1, 0);
     }
     EXPECT_EQ(Rotation(s, "arm"), before);
 }
@@ -76,8 +77,8 @@ TEST_F(SkeletonWorld, BoneMapsWithWorldValuesFromTheInstancePose)
 {
     CInstance* a = Create(0, 50, 50);
     CSkeletonInstance* s = a->GetSkeletonAnimation();
-    s->Pose(10, 50, 50, -2, 3, 0, nullptr); // arm at 30 degrees, mirrored in x
-    s->skeleton->updateWorldTransform();
+    s->Pose(10, 50, 50, -2, 3, 0); // arm at 30 degrees, mirrored in x
+    s->skeleton->UpdateWorldTransform();
     int32_t map = DS_CreateMap();
     ASSERT_TRUE(s->GetBoneState("arm", map));
     CDS_Map* m = DS_GetMap(map);
@@ -112,7 +113,7 @@ TEST_F(SkeletonWorld, BoxFromPolygonsAndPointsInsideThePolygonOnly)
     SkeletonRect r;
     // Never posed: no polygons yet.
     EXPECT_FALSE(s->GetBoundingBox(&r, 0, 50, 50, 1, 1, 0));
-    s->Pose(0, 50, 50, 1, 1, 0, a);
+    s->Pose(0, 50, 50, 1, 1, 0);
     a->Compute_BoundingBox(true);
     EXPECT_EQ(a->bboxLeft, 40);
     EXPECT_EQ(a->bboxTop, 40);

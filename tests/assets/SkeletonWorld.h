@@ -5,10 +5,10 @@
 #include "tests/assets/SkeletonFixture.h"
 #include "tests/instance/events/EventTestSupport.h"
 
-#include "runner/assets/PreciseCollision.h"
-#include "runner/assets/SkeletonForInstance.h"
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/assets/SkeletonDrawing.h"
 #include "runner/assets/SkeletonSprite.h"
+#include "runner/shapes/PreciseCollision.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 namespace skeletontest {
 
@@ -17,23 +17,12 @@ protected:
     void SetUp() override
     {
         EventWorld::SetUp();
-        Skeleton_InstallHostHooks(); // as the wiring step does
+        skel::SetHostHooks(Skeleton_HostHooks()); // as the wiring step does
         file_ = SkeletonFile();
         {
             assettest::ConsoleCapture quiet;
             ASSERT_TRUE(assettest::LoadAssetChunks(file_));
         }
-        InstanceHooks& hooks = g_InstanceHooks;
-        hooks.spriteInfo = Sprite_InstanceInfo;
-        hooks.skeletonCreate = Skeleton_CreateForInstance;
-        hooks.skeletonFree = Skeleton_FreeForInstance;
-        hooks.skeletonFrameCount = Skeleton_InstanceFrameCount;
-        hooks.skeletonBox = Skeleton_InstanceBox;
-        hooks.skeletonPoint = Skeleton_InstancePoint;
-        hooks.skeletonSegments = Skeleton_InstanceSegments;
-        hooks.skeletonEllipse = Skeleton_InstanceEllipse;
-        hooks.skeletonPair = Skeleton_InstancePair;
-        hooks.skeletonCopy = Skeleton_CopyForInstance;
         object_ = AddObject(0, -1, 0, 0);
         plain_ = AddObject(1, -1, 0, 2);
     }
@@ -43,7 +32,7 @@ protected:
         Sprite_FreeAll();
         TexturePage_Reset();
     }
-    static float Rotation(CSkeletonInstance* s, const char* bone) { return s->skeleton->findBone(bone)->rotation; }
+    static float Rotation(CSkeletonInstance* s, const char* bone) { return s->skeleton->FindBone(bone)->rotation; }
     std::vector<uint8_t> file_;
     CObject* object_ = nullptr;
     CObject* plain_ = nullptr;

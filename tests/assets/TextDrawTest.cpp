@@ -3,6 +3,7 @@
 #include "tests/assets/FontTestSupport.h"
 #include "tests/core/CallByName.h"
 
+#include "runner/assets/AssetsReset.h"
 #include "runner/assets/AssetsState.h"
 #include "runner/assets/builtins/TextBuiltins.h"
 #include "runner/graphics/TextureTable.h"
@@ -121,6 +122,22 @@ TEST_F(TextDraw, DefaultFontBleedWidensQuadsAndTextureCoordinates)
     EXPECT_FLOAT_EQ(v[2].v, 15.5f * t->oneOverHeight);
 }
 
+// The text state owns the default font: a fresh state, as the shut-down assigns, lets the font go with its
+// texture, and a pass reset carries it over.
+TEST_F(TextDraw, TheDefaultFontGoesWithAFreshTextStateAndStaysAcrossAPassReset)
+{
+    Text_SetFont(-1);
+    ASSERT_EQ(Text_FontInUse(), g_Assets.text.defaultFont.get());
+    int32_t texture = g_Assets.text.defaultFont->ownTexture;
+    ASSERT_NE(Texture_Get(texture), nullptr);
+    Assets_Reset();
+    EXPECT_NE(Texture_Get(texture), nullptr);
+    ASSERT_NE(g_Assets.text.defaultFont, nullptr);
+    EXPECT_EQ(g_Assets.text.defaultFont->ownTexture, texture);
+    g_Assets.text = TextState{};
+    EXPECT_EQ(Texture_Get(texture), nullptr);
+}
+
 TEST_F(TextDraw, ColourFormBlendsCornerColoursAlongTheLine)
 {
     Text_SetFont(0);
@@ -152,7 +169,7 @@ TEST_F(TextDraw, DrawTextDrawsTheValueTextAndABadFontIndexSelectsTheDefaultFont)
     GR_UnallocVerts(g_Batch.arrayCount);
     CallBuiltinByName("draw_set_font", {Value_MakeReal(42)});
     EXPECT_EQ(g_Assets.text.currentFont, -1);
-    EXPECT_EQ(Text_FontInUse(), g_Assets.text.defaultFont);
+    EXPECT_EQ(Text_FontInUse(), g_Assets.text.defaultFont.get());
     Code_Function_Free();
 }
 

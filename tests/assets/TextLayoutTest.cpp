@@ -127,7 +127,7 @@ TEST_F(TextLayout, FontChoiceFallsBackToTheDefaultFont)
     EXPECT_EQ(g_Assets.text.currentFont, -1);
     CFontKV* fallback = Text_FontInUse();
     ASSERT_NE(fallback, nullptr);
-    EXPECT_EQ(fallback, g_Assets.text.defaultFont);
+    EXPECT_EQ(fallback, g_Assets.text.defaultFont.get());
     EXPECT_STREQ(fallback->faceName.data(), "debug");
     EXPECT_EQ(fallback->glyphs.size(), 105u);
     EXPECT_EQ(fallback->first, 32);

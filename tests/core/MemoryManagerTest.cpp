@@ -5,6 +5,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/MemoryPoison.h"
 #include "runner/core/ProcessExit.h"
+#include "runner/core/ScriptValue.h"
 #include "runner/core/StackTrace.h"
 #include "runner/core/ThreadMark.h"
 
@@ -345,6 +346,47 @@ TEST_F(MemoryLogTest, WritesNamesAllocationsFreesAndEvents)
     EXPECT_EQ(log[8].body.substr(8), Words({4, 0, 0xFFFFFFFF, 0}));
     EXPECT_EQ(log[9].tag, "FREE");
     EXPECT_EQ(log[10].body, AddressField(second));
+}
+
+TEST_F(MemoryLogTest, AnArrayGrowsByJustTheItemsItMakesWhileTheLogRecords)
+{
+    // Each growth past the block asks for the row's new length, so the log shows the sizes a row grows by
+    // one item at a time (a pool block's spare room taken without a record); without the log the block grows
+    // to twice its size.
+    ScriptValue filled = Value_MakeUndefined();
+    std::vector<uint64_t> blocks;
+    for (int32_t i = 0; i < 40; ++i) {
+        ScriptValue v = Value_MakeReal(i);
+        Value_SetIndexed(&filled, &v, i);
+        uint64_t at = reinterpret_cast<uintptr_t>(filled.arr->rows[0].items);
+        if (blocks.empty() || blocks.back() != at) blocks.push_back(at);
+    }
+    EXPECT_EQ(filled.arr->rows[0].capacity, 40);
+    Value_Free(&filled);
+    MemoryManager_Shutdown();
+    std::vector<uint32_t> sizes; // of the row's item blocks, in the order they were made
+    for (const Record& r : ReadLog(path)) {
+        if (r.tag != "ALLC" || sizes.size() == blocks.size()) continue;
+        uint32_t high, low, size;
+        std::memcpy(&high, r.body.data(), 4);
+        std::memcpy(&low, r.body.data() + 4, 4);
+        std::memcpy(&size, r.body.data() + 8, 4);
+        if ((uint64_t(high) << 32 | low) == blocks[sizes.size()]) sizes.push_back(size);
+    }
+    ASSERT_EQ(sizes.size(), blocks.size());
+    EXPECT_EQ(sizes.front(), 16u);
+    EXPECT_EQ(sizes.back(), 40u * 16);
+    for (size_t k = 1; k < sizes.size(); ++k) {
+        EXPECT_GT(sizes[k], sizes[k - 1]);
+        EXPECT_EQ(sizes[k] % 16, 0u);
+    }
+    ScriptValue quiet = Value_MakeUndefined();
+    for (int32_t i = 0; i < 40; ++i) {
+        ScriptValue v = Value_MakeReal(i);
+        Value_SetIndexed(&quiet, &v, i);
+    }
+    EXPECT_GT(quiet.arr->rows[0].capacity, 40);
+    Value_Free(&quiet);
 }
 
 TEST_F(MemoryLogTest, FileNameEndsAtTheFirstSpace)

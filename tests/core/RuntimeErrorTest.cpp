@@ -1,5 +1,6 @@
 // Runtime errors: the report's text, suppression, the return-to-caller game and the process exit.
-#include "runner/core/CoreUpCalls.h"
+#include "runner/core/CoreState.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
 #include "runner/core/RuntimeError.h"
@@ -12,24 +13,24 @@
 
 namespace {
 
-std::string EventName(int32_t type, int32_t number)
+// The names the object and timeline tables would give the core.
+void NameTables()
 {
-    return type == 0 && number == 0 ? "Create Event" : "Other Event";
+    Names_SetObject(4, "obj_A");
+    Names_SetTimeline(2, "tl_Intro");
 }
-const char* ObjectName(int32_t index) { return index == 4 ? "obj_A" : nullptr; }
-const char* TimelineName(int32_t index) { return index == 2 ? "tl_Intro" : nullptr; }
 
 class RuntimeErrorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_CoreUpCalls.errorNames = {EventName, ObjectName, TimelineName};
+        NameTables();
         g_Core.execution = {};
         g_Core.execution.objectIndex = 4;
     }
     void TearDown() override
     {
-        g_CoreUpCalls.errorNames = {};
+        g_Core.names = NameRegistry{};
         g_Core.execution = {};
         g_StackTraceHead = nullptr;
         g_Core.runtimeErrors = {};
@@ -143,7 +144,7 @@ void FailInsideBuiltin()
 {
     Console_SetListenerTestSeam([](const char* text, void*) { fputs(text, stderr); }, nullptr);
     g_Process.headless = true;
-    g_CoreUpCalls.errorNames = {EventName, ObjectName, TimelineName};
+    NameTables();
     g_Core.execution = {};
     g_Core.execution.objectIndex = 4;
     StackFrameScope event("rux_Object_obj_A_Create_0", 2);

@@ -1,5 +1,6 @@
-// Timing: the split of a sleep between the coarse wait and the pumping spin, on an injected clock.
-#include "runner/core/CoreUpCalls.h"
+// Timing: the split of a sleep between the coarse wait and the pumping spin (the message pump's), on an
+// injected clock.
+#include "runner/core/ProcessState.h"
 #include "runner/core/Timing.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@ struct FakeTime {
     static inline int64_t now = 0;
     static inline int64_t step = 100;
     static inline std::vector<int64_t> blocks;
-    static inline int pumps = 0;
     static int64_t Clock()
     {
         int64_t reading = now;
@@ -25,8 +25,16 @@ struct FakeTime {
         blocks.push_back(millis);
         now += millis * 1000;
     }
-    static void Pump() { ++pumps; }
 };
+
+// The spin pumps the window's messages: a quit request posted before the sleep is taken by the pump, which
+// ends the run flag.
+void ArmPump()
+{
+    g_Process.run.quitPosted = true;
+    g_Process.run.run = true;
+}
+bool Pumped() { return !g_Process.run.quitPosted && !g_Process.run.run; }
 
 class TimingTest : public ::testing::Test {
 protected:
@@ -35,16 +43,15 @@ protected:
         FakeTime::now = 1000000;
         FakeTime::step = 100;
         FakeTime::blocks.clear();
-        FakeTime::pumps = 0;
+        ArmPump();
         Timing_SetClockTestSeam(FakeTime::Clock);
         Timing_SetBlockTestSeam(FakeTime::Block);
-        g_CoreUpCalls.pumpMessages = FakeTime::Pump;
     }
     void TearDown() override
     {
         Timing_SetClockTestSeam(nullptr);
         Timing_SetBlockTestSeam(nullptr);
-        g_CoreUpCalls.pumpMessages = nullptr;
+        g_Process.run = ProcessRunState{};
         Timing_SetSleepMargin(10);
     }
 };
@@ -63,14 +70,14 @@ TEST_F(TimingTest, SleepSplitsBetweenBlockingAndSpinning)
     };
     for (const Case& c : cases) {
         FakeTime::blocks.clear();
-        FakeTime::pumps = 0;
+        ArmPump();
         Timing_SetSleepMargin(c.margin);
         int64_t start = FakeTime::now;
         int64_t last = Timing_Sleep(c.request);
         EXPECT_EQ(FakeTime::blocks, c.blocks) << c.request;
         EXPECT_GE(FakeTime::now - start, c.spanAtLeast) << c.request;
         EXPECT_LT(FakeTime::now - start, c.spanAtLeast + 500) << c.request;   // no oversleep
-        EXPECT_GT(FakeTime::pumps, 0) << c.request;
+        EXPECT_TRUE(Pumped()) << c.request;
         EXPECT_EQ(last, FakeTime::now - FakeTime::step);
     }
 }
@@ -79,11 +86,11 @@ TEST_F(TimingTest, NothingToWaitOrClockRunningBackwards)
 {
     EXPECT_EQ(Timing_Sleep(0), 0);
     EXPECT_EQ(Timing_Sleep(-20), 0);
-    EXPECT_EQ(FakeTime::pumps, 0);
+    EXPECT_FALSE(Pumped());
 
     FakeTime::step = -50;   // the clock reads below the start: leave at once
     Timing_Sleep(1000);
-    EXPECT_EQ(FakeTime::pumps, 1);
+    EXPECT_TRUE(Pumped());
 }
 
 TEST_F(TimingTest, ReturnsTheLowWordOfTheClock)

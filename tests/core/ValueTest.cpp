@@ -72,6 +72,64 @@ TEST_F(ValueTest, WriteGrowsRowsAndColumnsFillingWithRealZero)
     EXPECT_EQ(arr->rows[2].items[3].real, 7.0);
 }
 
+TEST_F(ValueTest, AFillPastTheEndReadsAsItsLengthButMovesItsItemsSeldom)
+{
+    // Each store one past the row's end makes the row one longer, as a script sees it; the row's block
+    // doubles when it is full, so it moves a few dozen times in a whole row, not once a store.
+    // Rows grow the same way.
+    int moves = 0, rowMoves = 0;
+    const ScriptValue* items = nullptr;
+    const RefArrayRow* rows = nullptr;
+    for (int32_t i = 0; i < ARRAY_ROW_STRIDE; ++i) {
+        ScriptValue v = Num(i);
+        Value_SetIndexed(&a, &v, i);
+        const RefArrayRow& row = a.arr->rows[0];
+        ASSERT_EQ(row.length, i + 1);
+        ASSERT_GE(row.capacity, row.length);
+        if (row.items != items) ++moves;
+        items = row.items;
+    }
+    EXPECT_LT(moves, 30);
+    for (int32_t i = 0; i < ARRAY_ROW_STRIDE; ++i) ASSERT_EQ(a.arr->rows[0].items[i].real, double(i));
+    for (int32_t r = 0; r < 2000; ++r) {
+        ScriptValue v = Num(r);
+        Value_SetIndexed(&b, &v, r * ARRAY_ROW_STRIDE + 1);
+        ASSERT_EQ(b.arr->rowCount, r + 1);
+        ASSERT_EQ(b.arr->rows[r].length, 2);
+        EXPECT_EQ(b.arr->rows[r].items[0].real, 0.0); // the gap reads as real 0
+        if (b.arr->rows != rows) ++rowMoves;
+        rows = b.arr->rows;
+    }
+    EXPECT_LT(rowMoves, 30);
+    // A copy holds just the length; its growth starts from there.
+    Value_Assign(&c, &a);
+    ScriptValue v = Num(-1);
+    Value_SetIndexed(&c, &v, 0);
+    EXPECT_EQ(c.arr->rows[0].length, ARRAY_ROW_STRIDE);
+    EXPECT_EQ(a.arr->rows[0].items[0].real, 0.0);
+}
+
+TEST_F(ValueTest, AnArrayAnItemOwnsStaysOwnedWhenTheRowMoves)
+{
+    // Item 0 owns an inner array; the row then grows until its block moves: the item that owns the inner
+    // array is still its owner, so a store through it writes in place and a value sharing it sees the store.
+    ScriptValue one = Num(1), two = Num(2);
+    Value_SetIndexed(&b, &one, 0); // b: [1]
+    Value_SetIndexed(&a, &b, 0);   // a[0] holds b's array, which b owns
+    ScriptValue* item = &a.arr->rows[0].items[0];
+    Value_Free(&b);                 // now the item alone holds it
+    Value_SetIndexed(item, &one, 1); // the item writes, so it owns it
+    ASSERT_EQ(item->arr->owner, item);
+    const ScriptValue* before = a.arr->rows[0].items;
+    for (int32_t i = 1; a.arr->rows[0].items == before; ++i) Value_SetIndexed(&a, &one, i);
+    item = &a.arr->rows[0].items[0];
+    EXPECT_EQ(item->arr->owner, item);
+    Value_Assign(&c, item); // c shares the inner array; the owner's store is seen through c
+    Value_SetIndexed(item, &two, 0);
+    EXPECT_EQ(c.arr, item->arr);
+    EXPECT_EQ(c.arr->rows[0].items[0].real, 2.0);
+}
+
 TEST(ValueIndex, SplitsByTruncatingDivision)
 {
     struct Case { int32_t index, row, column; } cases[] = {

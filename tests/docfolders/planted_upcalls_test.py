@@ -1,25 +1,65 @@
 #!/usr/bin/env python3
 """The up-call count check on a small tree: a table whose row gives the wrong count (its nested table's
-fields and a pointer to rows counted in) and a total that does not add up are reported; a right row is not."""
+fields and a pointer to rows counted in) and a total that does not add up are reported; a right row is not.
+A table the notes leave out (a global of function fields, a function pointer, a table the wiring step hands
+to a setter) is reported, and so are a write to a table and a setter's call outside the wiring step; a test
+seam, a state record that keeps a listed table among its fields and the wiring step's own writes are not."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 from planted_tree import require, run_on_tree  # noqa: E402
 
+LOW = ('#pragma once\nstruct Rows;\nstruct Inner {\n    void (*a)() = nullptr;\n'
+       '    int (*b)(int) = nullptr; // two\n};\nstruct LowUpCalls {\n    Inner inner;\n'
+       '    const Rows* rows = nullptr;\n    void (*c)() = nullptr;\n};\n'
+       'extern LowUpCalls g_LowUpCalls;\n')
+MID = ('#pragma once\nstruct MidHooks {\n    void (*d)() = nullptr;\n};\nvoid Mid_SetHooks(const MidHooks& hooks);\n'
+       'struct MidState {\n    MidHooks hooks;\n    int frames = 0;\n};\nextern MidState g_Mid;\n'
+       'struct MidTestSeam {\n    void (*e)() = nullptr;\n};\nextern MidTestSeam g_MidTestSeam;\n')
+DOC = ('# Notes\n\n## Up-calls\n\n6 fields\nin all:\n\n| table (library) | fields | why |\n'
+       '|---|---|---|\n| `g_LowUpCalls` (low) | 3 | names |\n| `MidHooks` (mid) | 1 | text |\n\n'
+       '## Next\n')
+WIRING = ('#include "runner/low/LowUpCalls.h"\nvoid Runner_WireUpCalls()\n{\n    g_LowUpCalls.c = nullptr;\n'
+          '    Mid_SetHooks({});\n}\n')
 FILES = {
-    'runner/low/LowUpCalls.h': '#pragma once\nstruct Rows;\nstruct Inner {\n    void (*a)() = nullptr;\n'
-                               '    int (*b)(int) = nullptr; // two\n};\nstruct LowUpCalls {\n    Inner inner;\n'
-                               '    const Rows* rows = nullptr;\n    void (*c)() = nullptr;\n};\n'
-                               'extern LowUpCalls g_LowUpCalls;\n',
-    'runner/mid/MidHooks.h': '#pragma once\nstruct MidHooks {\n    void (*d)() = nullptr;\n};\n',
-    'docs/architecture.md': '# Notes\n\n## Up-calls\n\n6 fields\nin all:\n\n| table (library) | fields | why |\n'
-                            '|---|---|---|\n| `g_LowUpCalls` (low) | 3 | names |\n| `MidHooks` (mid) | 1 | text |\n\n'
-                            '## Next\n',
+    'runner/low/LowUpCalls.h': LOW,
+    'runner/mid/MidHooks.h': MID,
+    'runner/mid/Mid.cpp': '#include "runner/mid/MidHooks.h"\nvoid Tick()\n{\n    g_Mid.frames = 1;\n}\n',
+    'runner/shell/Wiring.cpp': WIRING,
+    'docs/architecture.md': DOC,
 }
 
-expected = [
+require(run_on_tree(sys.argv[1], FILES), 1, [
     'g_LowUpCalls (low): the notes say 3 fields, the code has 4',
     'the notes say 6 fields in all, the rows add up to 5',
-]
-require(run_on_tree(sys.argv[1], FILES), 1, expected)
+], 'the counts')
+
+# A table the notes do not list, of each kind: a global, a function pointer, a setter's table.
+UNLISTED = dict(FILES)
+UNLISTED['runner/top/TopUpCalls.h'] = ('#pragma once\nstruct TopUpCalls {\n    void (*f)() = nullptr;\n};\n'
+                                       'extern TopUpCalls g_TopUpCalls;\nextern int (*g_TopFetch)(int);\n'
+                                       'struct TopHooks {\n    void (*g)() = nullptr;\n};\n'
+                                       'void Top_SetHooks(TopHooks hooks);\n')
+UNLISTED['runner/shell/Wiring.cpp'] = WIRING.replace('}\n', '    Top_SetHooks({});\n}\n')
+UNLISTED['docs/architecture.md'] = DOC.replace('| 3 | names', '| 4 | names').replace('6 fields', '5 fields')
+require(run_on_tree(sys.argv[1], UNLISTED), 1, [
+    'Top_SetHooks (TopHooks): a table of the code that the notes do not list',
+    'g_TopFetch (function pointer): a table of the code that the notes do not list',
+    'g_TopUpCalls (TopUpCalls): a table of the code that the notes do not list',
+], 'the unlisted tables')
+
+# Filled outside the wiring step: a field written, a setter called.
+ELSEWHERE = dict(FILES)
+ELSEWHERE['docs/architecture.md'] = UNLISTED['docs/architecture.md']
+ELSEWHERE['runner/top/Trigger.cpp'] = ('#include "runner/low/LowUpCalls.h"\nvoid Trigger()\n{\n'
+                                       '    g_LowUpCalls.inner.a = nullptr;\n    Mid_SetHooks({});\n}\n')
+require(run_on_tree(sys.argv[1], ELSEWHERE), 1, [
+    'runner/top/Trigger.cpp:4: g_LowUpCalls written outside the wiring step',
+    'runner/top/Trigger.cpp:5: Mid_SetHooks called outside the wiring step',
+], 'the writes elsewhere')
+
+# And the tree as it should be passes.
+RIGHT = dict(FILES)
+RIGHT['docs/architecture.md'] = UNLISTED['docs/architecture.md']
+require(run_on_tree(sys.argv[1], RIGHT), 0, [], 'the right tree')

@@ -310,6 +310,71 @@ TEST_F(MapTest, WalksAfterDeletesAndClearsSeeEveryEntryOnceInBucketOrder)
     }
 }
 
+// The key after a text key, as the walk from the first entry finds it: after the first entry whose key
+// compares equal, the next one visited.
+const MapEntry* NextByWalk(const CDS_Map& map, const ScriptValue* key)
+{
+    const MapEntry* found = nullptr;
+    bool matched = false;
+    map.ForEach([&](MapEntry* e) {
+        if (matched) {
+            found = e;
+            return false;
+        }
+        matched = Value_Compare(key, &e->key, g_DS.settings.precision) == 0;
+        return true;
+    });
+    return found;
+}
+
+TEST_F(MapTest, FindNextOfATextKeyIsTheWalksAnswer)
+{
+    // Text keys among real ones, in tables of one bucket (every key in one chain), of a few and of the
+    // default count; some deleted so that buckets empty again, one text filed twice without a check (as a
+    // read map text may), and keys that match nothing: a text not in the map, a number spelt as a text,
+    // a string value without a holder.
+    for (int32_t buckets : {1, 3, 16, 4096}) {
+        SCOPED_TRACE(buckets);
+        CDS_Map map;
+        map.Create(buckets);
+        std::vector<std::string> texts;
+        for (int32_t k = 0; k < 120; ++k) {
+            texts.push_back("k" + std::to_string(k));
+            Val key = texts.back().c_str(), v = double(k), number = double(k);
+            map.Add(&key, &v);
+            if (k % 5 == 0) map.Add(&number, &v);
+        }
+        for (int32_t k = 0; k < 120; k += 7) {
+            Val key = texts[size_t(k)].c_str();
+            EXPECT_TRUE(map.Delete(&key));
+        }
+        Val twice = "k3", v = 3.0;
+        map.InsertCopy(DS_HashKey(&twice.v), &twice.v, &v);
+        std::vector<Val> keys;
+        for (const std::string& t : texts) keys.emplace_back(t.c_str());
+        keys.emplace_back("absent");
+        keys.emplace_back("5");
+        Val noHolder;
+        noHolder.v.kind = VALUE_STRING;
+        noHolder.v.str = nullptr;
+        keys.push_back(noHolder);
+        for (const Val& key : keys) EXPECT_EQ(map.FindNext(&key.v), NextByWalk(map, &key.v));
+        // A map of text keys walked key by key from the first visits each entry once, in ForEach's order.
+        CDS_Map texted;
+        texted.Create(buckets);
+        for (const Val& key : keys)
+            if (key.v.str) texted.Add(&key.v, &v.v);
+        std::vector<const MapEntry*> order, walked;
+        texted.ForEach([&](MapEntry* e) {
+            order.push_back(e);
+            return true;
+        });
+        for (const MapEntry* e = texted.FindFirst(); e && walked.size() <= order.size(); e = texted.FindNext(&e->key))
+            walked.push_back(e);
+        EXPECT_EQ(walked, order);
+    }
+}
+
 TEST_F(MapTest, BuiltinsAddReplaceAndSetForms)
 {
     int32_t map = Call(F_DsMapCreate, {}).real();

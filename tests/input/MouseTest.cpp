@@ -2,20 +2,21 @@
 #include "InputTestSupport.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 
+#include "runner/core/BuiltinVariables.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/view/Camera.h"
-#include "runner/core/BuiltinVariables.h"
 #include "runner/input/EventInput.h"
+#include "runner/input/InputState.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/InstanceReset.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
-#include "runner/input/InputState.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/instance/Variables.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "runner/shell/ShellState.h"
+#include "tests/support/TestSpriteShapes.h"
 
 namespace {
 
@@ -183,15 +184,13 @@ TEST_F(Mouse, MouseWaitReturnsAtTheNextButton)
 TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
 {
     Instance_ResetPass();
-    const auto wiredSprites = g_InstanceHooks.spriteInfo;
-    g_InstanceHooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
-        if (sprite != 0) return false;
-        *out = SpriteInfo{};
-        out->width = out->height = 10;
-        out->bboxRight = out->bboxBottom = 9;
-        out->frameCount = 1;
-        return true;
-    };
+    TestSprite square; // sprite 0, while it lives
+    SpriteInfo box;
+    box.width = box.height = 10;
+    box.bboxRight = box.bboxBottom = 9;
+    box.frameCount = 1;
+    square = box;
+    Shapes_SetSprite(0, &square);
     Instance_SetSlotCount(4);
     Variable_InitGlobals(4, 4);
     auto* object = new CObject(0);
@@ -205,7 +204,6 @@ TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
     EXPECT_FALSE(instance->CollisionPoint(30, 35, true));
     EXPECT_FALSE(instance->CollisionPoint(5, 5, true));
     Instance_ResetPass();
-    g_InstanceHooks.spriteInfo = wiredSprites;
 }
 
 } // namespace

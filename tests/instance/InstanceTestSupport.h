@@ -10,10 +10,13 @@
 #include "runner/instance/Object.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Variables.h"
+#include "runner/instance/SpriteInfo.h"
+#include "tests/support/TestSpriteShapes.h"
 
-inline std::map<int32_t, SpriteInfo>& TestSprites()
+// The test's sprites, in the shape table by their index.
+inline TestSpriteTable& TestSprites()
 {
-    static std::map<int32_t, SpriteInfo> sprites;
+    static TestSpriteTable sprites;
     return sprites;
 }
 
@@ -25,12 +28,6 @@ protected:
     {
         Instance_ResetPass();
         TestSprites().clear();
-        g_InstanceHooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
-            auto it = TestSprites().find(sprite);
-            if (it == TestSprites().end()) return false;
-            *out = it->second;
-            return true;
-        };
         g_Instance.options = {};
         Instance_SetSlotCount(kSlots);
         Variable_InitGlobals(kSlots, kSlots);
@@ -39,6 +36,7 @@ protected:
     void TearDown() override
     {
         Instance_ResetPass();
+        TestSprites().clear();
         g_InstanceHooks = InstanceHooks{};
     }
 

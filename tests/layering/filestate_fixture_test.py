@@ -3,7 +3,8 @@
 kept cache and a constant pass, and so do a function's own kept static and its constant one; a function's
 own static that says nothing fails, counted apart from the file-scope variables; a variable in an anonymous namespace inside a named one, a state variable
 outside the record of an enforced library and a second record fail; a state variable outside the record of
-a library not enforced is counted loose without failing.
+a library not enforced is counted loose without failing. The records' list names each record with its
+header, and notes that leave one out are told so.
 
 Usage: filestate_fixture_test.py <filestate.py> <compiler> [compile options ...]"""
 import os
@@ -84,6 +85,13 @@ runner/demo/Demo.cpp:23: g_text is loose
 runner/two has 2 state records, not one
 """
 
+RECORDS = """    state records, each described in its header:
+        g_Demo        runner/demo/DemoState.h
+        g_One         runner/two/TwoState.h
+        g_Process     runner/demo/ProcessState.h (the process)
+        g_Two         runner/two/TwoState.h
+"""
+
 tool, compiler, options = sys.argv[1], sys.argv[2], sys.argv[3:]
 with tempfile.TemporaryDirectory() as root:
     source, build = os.path.join(root, "src"), os.path.join(root, "build")
@@ -99,6 +107,16 @@ with tempfile.TemporaryDirectory() as root:
                             "-o", os.path.join(folder, name + ".o")], check=True)
     run = subprocess.run([sys.executable, tool, build, "--source", source, "--enforce", "runner/demo", "runner/two"],
                          capture_output=True, text=True)
+    # Notes whose list leaves g_Two out.
+    notes = os.path.join(root, "notes.md")
+    with open(notes, "w") as f:
+        f.write(EXPECTED.splitlines()[3] + "\n" + EXPECTED.splitlines()[4] + "\n" + RECORDS.replace(
+            "        g_Two         runner/two/TwoState.h\n", ""))
+    listed = subprocess.run([sys.executable, tool, build, "--source", source, "--enforce", "runner/demo",
+                             "runner/two", "--records", "--docs", notes], capture_output=True, text=True)
+if RECORDS not in listed.stdout or "does not hold the records' list" not in listed.stdout:
+    print(f"the records' list:\n{listed.stdout}{listed.stderr}\nexpected:\n{RECORDS}")
+    sys.exit(1)
 printed = "".join(line.split(" (gather")[0] + "\n" for line in run.stdout.splitlines(keepends=False))
 if run.returncode != 1 or printed != EXPECTED:
     print(f"exit {run.returncode}, output:\n{run.stdout}{run.stderr}\nexpected:\n{EXPECTED}")

@@ -7,16 +7,16 @@
 #include <random>
 
 #include "runner/assets/Sprite.h"
-#include "runner/effects/EffectsUpCalls.h"
-#include "runner/physics/RoomWorld.h"
-#include "runner/effects/EffectsState.h"
-#include "runner/effects/Particles.h"
-#include "runner/shell/Wiring.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/effects/EffectsState.h"
+#include "runner/effects/EffectsUpCalls.h"
+#include "runner/effects/Particles.h"
 #include "runner/gamefile/GeneralInfo.h"
+#include "runner/physics/RoomWorld.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/rooms/layers/RoomLayerSet.h"
 #include "runner/shell/ShellState.h"
+#include "runner/shell/Wiring.h"
 
 namespace {
 
@@ -149,9 +149,7 @@ TEST_F(Layers, TheOnlyInstanceMovesItsLayerAndLeavingDestroysIt)
 TEST_F(Layers, ParticleSystemsAndNewInstancesLiveOnDynamicLayersOfTheirDepth)
 {
     g_Core.game.frameClockOn = true;
-    const auto spriteInfo = g_InstanceHooks.spriteInfo;
     Runner_WireUpCalls();
-    g_InstanceHooks.spriteInfo = spriteInfo;
     int32_t system = ParticleSystem_Create();
     CLayer* layer = Layer_FindAtDepth(room_, 0, true);
     ASSERT_NE(layer, nullptr);
@@ -173,9 +171,7 @@ TEST_F(Layers, ParticleSystemsAndNewInstancesLiveOnDynamicLayersOfTheirDepth)
 TEST_F(Layers, ParticleSystemsLeaveAtRoomEndAndJoinTheNextRoom)
 {
     g_Core.game.frameClockOn = true;
-    const auto spriteInfo = g_InstanceHooks.spriteInfo;
     Runner_WireUpCalls();
-    g_InstanceHooks.spriteInfo = spriteInfo;
     int32_t system = ParticleSystem_Create();
     ParticleSystem_SetDepth(system, 25);
     ASSERT_NE(Layer_FindAtDepth(room_, 25, true), nullptr);

@@ -355,7 +355,6 @@ TEST_F(DebugProtocol, PausedUpdateCarriesTheRunsPlaceLocalsAndCallStack)
     g_Process.returnToCallerGame = true;
     g_VM.program.localCount = 4;
     Code_Function_Add("t_snapshot", T_Snapshot, 0, 0);
-    g_CoreUpCalls.scriptFind = [](const char* name) { return Script_Find(name); };
     CInstance* self = Create(AddObject(0)->index);
     Assembler scr;
     scr.pushI(9).conv(I, V).pop(-7, V, "k", -7, 1).label("call").call("t_snapshot", 0).popz(V);
@@ -404,7 +403,6 @@ TEST_F(DebugProtocol, PausedUpdateCarriesTheRunsPlaceLocalsAndCallStack)
     EXPECT_EQ(idle.U32(), 0u);
 
     Value_Release(&result);
-    g_CoreUpCalls.scriptFind = nullptr;
     Script_FreeTable();
     Code_Function_Free();
     VM_ResetProgram();

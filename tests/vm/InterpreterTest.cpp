@@ -3,6 +3,7 @@
 #include "tests/vm/VMTestSupport.h"
 
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/MessagePump.h"
 #include "runner/vm/VMFrame.h"
 
 using datafile::Assembler;
@@ -176,7 +177,7 @@ TEST_F(InterpreterTest, TheBudgetAndTheBranchCountSeeEveryInstruction)
     // A loop of push and bt: 5,000 instructions are 2,500 branches; a b to itself: 10,000 instructions are
     // 10,000 more. Every 4,096th branch pumps the messages.
     g_pumps = 0;
-    g_CoreUpCalls.pumpMessages = [] { ++g_pumps; };
+    Runner_SetPumpTestSeam([] { ++g_pumps; });
     Assembler a;
     a.label("top").pushBool(true).bt("top");
     TestCode loop(a);
@@ -192,7 +193,7 @@ TEST_F(InterpreterTest, TheBudgetAndTheBranchCountSeeEveryInstruction)
     VM_SetInstructionBudgetTestSeam(10000);
     Run(spin);
     VM_SetInstructionBudgetTestSeam(0);
-    g_CoreUpCalls.pumpMessages = nullptr;
+    Runner_SetPumpTestSeam(nullptr);
     EXPECT_EQ(VM_BranchCount() - before, 12500u);
     EXPECT_EQ(g_pumps, int((before + 12500) / 4096 - before / 4096));
 }

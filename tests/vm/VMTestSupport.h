@@ -66,11 +66,9 @@ protected:
         g_Process.headless = true;
         g_Process.returnToCallerGame = true; // a fatal error ends only the game: the report can be read
         g_VM.program.localCount = 8;
-        g_CoreUpCalls.scriptFind = [](const char* name) { return Script_Find(name); };
     }
     void TearDown() override
     {
-        g_CoreUpCalls.scriptFind = nullptr;
         g_Process.returnToCallerGame = false;
         g_Core.pendingRoom = ROOM_NONE;
         g_Core.errorDisplay = {};

@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
 """The up-call table of docs/architecture.md against the code: each row's field count is the number of
 fields of the table it names (a struct's function pointers, std::function members and other members, with
-the fields of the structs it holds counted in), and the "N fields in all" line is their sum. Prints each row
-that differs and exits 1 when one does.
+the fields of the structs it holds counted in), and the "N fields in all" line is their sum. Every table of
+the code has its row: a mutable global of a runner or platform header whose type holds function fields (or
+that is a function pointer), and every table the wiring step (runner/shell/Wiring.cpp) hands to a setter; a
+test seam (a name with "TestSeam") is none. And the wiring step is the only place that fills one: a write to
+such a global, or a call of such a setter, anywhere else in the runner, the platform layers, the program or
+the game is reported. Prints each row that differs, each table without a row and each write elsewhere, and
+exits 1 when there is one.
 
     check_upcall_counts.py [SOURCE_ROOT]
 """
@@ -93,6 +98,85 @@ def fields_of(name, structs, text):
     return None
 
 
+WIRING = os.path.join('runner', 'shell', 'Wiring.cpp')
+PRODUCT = ('runner', 'platform', 'program', 'game')
+GLOBAL = re.compile(r'^extern\s+(?:const\s+)?([\w:]+)\s+(g_\w+)\s*;', re.M)
+GLOBAL_POINTER = re.compile(r'^extern\s+[^;(]*\(\s*\*\s*(g_\w+)\s*\)\s*\(', re.M)
+SETTER = re.compile(r'^\s*(?:void|bool)\s+([\w:]*Set\w*)\s*\(\s*(?:const\s+)?([\w:]+)\s*&?\s*\w*\s*\)\s*;', re.M)
+ALIAS = re.compile(r'\busing\s+(\w+)\s*=\s*[^;]*\(\s*\*\s*\)\s*\(', re.M)
+
+
+def sources(root):
+    for top in PRODUCT:
+        for here, _, files in os.walk(os.path.join(root, top)):
+            for f in files:
+                if f.endswith(('.cpp', '.h', '.inl', '.c')):
+                    path = os.path.join(here, f)
+                    yield os.path.relpath(path, root), strip_comments(open(path, encoding='utf-8', errors='replace').read())
+
+
+def tables_in_code(root, structs, text):
+    """The code's tables: {name: what it is}, and the setters' names."""
+    aliases = set(ALIAS.findall(text))
+    tables, setters = {}, set()
+    for kind, name in GLOBAL.findall(text):
+        kind = kind.split('::')[-1]
+        if 'TestSeam' not in name and holds_functions(structs, kind):
+            tables[name] = kind
+    for name in GLOBAL_POINTER.findall(text):
+        if 'TestSeam' not in name:
+            tables[name] = 'function pointer'
+    declared = {}
+    for name, kind in SETTER.findall(text):
+        bare, kind = name.split('::')[-1], kind.split('::')[-1]
+        if 'TestSeam' in bare:
+            continue
+        if (kind in structs and holds_functions(structs, kind)) or kind in aliases:
+            declared[bare] = kind
+    wiring = strip_comments(open(os.path.join(root, WIRING), encoding='utf-8').read()) if os.path.exists(
+        os.path.join(root, WIRING)) else ''
+    for bare, kind in declared.items():
+        if re.search(r'\b' + re.escape(bare) + r'\s*\(', wiring):
+            tables[bare] = kind
+            setters.add(bare)
+    return tables, setters
+
+
+def holds_functions(structs, name, seen=()):
+    """Whether a struct (or one it holds) has a function field."""
+    if name not in structs or name in seen:
+        return False
+    own, members = structs[name]
+    return own > 0 or any(holds_functions(structs, t, seen + (name,)) for t in members if t in structs)
+
+
+def held_table(structs, name, named, seen=()):
+    """Whether a record holds (as a field, or deeper) a table the notes list: a state record that keeps its
+    library's table among its fields (the window's)."""
+    if name not in structs or name in seen:
+        return False
+    return any(t in named or held_table(structs, t, named, seen + (name,)) for t in structs[name][1] if t in structs)
+
+
+def writes_elsewhere(root, tables, setters):
+    """Each place outside the wiring step that fills a table: an assignment to a table's global (or one of
+    its fields), or a call of a table's setter (its definition aside)."""
+    found = []
+    globals_ = [name for name in tables if name.startswith('g_')]
+    assign = re.compile(r'\b(' + '|'.join(map(re.escape, globals_)) + r')\b(?:\s*\.\s*\w+)*\s*=(?!=)') if globals_ else None
+    call = re.compile(r'(?<![\w.>:])(?:\w+::)?(' + '|'.join(map(re.escape, setters)) + r')\s*\(') if setters else None
+    for path, code in sources(root):
+        if path == WIRING:
+            continue
+        lines = code.split('\n')
+        for number, line in enumerate(lines, 1):
+            if assign and (m := assign.search(line)) and not re.search(r'\b(?:extern|[A-Z]\w+)\s+' + m.group(1) + r'\b', line):
+                found.append(f'{path}:{number}: {m.group(1)} written outside the wiring step')
+            if call and (m := call.search(line)) and not re.match(r'\s*(?:void|bool)\s', line):
+                found.append(f'{path}:{number}: {m.group(1)} called outside the wiring step')
+    return found
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..', '..'))
     doc = open(os.path.join(root, 'docs', 'architecture.md'), encoding='utf-8').read()
@@ -100,7 +184,18 @@ def main():
     section = section[:section.index('\n## ', 4)]
     structs, text = read_structs(root)
     problems, total = [], 0
-    for name, library, said in ROW.findall(section):
+    rows = ROW.findall(section)
+    tables, setters = tables_in_code(root, structs, text)
+    named = {name.split('::')[-1] for name, _, _ in rows}
+    direct = {}
+    for name in sorted(tables):
+        kind = tables[name]
+        if name in named or kind in named:
+            direct[name] = kind
+        elif not held_table(structs, kind, named):
+            problems.append(f'{name} ({kind}): a table of the code that the notes do not list')
+    problems += writes_elsewhere(root, direct, setters & set(direct))
+    for name, library, said in rows:
         found = fields_of(name, structs, text)
         if found is None:
             problems.append(f'{name} ({library}): no such table in the code')

@@ -22,9 +22,10 @@ the pieces are counted once, under the plain name.
 Every library fails the check on any loose variable and on more than one record. With --enforce, the
 libraries not named fail only on a variable that says nothing at all (neither `// state:` nor `// kept:`).
 
-Usage: filestate.py <build folder> [--list] [--docs FILE] [--source FOLDER] [--enforce LIBRARY ...]
+Usage: filestate.py <build folder> [--list] [--records] [--docs FILE] [--source FOLDER] [--enforce LIBRARY ...]
 Prints a line per library and the two summary lines (file-scope variables, functions' own statics); --list
-adds a line per variable; --docs checks that FILE holds both summary lines as printed; --source reads another
+adds a line per variable; --records adds the list of the records found, each with the header that declares
+it; --docs checks that FILE holds both summary lines and that list as printed; --source reads another
 source tree than the tool's own, and --enforce enforces the named libraries instead of every one (both for the
 tool's own test). Exit status 1 when the
 check fails (or the docs differ).
@@ -180,8 +181,8 @@ def reason(lines, index):
 
 
 def records(folder):
-    """The library's records, as {name: "record" or "process"}: each variable a state header of the library
-    declares extern with a struct type the header defines (a `ProcessState.h` declares the process's)."""
+    """The library's records, as {name: ("record" or "process", header)}: each variable a state header of the
+    library declares extern with a struct type the header defines (a `ProcessState.h` declares the process's)."""
     found = {}
     for header in sorted(folder.rglob("*State.h")):
         kind = "process" if header.name == "ProcessState.h" else "record"
@@ -190,7 +191,7 @@ def records(folder):
         for line in text.splitlines():
             match = EXTERN.match(line)
             if match and match.group(1).rsplit("::", 1)[-1] in structs:
-                found[match.group(2)] = kind
+                found[match.group(2)] = (kind, header)
     return found
 
 
@@ -250,13 +251,23 @@ def classify(lines, index, name, declared):
         return None
     bare = name.rsplit("::", 1)[-1]
     if bare in declared:
-        return declared[bare]
+        return declared[bare][0]
     kind = reason(lines, index)
     return "kept" if kind == "kept" else "loose" if kind == "state" else "unexplained"
 
 
 def local_figures(per):
     return f"{sum(per.values())} ({per['kept']} kept, {per['loose'] + per['unexplained']} loose)"
+
+
+def record_list(found, source):
+    """The records found, one line each with the header that declares it (the process's marked), indented as
+    the notes quote it."""
+    lines = ["    state records, each described in its header:"]
+    for name, (kind, header) in sorted(found.items()):
+        where = header.relative_to(source) if header.is_relative_to(source) else header
+        lines.append(f"        {name:<14}{where}{' (the process)' if kind == 'process' else ''}")
+    return "\n".join(lines)
 
 
 def figures(per):
@@ -267,7 +278,8 @@ def figures(per):
 def main():
     args = sys.argv[1:]
     listing = "--list" in args
-    args = [a for a in args if a != "--list"]
+    listing_records = "--records" in args
+    args = [a for a in args if a not in ("--list", "--records")]
     options = {}
     for option in ("--docs", "--source"):
         if option in args:
@@ -287,6 +299,7 @@ def main():
     local_counts = collections.Counter()
     failures = []
     cache = {}
+    found_records = {}
     for library, root, folder in libraries(build, source):
         per = collections.Counter()
         local = collections.Counter()
@@ -304,6 +317,8 @@ def main():
                 if kind is None or (path, name) in seen:
                     continue
                 seen.add((path, name))
+                if kind in ("record", "process") and not is_local(name):
+                    found_records[name.rsplit("::", 1)[-1]] = declared[name.rsplit("::", 1)[-1]]
                 where = f"{path.relative_to(source) if path.is_relative_to(source) else path}:" \
                         f"{index + 1 if index is not None else '?'}"
                 if listing:
@@ -324,12 +339,16 @@ def main():
     local_summary = f"function-local mutable statics: {local_figures(local_counts)}"
     print(summary)
     print(local_summary)
+    listed = record_list(found_records, source)
+    if listing_records:
+        print(listed)
     for line in failures:
         print(line)
     failed = bool(failures)
-    for line in (summary, local_summary):
+    for line in (summary, local_summary, listed):
         if docs is not None and line not in docs.read_text():
-            print(f"{docs} does not say \"{line}\"")
+            print(f"{docs} does not say \"{line}\"" if "\n" not in line else
+                  f"{docs} does not hold the records' list as --records prints it:\n{line}")
             failed = True
     sys.exit(1 if failed else 0)
 

@@ -14,10 +14,14 @@ constexpr ArtColour kShipEngine{255, 110, 30, 255};
 // A player's turret: a thin grey barrel.
 constexpr ArtColour kTurret{200, 205, 215, 255};
 
-// A live practice target: red and white rings.
+// A live practice target: red and white rings, flown on a hover pod whose jet is a pale blue.
 constexpr ArtColour kTargetRed{235, 30, 45, 255};
 constexpr ArtColour kTargetWhite{250, 250, 250, 255};
-// A shot-down target's stand: a grey post with the mark of whoever shot it.
+constexpr ArtColour kHoverJet{120, 150, 255, 255};
+constexpr ArtColour kHoverJetCore{200, 215, 255, 255};
+constexpr ArtColour kHoverJetGuttering{190, 100, 60, 255}; // a shot-down target's, short and sputtering
+// A shot-down target's wreck: its pod with the grey stub of the plate's bracket and the mark of whoever
+// shot it.
 constexpr ArtColour kStandGrey{120, 120, 128, 255};
 
 // Machines: a door's panel (the part that blocks) and its track, a machine's frame.
@@ -26,6 +30,8 @@ constexpr ArtColour kDoorStripe{250, 200, 30, 255};
 constexpr ArtColour kMachineFrame{90, 96, 110, 255};
 // A power vault's see-through housing (drawn over the ship): the frame's colour, faint.
 constexpr ArtColour kVaultGlass{kMachineFrame.r, kMachineFrame.g, kMachineFrame.b, 70};
+// A shield emitter's lens.
+constexpr ArtColour kShieldLens{190, 120, 255, 255};
 // The states a machine shows: powered or open (green), waiting or unpowered (red), off (dark grey).
 constexpr ArtColour kLampOn{40, 235, 80, 255};
 constexpr ArtColour kLampWaiting{235, 40, 40, 255};

@@ -1,6 +1,7 @@
 // The painters of the sprites drawn as what they are, and their table.
 #include "tools/gamedata/ArtShapes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -21,30 +22,61 @@ ArtColour Dim(ArtColour c, double f)
 double Cx(const ArtPaint& p) { return p.canvas.width / 2.0; }
 double Cy(const ArtPaint& p) { return p.canvas.height / 2.0; }
 
-// Rings of red and white about the centre, outlined dark: a live target. The armoured one has a grey rim.
+// The hover pod a practice target flies on, under the round plate about its origin: a dark housing with
+// its jet blowing down, bright while the target is live and guttering once it is shot.
+void HoverPod(const ArtPaint& p, double plateRadius, bool live)
+{
+    const ArtCanvas& c = p.canvas;
+    const double cx = p.originX, top = p.originY + plateRadius - 3;
+    c.Polygon({{cx - 8, top}, {cx + 8, top}, {cx + 6, top + 8}, {cx - 6, top + 8}}, kOutline);
+    c.Polygon({{cx - 7, top + 1}, {cx + 7, top + 1}, {cx + 5, top + 7}, {cx - 5, top + 7}}, kMachineFrame);
+    const double jet = live ? c.height - (top + 8) : (c.height - (top + 8)) / 2;
+    c.Polygon({{cx - 5, top + 8}, {cx + 5, top + 8}, {cx, top + 8 + jet}}, live ? kHoverJet : kHoverJetGuttering);
+    if (live) c.Polygon({{cx - 2, top + 8}, {cx + 2, top + 8}, {cx, top + 8 + jet * 0.6}}, kHoverJetCore);
+}
+
+// Rings of red and white about the origin, outlined dark: a live target, on its hover pod where the art
+// leaves room under the plate (the large targets of open space float without). The armoured one has a
+// grey rim.
 void Bullseye(const ArtPaint& p, bool armoured)
 {
-    double r = std::min(p.canvas.width, p.canvas.height) / 2.0;
-    p.canvas.Disc(Cx(p), Cy(p), r, kOutline);
-    p.canvas.Disc(Cx(p), Cy(p), r - 1, armoured ? kStandGrey : kTargetRed);
+    const double cx = p.originX, cy = p.originY;
+    double r = std::min({p.canvas.width / 2.0, double(p.originY), double(p.canvas.height - p.originY)});
+    if (p.canvas.height - p.originY >= r + 12) HoverPod(p, r, true);
+    p.canvas.Disc(cx, cy, r, kOutline);
+    p.canvas.Disc(cx, cy, r - 1, armoured ? kStandGrey : kTargetRed);
     double inner = armoured ? r * 0.8 : r - 1;
     const ArtColour rings[] = {kTargetRed, kTargetWhite, kTargetRed, kTargetWhite};
-    for (int i = 0; i < 4; ++i) p.canvas.Disc(Cx(p), Cy(p), inner * (4 - i) / 4.0, rings[i]);
+    for (int i = 0; i < 4; ++i) p.canvas.Disc(cx, cy, inner * (4 - i) / 4.0, rings[i]);
 }
 void Target(const ArtPaint& p) { Bullseye(p, false); }
 void ArmouredTarget(const ArtPaint& p) { Bullseye(p, true); }
 
-// A shot-down target: its stand, a post on a foot, with a broken stub of the ring in the shooter's colour.
-void Stand(const ArtPaint& p, ArtColour mark)
+// A shot-down target: its hover pod still aloft, its jet guttering, the plate's bracket snapped off above
+// it with a scorch in the shooter's colour.
+void Wreck(const ArtPaint& p, ArtColour mark)
+{
+    const ArtCanvas& c = p.canvas;
+    const double cx = p.originX, r = std::min(c.width / 2.0, double(p.originY));
+    HoverPod(p, r, false);
+    const double top = p.originY + r - 3;
+    c.Fill(int32_t(cx) - 2, int32_t(top) - 9, int32_t(cx) + 2, int32_t(top), kStandGrey);
+    c.Line(cx - 7, top - 8, cx + 5, top - 13, 3, mark);
+}
+void WreckBlue(const ArtPaint& p) { Wreck(p, {60, 140, 255, 255}); }
+void WreckRed(const ArtPaint& p) { Wreck(p, kTargetRed); }
+
+// A shield emitter: a low plate on the ground with a glowing lens on top, under the place its shield's
+// dome rises from (its origin, the middle of its foot).
+void ShieldEmitter(const ArtPaint& p)
 {
     const ArtCanvas& c = p.canvas;
     int32_t w = c.width, h = c.height;
-    c.Fill(w / 2 - 2, h / 3, w / 2 + 2, h - 3, kStandGrey);
-    c.Fill(w / 4, h - 4, w - w / 4, h, kStandGrey);
-    c.Line(w / 2 - 7, h / 3 - 2, w / 2 + 5, h / 3 - 6, 3, mark);
+    c.Polygon({{2.0, 4.0}, {w - 2.0, 4.0}, {double(w), double(h)}, {0.0, double(h)}}, kOutline);
+    c.Polygon({{3.0, 5.0}, {w - 3.0, 5.0}, {w - 1.0, h - 1.0}, {1.0, h - 1.0}}, kMachineFrame);
+    c.Disc(w / 2.0, 4, 4, kOutline);
+    c.Disc(w / 2.0, 4, 3, kShieldLens);
 }
-void StandBlue(const ArtPaint& p) { Stand(p, {60, 140, 255, 255}); }
-void StandRed(const ArtPaint& p) { Stand(p, kTargetRed); }
 
 // The stand a crate waits on: a pedestal with a bright top.
 void CrateStand(const ArtPaint& p)
@@ -457,8 +489,9 @@ constexpr ArtShape kShapes[] = {
     {"spr_RoundTarget_Large", Target, false},
     {"spr_RoundTarget_Small", Target, false},
     {"spr_Ship_Turret", Barrel, false},
-    {"spr_Target_DeadBlue_Small", StandBlue, false},
-    {"spr_Target_DeadRed_Small", StandRed, false},
+    {"spr_Target_DeadBlue_Small", WreckBlue, false},
+    {"spr_Turret_Shield_Emitter_2", ShieldEmitter, false},
+    {"spr_Target_DeadRed_Small", WreckRed, false},
     {"spr_green_cursor", Sight, false},
     {"spr_red_cursor", Sight, false},
 };

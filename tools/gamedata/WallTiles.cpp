@@ -6,141 +6,74 @@
 #include <map>
 #include <string>
 
-#include "tools/gamedata/GameData.h"
+#include "tools/gamedata/WallFaces.h"
 
 namespace gamedata {
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-// A placed body's collision shape in room pixels: a circle (centre, radius) or a polygon.
-struct Shape {
-    bool circle = false;
-    Point centre{0, 0};
-    double radius = 0;
-    std::vector<Point> points;
-};
-
 constexpr int32_t kCellsPerRow = 16;
 constexpr int32_t kRockCell = 0, kEdgeCell = 1, kFirstShapeCell = 2;
 constexpr int32_t kEdgeThickness = 3;
 
-// The records the runner builds the bodies from, one per object index.
-std::vector<datafile::ObjectDef> Records(const Catalogue& catalogue)
-{
-    return GameData_ObjectRecords(catalogue, CodeNames({}));
-}
-
-bool DrawnAsWall(const datafile::ObjectDef& record)
-{
-    return record.present && !record.visible && record.solid && record.usesPhysics && !record.sensor &&
-           !record.points.empty();
-}
-
-// The shape as the runner makes the body: the points scaled by the instance, then turned by its angle
-// (counter-clockwise on the screen) about its position.
-Shape ShapeOf(const datafile::ObjectDef& record, const datafile::RoomInstanceDef& placed)
-{
-    double a = placed.rotation * M_PI / 180, c = std::cos(a), s = std::sin(a);
-    auto place = [&](double px, double py) { return Point{placed.x + px * c + py * s, placed.y - px * s + py * c}; };
-    Shape shape;
-    if (record.shape == 0) {
-        shape.circle = true;
-        shape.centre = place(-record.points[0].first * placed.xscale, -record.points[0].second * placed.xscale);
-        shape.radius = std::fabs(record.points.size() > 1 ? record.points[1].first * placed.xscale : 16);
-        return shape;
-    }
-    for (const auto& [px, py] : record.points) shape.points.push_back(place(px * placed.xscale, py * placed.yscale));
-    return shape;
-}
-
-struct Bounds {
-    double left, top, right, bottom;
+// A wall with the faces of its outline that meet open space (for a shape other than a box).
+struct Faced {
+    const WallBody* wall;
+    std::vector<bool> open;
 };
 
-Bounds BoundsOf(const Shape& shape)
-{
-    if (shape.circle)
-        return {shape.centre.x - shape.radius, shape.centre.y - shape.radius, shape.centre.x + shape.radius,
-                shape.centre.y + shape.radius};
-    Bounds b{1e18, 1e18, -1e18, -1e18};
-    for (const Point& p : shape.points)
-        b = {std::min(b.left, p.x), std::min(b.top, p.y), std::max(b.right, p.x), std::max(b.bottom, p.y)};
-    return b;
-}
+// Every wall of the catalogue's rooms, with each shape's open faces worked out against its room's rock.
+struct RoomWalls {
+    std::vector<WallBody> walls;
+    std::vector<std::vector<const WallBody*>> byRoom;
+    std::vector<std::vector<bool>> open; // by wall, for the shapes other than boxes
 
-// A box: four corners, each on the bounds' corners.
-bool IsBox(const Shape& shape, const Bounds& b)
-{
-    if (shape.circle || shape.points.size() != 4) return false;
-    for (const Point& p : shape.points) {
-        bool onX = std::fabs(p.x - b.left) < 0.01 || std::fabs(p.x - b.right) < 0.01;
-        bool onY = std::fabs(p.y - b.top) < 0.01 || std::fabs(p.y - b.bottom) < 0.01;
-        if (!onX || !onY) return false;
+    explicit RoomWalls(const Catalogue& catalogue) : walls(WallBodies(catalogue)), byRoom(catalogue.rooms.byIndex.size())
+    {
+        for (const WallBody& wall : walls) byRoom[size_t(wall.room)].push_back(&wall);
+        open.resize(walls.size());
+        for (const std::vector<const WallBody*>& room : byRoom) {
+            if (room.empty()) continue;
+            WallFaces faces(room);
+            for (const WallBody* wall : room)
+                if (!WallIsBox(*wall)) open[size_t(wall - walls.data())] = faces.OpenSegments(*wall);
+        }
     }
-    return true;
-}
+    const std::vector<bool>& OpenOf(const WallBody& wall) const { return open[size_t(&wall - walls.data())]; }
+};
 
-// A shape other than a box, in its bounds' square of 0..1 on both axes, as the text its cell is keyed by.
-std::string CellKey(const Shape& shape, const Bounds& b)
+// A shape other than a box, in its bounds' square of 0..1 on both axes, with the faces it shows, as the
+// text its cell is keyed by.
+std::string CellKey(const WallBody& wall, const std::vector<bool>& open)
 {
-    if (shape.circle) return "circle";
-    std::string key;
+    const WallBounds& b = wall.bounds;
+    std::string key = wall.shape.circle ? "circle" : "";
     double w = std::max(b.right - b.left, 1e-6), h = std::max(b.bottom - b.top, 1e-6);
-    for (const Point& p : shape.points)
-        key += std::to_string(std::lround((p.x - b.left) / w * kWallCell)) + "," +
-               std::to_string(std::lround((p.y - b.top) / h * kWallCell)) + ";";
+    if (!wall.shape.circle)
+        for (const WallPoint& p : wall.shape.points)
+            key += std::to_string(std::lround((p.x - b.left) / w * kWallCell)) + "," +
+                   std::to_string(std::lround((p.y - b.top) / h * kWallCell)) + ";";
+    key += "|";
+    for (bool face : open) key += face ? '1' : '0';
     return key;
 }
 
-struct Placed {
-    int32_t room;
-    Shape shape;
-    Bounds bounds;
-};
-
-// Every wall body of the catalogue's rooms, in table order.
-std::vector<Placed> WallBodies(const Catalogue& catalogue)
-{
-    std::vector<datafile::ObjectDef> records = Records(catalogue);
-    std::vector<Placed> walls;
-    const assettools::AssetTable* table = catalogue.placements;
-    if (!table) return walls;
-    for (const assettools::AssetRow& row : table->rows) {
-        int32_t room = catalogue.rooms.Find(table->Cell(row, "room"));
-        int32_t object = catalogue.objects.Find(table->Cell(row, "object"));
-        if (room < 0 || object < 0 || !DrawnAsWall(records[size_t(object)])) continue;
-        datafile::RoomInstanceDef placed;
-        placed.x = Cell_Int(table->Cell(row, "x"), 0);
-        placed.y = Cell_Int(table->Cell(row, "y"), 0);
-        placed.xscale = float(Cell_Real(table->Cell(row, "scale_x"), 1));
-        placed.yscale = float(Cell_Real(table->Cell(row, "scale_y"), 1));
-        placed.rotation = float(Cell_Real(table->Cell(row, "rotation"), 0));
-        Shape shape = ShapeOf(records[size_t(object)], placed);
-        walls.push_back({room, shape, BoundsOf(shape)});
-    }
-    return walls;
-}
-
 // The cells of the shapes other than boxes, numbered in the order they are first met.
-std::map<std::string, int32_t> ShapeCells(const std::vector<Placed>& walls, std::vector<const Placed*>* firsts)
+std::map<std::string, int32_t> ShapeCells(const RoomWalls& walls, std::vector<Faced>* firsts)
 {
     std::map<std::string, int32_t> cells;
-    for (const Placed& wall : walls) {
-        if (IsBox(wall.shape, wall.bounds)) continue;
-        std::string key = CellKey(wall.shape, wall.bounds);
+    for (const WallBody& wall : walls.walls) {
+        if (WallIsBox(wall)) continue;
+        std::string key = CellKey(wall, walls.OpenOf(wall));
         if (cells.count(key)) continue;
         cells[key] = kFirstShapeCell + int32_t(cells.size());
-        if (firsts) firsts->push_back(&wall);
+        if (firsts) firsts->push_back({&wall, walls.OpenOf(wall)});
     }
     return cells;
 }
 
 datafile::RoomTileDef Tile(int32_t cell, int32_t left, int32_t top, int32_t width, int32_t height, double x0,
-                           double y0, double x1, double y1)
+                           double y0, double x1, double y1, int32_t depth = kWallDepth)
 {
     datafile::RoomTileDef t;
     t.x = int32_t(std::lround(x0));
@@ -151,13 +84,15 @@ datafile::RoomTileDef Tile(int32_t cell, int32_t left, int32_t top, int32_t widt
     t.height = height;
     t.xscale = float((std::lround(x1) - t.x) / double(width));
     t.yscale = float((std::lround(y1) - t.y) / double(height));
-    t.depth = kWallDepth;
+    t.depth = depth;
     return t;
 }
 
-// A box: rock cells of about the cell's size over it, then its four edges.
-void BoxTiles(const Bounds& b, std::vector<datafile::RoomTileDef>& tiles)
+// A box: rock cells of about the cell's size over it, then its rim along each stretch of its sides that
+// meets open space, in front of every wall's rock (a rim never lies under a neighbour's rock).
+void BoxTiles(const WallBody& box, const WallFaces& faces, std::vector<datafile::RoomTileDef>& tiles)
 {
+    const WallBounds& b = box.bounds;
     double w = b.right - b.left, h = b.bottom - b.top;
     int32_t cols = std::max(1, int32_t(std::lround(w / kWallCell))), rows = std::max(1, int32_t(std::lround(h / kWallCell)));
     for (int32_t r = 0; r < rows; ++r)
@@ -167,10 +102,14 @@ void BoxTiles(const Bounds& b, std::vector<datafile::RoomTileDef>& tiles)
     double e = std::min<double>(kEdgeThickness, std::min(w, h) / 4);
     if (e < 1) return;
     const int32_t side = 8;
-    tiles.push_back(Tile(kEdgeCell, 0, 0, side, side, b.left, b.top, b.right, b.top + e));
-    tiles.push_back(Tile(kEdgeCell, 0, 0, side, side, b.left, b.bottom - e, b.right, b.bottom));
-    tiles.push_back(Tile(kEdgeCell, 0, 0, side, side, b.left, b.top + e, b.left + e, b.bottom - e));
-    tiles.push_back(Tile(kEdgeCell, 0, 0, side, side, b.right - e, b.top + e, b.right, b.bottom - e));
+    auto rim = [&](double x0, double y0, double x1, double y1) {
+        if (std::lround(x1) > std::lround(x0) && std::lround(y1) > std::lround(y0))
+            tiles.push_back(Tile(kEdgeCell, 0, 0, side, side, x0, y0, x1, y1, kWallDepth - 1));
+    };
+    for (auto [from, to] : faces.OpenStretches(box, WallSide::Top)) rim(from, b.top, to, b.top + e);
+    for (auto [from, to] : faces.OpenStretches(box, WallSide::Bottom)) rim(from, b.bottom - e, to, b.bottom);
+    for (auto [from, to] : faces.OpenStretches(box, WallSide::Left)) rim(b.left, from, b.left + e, to);
+    for (auto [from, to] : faces.OpenStretches(box, WallSide::Right)) rim(b.right - e, from, b.right, to);
 }
 
 // The rock: a dark rust with a fixed scatter of lighter and darker grains.
@@ -186,49 +125,51 @@ void Rock(uint8_t* p, int32_t x, int32_t y)
 
 const uint8_t kEdge[4] = {226, 170, 110, 255};
 
-bool Inside(const std::vector<Point>& polygon, double x, double y)
-{
-    bool in = false;
-    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Point &a = polygon[i], &b = polygon[j];
-        if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) in = !in;
-    }
-    return in;
-}
-
-double EdgeDistance(const std::vector<Point>& polygon, double x, double y)
+// The outline segment nearest the point of a polygon (in the cell's square), as OpenSegments numbers them,
+// and how far the point lies from it.
+std::pair<size_t, double> NearestSegment(const std::vector<WallPoint>& polygon, double x, double y)
 {
     double best = 1e18;
-    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
-        const Point &a = polygon[j], &b = polygon[i];
+    size_t segment = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const WallPoint &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
         double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
         double t = len > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / len, 0.0, 1.0) : 0;
-        best = std::min(best, std::hypot(x - (a.x + t * dx), y - (a.y + t * dy)));
+        double d = std::hypot(x - (a.x + t * dx), y - (a.y + t * dy));
+        if (d < best) best = d, segment = i * kSegmentsPerEdge + std::min<size_t>(size_t(t * kSegmentsPerEdge), kSegmentsPerEdge - 1);
     }
-    return best;
+    return {segment, best};
 }
 
-// One shape drawn into its cell: rock inside, an edge along its outline, clear outside.
-void ShapeCell(WallArt& art, int32_t cell, const Placed& wall)
+// One shape drawn into its cell: rock inside, a rim along the faces of its outline that meet open space,
+// clear outside.
+void ShapeCell(WallArt& art, int32_t cell, const Faced& faced)
 {
-    const Bounds& b = wall.bounds;
+    const WallBody& wall = *faced.wall;
+    const WallBounds& b = wall.bounds;
     double w = std::max(b.right - b.left, 1e-6), h = std::max(b.bottom - b.top, 1e-6);
-    std::vector<Point> polygon;
-    for (const Point& p : wall.shape.points) polygon.push_back({(p.x - b.left) / w * kWallCell, (p.y - b.top) / h * kWallCell});
+    WallShape inCell;
+    inCell.circle = wall.shape.circle;
+    inCell.centre = {kWallCell / 2.0, kWallCell / 2.0};
+    inCell.radius = kWallCell / 2.0;
+    for (const WallPoint& p : wall.shape.points) inCell.points.push_back({(p.x - b.left) / w * kWallCell, (p.y - b.top) / h * kWallCell});
     int32_t ox = (cell % kCellsPerRow) * kWallCell, oy = (cell / kCellsPerRow) * kWallCell;
     for (int32_t y = 0; y < kWallCell; ++y)
         for (int32_t x = 0; x < kWallCell; ++x) {
             double cx = x + 0.5, cy = y + 0.5, edge;
-            if (wall.shape.circle) {
-                double d = std::hypot(cx - kWallCell / 2.0, cy - kWallCell / 2.0);
-                if (d > kWallCell / 2.0) continue;
-                edge = kWallCell / 2.0 - d;
+            size_t segment;
+            if (!WallHolds(inCell, {cx, cy})) continue;
+            if (inCell.circle) {
+                edge = inCell.radius - std::hypot(cx - inCell.centre.x, cy - inCell.centre.y);
+                double a = std::atan2(cy - inCell.centre.y, cx - inCell.centre.x);
+                if (a < 0) a += 2 * M_PI;
+                segment = std::min<size_t>(size_t(a / (2 * M_PI) * kCircleSegments), kCircleSegments - 1);
             } else {
-                if (!Inside(polygon, cx, cy)) continue;
-                edge = EdgeDistance(polygon, cx, cy);
+                std::tie(segment, edge) = NearestSegment(inCell.points, cx, cy);
             }
             uint8_t* p = &art.rgba[(size_t(oy + y) * size_t(art.width) + size_t(ox + x)) * 4];
-            if (edge < kEdgeThickness) std::copy(kEdge, kEdge + 4, p);
+            bool open = segment < faced.open.size() && faced.open[segment];
+            if (edge < kEdgeThickness && open) std::copy(kEdge, kEdge + 4, p);
             else Rock(p, x, y);
         }
 }
@@ -240,15 +181,20 @@ std::vector<std::vector<datafile::RoomTileDef>> WallTiles_Of(const Catalogue& ca
 {
     std::vector<std::vector<datafile::RoomTileDef>> rooms(catalogue.rooms.byIndex.size());
     if (background < 0) return rooms;
-    std::vector<Placed> walls = WallBodies(catalogue);
+    RoomWalls walls(catalogue);
     std::map<std::string, int32_t> cells = ShapeCells(walls, nullptr);
-    for (const Placed& wall : walls) {
-        std::vector<datafile::RoomTileDef>& tiles = rooms[size_t(wall.room)];
-        if (IsBox(wall.shape, wall.bounds)) {
-            BoxTiles(wall.bounds, tiles);
-        } else {
-            const Bounds& b = wall.bounds;
-            tiles.push_back(Tile(cells[CellKey(wall.shape, b)], 0, 0, kWallCell, kWallCell, b.left, b.top, b.right, b.bottom));
+    for (size_t room = 0; room < walls.byRoom.size(); ++room) {
+        if (walls.byRoom[room].empty()) continue;
+        WallFaces faces(walls.byRoom[room]);
+        std::vector<datafile::RoomTileDef>& tiles = rooms[room];
+        for (const WallBody* wall : walls.byRoom[room]) {
+            if (WallIsBox(*wall)) {
+                BoxTiles(*wall, faces, tiles);
+            } else {
+                const WallBounds& b = wall->bounds;
+                tiles.push_back(Tile(cells[CellKey(*wall, walls.OpenOf(*wall))], 0, 0, kWallCell, kWallCell, b.left,
+                                     b.top, b.right, b.bottom));
+            }
         }
     }
     int32_t id = firstId;
@@ -262,8 +208,8 @@ std::vector<std::vector<datafile::RoomTileDef>> WallTiles_Of(const Catalogue& ca
 
 WallArt WallTiles_Art(const Catalogue& catalogue)
 {
-    std::vector<Placed> walls = WallBodies(catalogue);
-    std::vector<const Placed*> firsts;
+    RoomWalls walls(catalogue);
+    std::vector<Faced> firsts;
     std::map<std::string, int32_t> cells = ShapeCells(walls, &firsts);
     int32_t count = kFirstShapeCell + int32_t(cells.size());
     WallArt art;
@@ -275,7 +221,7 @@ WallArt WallTiles_Art(const Catalogue& catalogue)
             Rock(&art.rgba[(size_t(y) * size_t(art.width) + size_t(x)) * 4], x, y);
             std::copy(kEdge, kEdge + 4, &art.rgba[(size_t(y) * size_t(art.width) + size_t(kWallCell + x)) * 4]);
         }
-    for (size_t i = 0; i < firsts.size(); ++i) ShapeCell(art, kFirstShapeCell + int32_t(i), *firsts[i]);
+    for (size_t i = 0; i < firsts.size(); ++i) ShapeCell(art, kFirstShapeCell + int32_t(i), firsts[i]);
     return art;
 }
 

@@ -2,8 +2,9 @@
 // blockout shapes the rooms are built from) gets tiles of the walls' background over its collision shape.
 // A box is tiled with the rock cell and edged with the edge cell; any other shape (a circle, a ramp, a
 // turned box) is one tile of a cell of its own, the shape drawn into the cell's square and the tile
-// stretched over the shape's bounds. The cells are made from the shapes the rooms use, so the tiles and
-// the background's picture come from one list.
+// stretched over the shape's bounds. The edge (the rim) runs only along the faces that meet open space
+// (WallFaces.h): where two bodies meet inside solid rock, none. The cells are made from the shapes the
+// rooms use, each with the faces it shows, so the tiles and the background's picture come from one list.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -14,7 +15,7 @@
 namespace gamedata {
 
 // The walls' background: its name in the catalogue, its cells' side and the depth of its tiles (behind
-// the level's objects, in front of the backdrop).
+// the level's objects, in front of the backdrop); a box's rim one nearer, over every wall's rock.
 constexpr const char* kWallBackground = "bg_Level_Walls";
 constexpr int32_t kWallCell = 64;
 constexpr int32_t kWallDepth = 9000;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Include layering: a file of a runner or platform library includes headers of its own library and of
 the libraries its CMakeLists.txt says it builds on (and theirs), never of a library above it, and never a
-header of the game, the tools, the tests, the benchmarks or the fuzz targets, which stand above every library.
+header of the program's entry, the game, the tools, the tests, the benchmarks or the fuzz targets, which stand
+above every library.
 
 Each folder under runner/ and platform/ with a CMakeLists.txt holding vexa_library(NAME DEPS ...) is a
 library; a file belongs to the nearest such folder above it. Prints every include that goes up or
@@ -14,7 +15,7 @@ import re
 import sys
 
 LIBRARY = re.compile(r'vexa_library\(\s*(\w+)((?:[^()]|\([^()]*\))*)\)', re.S)
-INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:runner|platform|game|tools|tests|bench|fuzz)/[^"]+)"', re.M)
+INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:runner|platform|program|game|tools|tests|bench|fuzz)/[^"]+)"', re.M)
 TOP_FOLDERS = ('runner', 'platform')
 
 

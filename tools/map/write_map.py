@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
 """Writes docs/map.md: each source folder's files with their first comment line, the built-in names each file
-registers, the chunk tags with their loaders and the step's event passes, each with the file that holds it."""
+registers, the chunk tags with their loaders and the step's event passes, each with the file that holds it.
+
+    write_map.py            writes it (make map)
+    write_map.py --check    writes nothing; exits 1, with the lines that differ, when docs/map.md is not what it
+                            would write (ctest DocMap.IsWhatMakeMapWrites)
+"""
+import difflib
 import pathlib
 import re
 import sys
@@ -67,6 +73,10 @@ def calls_of(text, name):
 
 
 def main():
+    check = sys.argv[1:] == ["--check"]
+    if sys.argv[1:] and not check:
+        print("usage: write_map.py [--check]", file=sys.stderr)
+        return 2
     files = list(sources())
     out = ["# Map of the code", "",
            "Written by `make map` (tools/map/write_map.py); do not edit. Search it for a file, a built-in, a chunk tag",
@@ -126,7 +136,16 @@ def main():
             out += ["", f"### {folder}/", ""]
         out.append(f"- {rel}: {first_comment(path)}")
     target = ROOT / "docs/map.md"
-    target.write_text("\n".join(out).replace("\n\n\n", "\n\n") + "\n")
+    text = "\n".join(out).replace("\n\n\n", "\n\n") + "\n"
+    if check:
+        kept = target.read_text() if target.exists() else ""
+        if kept == text:
+            return 0
+        diff = list(difflib.unified_diff(kept.splitlines(), text.splitlines(), "docs/map.md", "make map", lineterm=""))
+        print(f"docs/map.md is not what `make map` writes ({len(diff)} lines of difference, the first ones):")
+        print("\n".join(diff[:40]))
+        return 1
+    target.write_text(text)
     print(f"wrote {target.relative_to(ROOT)}: {len(files)} files, {len(rows)} chunk rows, {len(passes)} passes")
     return 0
 

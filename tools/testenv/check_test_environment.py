@@ -1,28 +1,37 @@
 #!/usr/bin/env python3
-"""Fails when a ctest test that runs a test program lacks a variable of the tests' environment or a time limit.
+"""Fails when a ctest test does not run through the test launcher, or a test that runs a test program lacks a
+variable of the tests' environment or a time limit.
 
-Run by ctest itself in the build folder: check_test_environment.py CTEST BUILD_DIR VAR=VALUE... It asks ctest
-for its tests as JSON and looks at those whose command runs a program under BUILD_DIR/tests (the programs
-themselves, or through the sanitizer runner, which is handed the program).
+Run by ctest itself: check_test_environment.py CTEST BUILD_DIR LAUNCHER VAR=VALUE... It asks ctest for its
+tests as JSON. Every test's command must start with LAUNCHER (tools/testenv/TestArea.cpp), which gives it a
+folder of its own for its temporary files, home and save areas. Those whose command runs a program under
+BUILD_DIR/tests (the programs themselves, or through the sanitizer runner, which is handed the program) must
+carry every VAR=VALUE and a time limit.
 """
 import json
-import subprocess
+import os
 import sys
+
+from ctest_listing import run_listing
 
 
 def main():
-    if len(sys.argv) < 4:
-        print("usage: check_test_environment.py CTEST BUILD_DIR VAR=VALUE...", file=sys.stderr)
+    if len(sys.argv) < 5:
+        print("usage: check_test_environment.py CTEST BUILD_DIR LAUNCHER VAR=VALUE...", file=sys.stderr)
         return 2
-    ctest, build, wanted = sys.argv[1], sys.argv[2].rstrip("/"), sys.argv[3:]
-    listing = subprocess.run([ctest, "--show-only=json-v1"], cwd=build, capture_output=True, text=True)
+    ctest, build, launcher, wanted = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3], sys.argv[4:]
+    listing = run_listing(ctest, build, "--show-only=json-v1")
     if listing.returncode != 0:
         print(f"ctest --show-only failed ({listing.returncode}):\n{listing.stderr}", file=sys.stderr)
         return 1
     programs = build + "/tests/"
+    tests = json.loads(listing.stdout)["tests"]
     checked, faults = 0, []
-    for test in json.loads(listing.stdout)["tests"]:
-        if not any(str(part).startswith(programs) for part in test.get("command", [])):
+    for test in tests:
+        command = [str(part) for part in test.get("command", [])]
+        if not command or os.path.realpath(command[0]) != os.path.realpath(launcher):
+            faults.append(f"{test['name']}: not run through {launcher} (its command: {command})")
+        if not any(part.startswith(programs) for part in command):
             continue
         checked += 1
         properties = {p["name"]: p["value"] for p in test.get("properties", [])}
@@ -36,10 +45,11 @@ def main():
         print(f"no test runs a program under {programs}", file=sys.stderr)
         return 1
     if faults:
-        print(f"{len(faults)} faults in {checked} tests, the first ones:", file=sys.stderr)
+        print(f"{len(faults)} faults in {len(tests)} tests, the first ones:", file=sys.stderr)
         print("\n".join(faults[:10]), file=sys.stderr)
         return 1
-    print(f"{checked} tests carry the whole environment and a time limit")
+    print(f"{len(tests)} tests run through the launcher; {checked} of them, which run a test program, carry the "
+          "whole environment and a time limit")
     return 0
 
 

@@ -2,7 +2,7 @@
 // attachments, bones) and the skeleton sprite's drawing and listings.
 #include "runner/assets/builtins/SkeletonBuiltins.h"
 
-#include "runner/assets/SkeletonInstance.h"
+#include "runner/assets/SkeletonDrawing.h"
 #include "runner/assets/SkeletonSprite.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteTable.h"
@@ -10,6 +10,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/ds/DSHandles.h"
 #include "runner/instance/Instance.h"
+#include "runner/shapes/SkeletonInstance.h"
 
 #include <string>
 
@@ -121,8 +122,8 @@ ASSET_BUILTIN(F_SkeletonAttachmentCreate)
     int32_t subimg = I(argc, args, 2);
     const char* name = Name(argc, args, 0);
     if (!s || !sprite || subimg < 0 || !name) return Real(result, -1);
-    s->AttachSprite(name, sprite, subimg, F(argc, args, 3), F(argc, args, 4), F(argc, args, 5), F(argc, args, 6),
-                    F(argc, args, 7));
+    Skeleton_AttachSprite(*s, name, sprite, subimg, F(argc, args, 3), F(argc, args, 4), F(argc, args, 5),
+                          F(argc, args, 6), F(argc, args, 7));
     Real(result, 1);
 }
 

@@ -5,7 +5,7 @@
 
 #include "runner/assets/Background.h"
 #include "runner/assets/BackgroundTable.h"
-#include "runner/assets/SkeletonForInstance.h"
+#include "runner/assets/SkeletonDrawing.h"
 #include "runner/assets/Sprite.h"
 #include "runner/assets/SpriteDraw.h"
 #include "runner/assets/SpriteTable.h"

@@ -52,11 +52,8 @@ public:
     int32_t GetState() const override { return state_; }
     void Attach(uint8_t* block, size_t size) override;
 
-    int32_t Pitch() const { return pitch_; }
-    int32_t Changes() const { return changes_; }
     int32_t Reserved() const { return reserved_; }
     const uint8_t* Pixels() const { return pixels_; }
-    size_t BlockSize() const { return blockSize_; }
 
 private:
     void Recompute();

@@ -79,8 +79,6 @@ bool GR_D3D_SetRenderTarget(int slot, DeviceTexture* texture)
     return true;
 }
 
-int GR_RenderTargets_Depth() { return g_Graphics.targets.depth; }
-
 void GR_RenderTargets_ReduceToBase()
 {
     if (g_Graphics.targets.depth != 1) g_Graphics.targets.depth = 0;

@@ -169,8 +169,6 @@ void Surface_FreeAll()
     g_AppSurface.id = kNoApplicationSurface;
 }
 
-void Surface_ResetIds() { g_Graphics.nextSurfaceId = 0; }
-
 int Surface_Count() { return g_Graphics.surfaces.count; }
 
 bool Surface_ReadPixels(int id, int x, int y, int width, int height, std::vector<uint32_t>* out)

@@ -77,8 +77,6 @@ int      Surface_GetTexture(int id);
 void     Surface_Release(int id);
 // Frees every surface; the ids go on from the last one (a device reset frees them while the game runs).
 void     Surface_FreeAll();
-// Numbers a new game's surfaces from 0 again (the pass reset; an id still in use is passed over).
-void     Surface_ResetIds();
 int      Surface_Count();
 // The rectangle's pixels (0xAARRGGBB, top row first) or false (no device, no surface, empty rectangle).
 bool     Surface_ReadPixels(int id, int x, int y, int width, int height, std::vector<uint32_t>* out);
@@ -102,7 +100,6 @@ void GR_D3D_PopAllRenderTargets();
 // A freed texture record leaves every level of the render-target stack.
 void GR_RenderTargets_Forget(DeviceTexture* record);
 bool GR_D3D_SetRenderTarget(int slot, DeviceTexture* texture);
-int  GR_RenderTargets_Depth();
 // The frame end's reduction of the stack to its base level.
 void GR_RenderTargets_ReduceToBase();
 

@@ -90,11 +90,12 @@ OpaqueTexels OpaqueTexels_Of(const uint8_t* pixels, int width, int height, size_
     return table;
 }
 
-bool OpaqueTexels_Covers(const OpaqueTexels& table, int x0, int y0, int x1, int y1)
+namespace {
+
+constexpr size_t kMostAnswers = 4096;
+
+bool Covered(const OpaqueTexels& table, int x0, int y0, int x1, int y1)
 {
-    if (x1 <= x0 || y1 <= y0 || x0 < 0 || y0 < 0 || table.bandStart.size() < 2) return false;
-    const int bands = int(table.bandStart.size()) - 1;
-    if ((y1 - 1) / kOpaqueBand >= bands) return false;
     const int64_t area = int64_t(x1 - x0) * (y1 - y0);
     int64_t covered = 0;
     const int first = y0 / kOpaqueBand;
@@ -109,4 +110,19 @@ bool OpaqueTexels_Covers(const OpaqueTexels& table, int x0, int y0, int x1, int 
         }
     }
     return covered == area;
+}
+
+} // namespace
+
+bool OpaqueTexels_Covers(const OpaqueTexels& table, int x0, int y0, int x1, int y1)
+{
+    if (x1 <= x0 || y1 <= y0 || x0 < 0 || y0 < 0 || table.bandStart.size() < 2) return false;
+    const int bands = int(table.bandStart.size()) - 1;
+    if ((y1 - 1) / kOpaqueBand >= bands || x1 > 0xFFFF) return false;
+    const uint64_t key = uint64_t(x0) | uint64_t(y0) << 16 | uint64_t(x1) << 32 | uint64_t(y1) << 48;
+    if (auto found = table.answers.find(key); found != table.answers.end()) return found->second;
+    if (table.answers.size() >= kMostAnswers) table.answers.clear();
+    const bool covered = Covered(table, x0, y0, x1, y1);
+    table.answers.emplace(key, covered);
+    return covered;
 }

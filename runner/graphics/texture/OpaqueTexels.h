@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // Texels [x0, x1) x [y0, y1).
@@ -20,6 +21,9 @@ struct OpaqueTexels {
     std::vector<OpaqueRect> rects;
     std::vector<uint32_t>   bandStart;  // band b's indices are bandRects[bandStart[b] .. bandStart[b + 1])
     std::vector<uint32_t>   bandRects;
+    // Answers already found, by rectangle: a tile or a sprite frame asks about the same texels every frame.
+    // A cache of the table's own, emptied when it grows past a bound (part draws at ever new offsets).
+    mutable std::unordered_map<uint64_t, bool> answers;
 
     bool Empty() const { return rects.empty(); }
 };

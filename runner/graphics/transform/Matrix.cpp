@@ -1,6 +1,8 @@
 // Matrix builders, products and the inverse, and the built-in image table.
 #include "runner/graphics/transform/Matrix.h"
 
+#include "runner/graphics/draw/Colour.h"
+
 #include "runner/graphics/TextureTable.h"
 
 #include <cmath>
@@ -110,7 +112,7 @@ void Matrix_BuildRotationZ(float* out, double degrees)
 
 void Matrix_BuildRotationAxis(float* out, Vec3* axis, double degrees)
 {
-    Vec3_Normalise(*axis, axis);
+    Vec3_NormaliseInPlace(axis);
     float c, s;
     Angle(degrees, &c, &s);
     float t = 1.0f - c, x = axis->x, y = axis->y, z = axis->z;
@@ -230,8 +232,6 @@ void GR_SetBuiltinImages(const uint8_t* table, size_t size)
     s_Images.total = 0;
     for (uint32_t i = 0, n = ImageCount(); i < n; ++i) s_Images.total += Word(s_Images.table + 4 + 8 * i);
 }
-
-size_t GR_BuiltinImagesTotal() { return s_Images.total; }
 
 int GR_CreateBuiltinTexture(int n)
 {

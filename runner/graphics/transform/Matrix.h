@@ -37,6 +37,5 @@ void Matrix_TransformPoint(const float* m, float* x, float* y, float* z);
 // The table of built-in images carried by the runner: u32 count, count {u32 size, u32 offset} pairs, data.
 // The table is checked against its size: an entry outside it passes no data.
 void GR_SetBuiltinImages(const uint8_t* table, size_t size);
-size_t GR_BuiltinImagesTotal();
 // A texture id made from image n (-1 when there is no such image or it cannot be decoded).
 int GR_CreateBuiltinTexture(int n);

@@ -49,7 +49,7 @@ VertexFormat* VertexFormat_Get(int id)
 {
     if (id < VertexFormat_IdBase) return nullptr;
     size_t slot = size_t(id - VertexFormat_IdBase);
-    return slot < g_VertexFormats.formats.size() ? g_VertexFormats.formats[slot] : nullptr;
+    return slot < g_VertexFormats.formats.size() ? g_VertexFormats.formats[slot].get() : nullptr;
 }
 
 void VertexFormat_AddElement(VertexFormat* format, int type, int usage, uint32_t bit)
@@ -64,13 +64,14 @@ void VertexFormat_AddElement(VertexFormat* format, int type, int usage, uint32_t
     format->vertexSize += VertexFormat_TypeSize(type);
 }
 
-void VertexFormat_Register(VertexFormat* format)
+VertexFormat* VertexFormat_Register(OwnedVertexFormat format)
 {
     size_t slot = 0;
     while (slot < g_VertexFormats.formats.size() && g_VertexFormats.formats[slot]) ++slot;
-    if (slot == g_VertexFormats.formats.size()) g_VertexFormats.formats.push_back(nullptr);
-    g_VertexFormats.formats[slot] = format;
+    if (slot == g_VertexFormats.formats.size()) g_VertexFormats.formats.emplace_back();
     format->id = VertexFormat_IdBase + int(slot);
+    g_VertexFormats.formats[slot] = std::move(format);
+    return g_VertexFormats.formats[slot].get();
 }
 
 void VertexFormat_DeclarationUsage(const VertexFormat* format, int element, int* usage, int* usageIndex)
@@ -106,26 +107,21 @@ void VertexFormat_ReleaseDeclaration(VertexFormat* format)
     format->declaration = nullptr;
 }
 
-void VertexFormat_Free(VertexFormat* format)
+void VertexFormatDelete::operator()(VertexFormat* format) const
 {
-    if (!format) return;
     VertexFormat_ReleaseDeclaration(format);
     delete format;
 }
 
 void VertexFormat_Delete(int id)
 {
-    VertexFormat* format = VertexFormat_Get(id);
-    if (!format) return;
-    GraphicsFlush();
-    g_VertexFormats.formats[size_t(id - VertexFormat_IdBase)] = nullptr;
-    VertexFormat_Free(format);
+    if (!VertexFormat_Get(id)) return;
+    GraphicsFlush(); // a queued draw may use the format
+    g_VertexFormats.formats[size_t(id - VertexFormat_IdBase)].reset();
 }
 
 void VertexFormat_FreeAll()
 {
     GraphicsFlush();
-    for (VertexFormat* format : g_VertexFormats.formats) VertexFormat_Free(format);
-    delete g_VertexFormats.builder.building;
     g_VertexFormats = VertexFormatTable{};
 }

@@ -2,6 +2,7 @@
 // Format ids are table slots plus 0x1000000, so an id can stand where a built-in vertex size is expected.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 struct DevDeclaration;
@@ -28,34 +29,39 @@ struct VertexFormat {
     int             vertexSize = 0;
 };
 
+// A format and its device declaration let go together.
+struct VertexFormatDelete {
+    void operator()(VertexFormat* format) const;
+};
+using OwnedVertexFormat = std::unique_ptr<VertexFormat, VertexFormatDelete>;
+
 // Bytes of an element type (0 for an unknown code).
 int VertexFormat_TypeSize(int type);
 // The format of an id, or null.
 VertexFormat* VertexFormat_Get(int id);
 void VertexFormat_AddElement(VertexFormat* format, int type, int usage, uint32_t bit);
-// Stores it in the first empty slot (or a new one) and sets its id.
-void VertexFormat_Register(VertexFormat* format);
+// Stores it in the first empty slot (or a new one), sets its id and answers it.
+VertexFormat* VertexFormat_Register(OwnedVertexFormat format);
 void VertexFormat_BuildDeclaration(VertexFormat* format);
 void VertexFormat_ReleaseDeclaration(VertexFormat* format);
-void VertexFormat_Free(VertexFormat* format);
-// Empties the slot of a registered format and frees it.
+// Empties the slot of a registered format, which lets it go.
 void VertexFormat_Delete(int id);
-// Shut-down: flushes the batch, frees every format and the table.
+// Shut-down: flushes the batch, then assigns the table fresh, which lets every format go.
 void VertexFormat_FreeAll();
 // The declaration usage and usage index of each element, as the declaration lists them (tests read them).
 void VertexFormat_DeclarationUsage(const VertexFormat* format, int element, int* usage, int* usageIndex);
 
 // The format under construction (vertex_format_begin ... vertex_format_end) and its next element bit.
 struct VertexFormatBuilder {
-    VertexFormat* building = nullptr;
-    uint32_t      nextBit = 1;
+    OwnedVertexFormat building;
+    uint32_t          nextBit = 1;
 };
 
-// The registered formats by slot (a deleted one leaves its slot empty) and the format under construction;
-// the shut-down frees them and assigns the table fresh.
+// The registered formats by slot (a deleted one leaves its slot empty) and the format under construction,
+// each owned; the shut-down assigns the table fresh.
 struct VertexFormatTable {
-    std::vector<VertexFormat*> formats;
-    VertexFormatBuilder        builder;
+    std::vector<OwnedVertexFormat> formats;
+    VertexFormatBuilder            builder;
 };
 
 void InitVertexFormatFunctions();

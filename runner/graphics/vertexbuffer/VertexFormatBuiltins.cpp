@@ -37,7 +37,7 @@ bool CanAdd(const char* name, int argc, int expectedArgs)
 void Add(int type, int usage)
 {
     VertexFormatBuilder& b = g_VertexFormats.builder;
-    VertexFormat_AddElement(b.building, type, usage, b.nextBit);
+    VertexFormat_AddElement(b.building.get(), type, usage, b.nextBit);
     b.nextBit <<= 1;
 }
 
@@ -60,7 +60,7 @@ GFX_BUILTIN(F_Begin)
     VertexFormatBuilder& b = g_VertexFormats.builder;
     if (argc != 0) return Report("vertex_format_begin", "Illegal argument count");
     if (b.building) return Report("vertex_format_begin", "Can't start a new format, still creating another one.");
-    b.building = new VertexFormat;
+    b.building.reset(new VertexFormat);
     b.nextBit = 1;
 }
 
@@ -81,9 +81,8 @@ GFX_BUILTIN(F_End)
     VertexFormatBuilder& b = g_VertexFormats.builder;
     if (argc != 0) return Report("vertex_format_end", "Illegal argument count");
     if (!b.building) return Report("vertex_format_end", "Can't end format, you haven't started one yet.");
-    VertexFormat* format = b.building;
+    VertexFormat* format = VertexFormat_Register(std::move(b.building));
     b = VertexFormatBuilder{};
-    VertexFormat_Register(format);
     VertexFormat_BuildDeclaration(format);
     Value_SetReal(&result, format->id);
 }

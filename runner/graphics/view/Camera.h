@@ -11,11 +11,6 @@ public:
     CCamera();
 
     int32_t GetID() const { return m_id; }
-    float GetViewX() const { return viewX; }
-    float GetViewY() const { return viewY; }
-    float GetViewWidth() const { return viewWidth; }
-    float GetViewHeight() const { return viewHeight; }
-    float GetViewAngle() const { return viewAngle; }
     bool Is2D() const { return m_is2D; }
 
     void GetViewMat(float* out) const;
@@ -74,6 +69,7 @@ public:
     void FreeAll();
     CCamera* CreateFromRoomView(const CameraViewRecord& view);
     CCamera* CloneCamera(int32_t id);
+    // The instance camera scripts run on: made at a room's start and destroyed at its end (frame clock on).
     void CreateScriptInstance();
     void DestroyScriptInstance();
     CInstance* ScriptInstance() const { return m_scriptInstance; }

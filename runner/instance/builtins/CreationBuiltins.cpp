@@ -10,10 +10,10 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/QueryInstances.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/instance/With.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runner/core/BuiltinVariables.h"
 #include "runner/core/HeldValue.h"
 #include "runner/core/ScriptValue.h"
 
@@ -56,6 +57,19 @@ enum PhysicsVariable : int32_t {
     PHY_COLLISION_X, PHY_COLLISION_Y, PHY_COL_NORMAL_X, PHY_COL_NORMAL_Y, PHY_VARIABLE_COUNT
 };
 
+// The keyboard and mouse variables, by their place in the input library's rows.
+enum InputVariableRow : int32_t {
+    INPUT_ROW_MOUSE_X,
+    INPUT_ROW_MOUSE_Y,
+    INPUT_ROW_MOUSE_BUTTON,
+    INPUT_ROW_MOUSE_LASTBUTTON,
+    INPUT_ROW_KEYBOARD_KEY,
+    INPUT_ROW_KEYBOARD_LASTKEY,
+    INPUT_ROW_KEYBOARD_LASTCHAR,
+    INPUT_ROW_KEYBOARD_STRING,
+    INPUT_ROW_COUNT
+};
+
 struct BuiltinVariableState {
     bool debugModeOff = false; // bit 0 of the general information's first byte
     // Rooms: the running room is null when there is none.
@@ -86,6 +100,9 @@ struct BuiltinVariableState {
     int32_t osVersion = -1;
     int32_t browserWidth = 0, browserHeight = 0;
     int32_t displayAA = 0; // the device's multisample levels (sum of 2, 4, 8, 16), written by the graphics start-up
+    // The keyboard and mouse variables (mouse_x .. keyboard_string): the input library's constant rows, in
+    // InputVariableRow's order, which its start-up hands down; null, they read nothing and take every write.
+    const BuiltinVariableRow* inputRows = nullptr;
 };
 
 // The record's field: `g_Instance.builtins` (InstanceState.h).

@@ -11,6 +11,7 @@
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/Script.h"
 #include "runner/instance/builtinvars/GlobalVariableAccessors.h"
+#include "runner/shapes/ShapeTable.h"
 
 namespace {
 BuiltinVariableState& S() { return g_Instance.builtins; }
@@ -154,23 +155,23 @@ bool GetBackgroundSize(int32_t index, bool height, ScriptValue* out)
     RoomBackgroundSlot* slot = Var_Slot(index);
     if (!slot) return false;
     int32_t w = 0, h = 0;
-    if (!g_InstanceHooks.variables.backgroundSize || !g_InstanceHooks.variables.backgroundSize(slot->index, &w, &h)) w = h = 0;
+    if (!Shapes_BackgroundSize(slot->index, &w, &h)) w = h = 0;
     return Var_PutReal(out, height ? h : w);
 }
 bool GetBackgroundWidth(CInstance*, int32_t index, ScriptValue* out) { return GetBackgroundSize(index, false, out); }
 bool GetBackgroundHeight(CInstance*, int32_t index, ScriptValue* out) { return GetBackgroundSize(index, true, out); }
 
-// The input rows: the input library's accessors, through the up-call table, by their place in its rows.
+// The input rows: the input library's accessors, which its start-up handed down, by their place in its rows.
 template <int32_t Row>
 bool GetInput(CInstance* self, int32_t index, ScriptValue* out)
 {
-    const BuiltinVariableRow* rows = g_InstanceHooks.variables.inputRows;
+    const BuiltinVariableRow* rows = S().inputRows;
     return rows && rows[Row].getter(self, index, out);
 }
 template <int32_t Row>
 bool SetInput(CInstance* self, int32_t index, const ScriptValue* v)
 {
-    const BuiltinVariableRow* rows = g_InstanceHooks.variables.inputRows;
+    const BuiltinVariableRow* rows = S().inputRows;
     return !rows || rows[Row].setter(self, index, v);
 }
 bool SetCursorSprite(CInstance*, int32_t, const ScriptValue* v)

@@ -5,6 +5,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/VariableConversions.h"
 

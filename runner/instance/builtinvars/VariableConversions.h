@@ -18,7 +18,6 @@ inline int32_t Var_Rounded(const ScriptValue* v) { return Var_RoundReal(Var_Real
 inline int32_t Var_RoundedFloat(const ScriptValue* v) { return Var_RoundReal(Var_Float(v)); }
 inline bool Var_FlagNonZero(const ScriptValue* v) { return Var_RoundedFloat(v) != 0; }
 inline bool Var_FlagOneOrMore(const ScriptValue* v) { return Var_Rounded(v) > 0; }
-inline bool Var_FlagAboveHalf(const ScriptValue* v) { return Var_Real(v) > 0.5; }
 // Element 0..count-1 of a fixed array; any other index, the no-index marker too, selects element 0.
 inline int32_t Var_Element(int32_t index, int32_t count) { return index >= 0 && index < count ? index : 0; }
 

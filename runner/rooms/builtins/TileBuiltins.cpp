@@ -36,13 +36,6 @@ RoomTile* TileArg(const ScriptValue* args)
     return &room->tiles[size_t(index)];
 }
 
-// Whether the point lies in the tile's scaled rectangle (left and top edges in, right and bottom out).
-bool Contains(const RoomTile& t, float px, float py)
-{
-    float x2 = t.x + float(t.width) * t.xscale, y2 = t.y + float(t.height) * t.yscale;
-    return px >= std::min(t.x, x2) && px < std::max(t.x, x2) && py >= std::min(t.y, y2) && py < std::max(t.y, y2);
-}
-
 void SetIds(ScriptValue& result, const std::vector<int32_t>& ids)
 {
     Value_Free(&result);
@@ -202,12 +195,7 @@ TILE_BUILTIN(F_TileLayerDeleteAt)
 {
     CRoom* room = Room_Current();
     if (!room) return;
-    float depth = F(args, 0), x = F(args, 1), y = F(args, 2);
-    std::vector<RoomTile>& tiles = room->tiles;
-    tiles.erase(std::remove_if(tiles.begin(), tiles.end(),
-                               [&](const RoomTile& t) { return t.depth == depth && Contains(t, x, y); }),
-                tiles.end());
-    room->cachedTile = -1;
+    room->DeleteTileLayerAt(F(args, 0), F(args, 1), F(args, 2));
 }
 
 TILE_BUILTIN(F_TileLayerFind)

@@ -40,5 +40,3 @@ CLayerElement* LayerBuiltin_Element(CRoom* room, const ScriptValue* args, int in
 }
 
 void LayerBuiltin_DestroyElement(CRoom* room, int32_t id) { Layer_RemoveElementByID(room, id, true); }
-
-void LayerBuiltin_SetReal(ScriptValue& result, double value) { Value_SetReal(&result, value); }

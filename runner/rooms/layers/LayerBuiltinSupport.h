@@ -24,7 +24,6 @@ CLayer* LayerBuiltin_Layer(CRoom* room, const ScriptValue* args, int index);
 CLayerElement* LayerBuiltin_Element(CRoom* room, const ScriptValue* args, int index, int32_t kind);
 // Removes an element of any kind; its dynamic layer goes when left empty.
 void LayerBuiltin_DestroyElement(CRoom* room, int32_t id);
-void LayerBuiltin_SetReal(ScriptValue& result, double value);
 
 // The families; InitLayerFunctions registers them all.
 void InitLayerFunctions();

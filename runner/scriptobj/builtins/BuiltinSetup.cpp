@@ -7,6 +7,7 @@
 #include "runner/core/BuiltinVariables.h"
 #include "runner/instance/VariableNames.h"
 #include "runner/instance/Variables.h"
+#include "runner/scriptobj/Exceptions.h"
 #include "runner/scriptobj/GlobalBuiltinNames.h"
 #include "runner/scriptobj/ObjectModel.h"
 #include "runner/scriptobj/builtins/BuiltinSupport.h"
@@ -47,11 +48,6 @@ void Global_parseFloat(ScriptValue& r, QZObjectBase*, QZObjectBase*, int argc, S
 }
 
 // ---- errors ----
-template <JSErrorType type> void Error_Construct(ScriptValue& r, QZObjectBase*, QZObjectBase*, int argc, ScriptValue* args)
-{
-    JS_MakeError(type, &r, argc, args);
-}
-
 void Error_toString(ScriptValue& r, QZObjectBase* self, QZObjectBase*, int, ScriptValue*)
 {
     if (!self || !JS_HasClass(self, "Error")) return JS_ThrowTypeError("NoMessage");
@@ -75,13 +71,13 @@ struct ErrorType {
     JSNativeFn construct;
 };
 const ErrorType kErrorTypes[] = {
-    {JS_ERROR, "Error", Error_Construct<JS_ERROR>},
-    {JS_EVAL_ERROR, "EvalError", Error_Construct<JS_EVAL_ERROR>},
-    {JS_RANGE_ERROR, "RangeError", Error_Construct<JS_RANGE_ERROR>},
-    {JS_REFERENCE_ERROR, "ReferenceError", Error_Construct<JS_REFERENCE_ERROR>},
-    {JS_SYNTAX_ERROR, "SyntaxError", Error_Construct<JS_SYNTAX_ERROR>},
-    {JS_TYPE_ERROR, "TypeError", Error_Construct<JS_TYPE_ERROR>},
-    {JS_URI_ERROR, "URIError", Error_Construct<JS_URI_ERROR>},
+    {JS_ERROR, "Error", JS_Error_Construct},
+    {JS_EVAL_ERROR, "EvalError", JS_EvalError_Construct},
+    {JS_RANGE_ERROR, "RangeError", JS_RangeError_Construct},
+    {JS_REFERENCE_ERROR, "ReferenceError", JS_ReferenceError_Construct},
+    {JS_SYNTAX_ERROR, "SyntaxError", JS_SyntaxError_Construct},
+    {JS_TYPE_ERROR, "TypeError", JS_TypeError_Construct},
+    {JS_URI_ERROR, "URIError", JS_URIError_Construct},
 };
 // kv: every built-in function (in table order) as a function object, the compiled game's global
 // variables as copies of their values, the global built-in variables as accessor pairs.

@@ -11,7 +11,7 @@
 
 #include "platform/window/Window.h"
 #include "runner/core/Console.h"
-#include "runner/core/CoreUpCalls.h"
+#include "runner/core/MessagePump.h"
 #include "runner/core/Timing.h"
 #include "runner/core/profiler/Profiler.h"
 #include "runner/vm/Breakpoints.h"
@@ -113,7 +113,6 @@ void Debug_CloseLink()
 bool Debug_IsConnected() { return g_Services.debugLink.connected; }
 bool Debug_IsPaused() { return g_Services.debugLink.paused; }
 bool Debug_FramePacing() { return g_Services.debugLink.framePacing; }
-int32_t Debug_StepKind() { return VM_StepKind(); }
 int32_t Debug_PickedInstance() { return g_Services.debugLink.picked; }
 bool Debug_IsAnnouncing() { return g_Services.debugLink.pingSocket != nullptr; }
 
@@ -182,7 +181,7 @@ int Debug_PauseLoop()
     int result = 0;
     while (g_Services.debugLink.server && g_Services.debugLink.connected && g_Services.debugLink.paused) {
         Debug_PickInstance();
-        if (g_CoreUpCalls.pumpMessages) g_CoreUpCalls.pumpMessages();
+        Runner_PumpMessages();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         g_Services.debugLink.lastServed = Timing_Now();
         g_Services.debugLink.server->Service();

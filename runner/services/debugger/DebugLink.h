@@ -29,7 +29,6 @@ bool Debug_IsPaused();
 bool Debug_FramePacing();
 void Debug_SetPaused(bool paused);
 void Debug_SetStep(int32_t kind);
-int32_t Debug_StepKind();
 // Holds the game (the interpreter at a break or a step, an error report): serves the link, with the code's
 // own words in place of the breakpoints, until the debugger resumes (0) or asks for a step (1).
 int Debug_PauseLoop();

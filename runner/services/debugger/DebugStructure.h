@@ -14,7 +14,7 @@ uint64_t Debug_CodeHandle(int32_t codeIndex);
 bool Debug_CodePosition(uint64_t position, VMBuffer** buffer, int32_t* offset);
 
 struct DebugUpCalls {
-    // The rooms' creation code for the game structure (rooms are the shell's): u32 room count, then per room.
+    // The rooms' creation code for the game structure (the rooms library's, above services): u32 room count, then per room.
     void (*writeRoomCode)(ByteWriter& out) = nullptr;
     // The left mouse button is held now (the input state's live record).
     bool (*leftButtonHeld)() = nullptr;

@@ -117,5 +117,6 @@ bool Extension_Load(const uint8_t* file, size_t fileSize, size_t bodyOffset, siz
         packages.push_back(record ? ReadPackage(r, record) : nullptr);
     }
     if (!r.ok()) Extension_Reset();
+    Extension_NameFunctions(); // the callable names of the core (NameRegistry.h)
     return r.ok();
 }

@@ -59,6 +59,8 @@ bool Extension_Load(const uint8_t* file, size_t fileSize, size_t bodyOffset, siz
 bool Extension_Prepare(const std::string& programFolder);
 // The id of the first function of that name (packages in table order); -1 when none.
 int32_t Extension_FindFunction(const char* name);
+// Gives the core the functions' names and ids as callable names (the loads and the preparation call it).
+void Extension_NameFunctions();
 bool Extension_CallFunction(int32_t id, int32_t argCount, const ScriptValue* args, ScriptValue* result);
 bool Extension_CallById(int32_t number, int32_t argCount, const ScriptValue* args, ScriptValue* result);
 // At game start and end: each file's initialisation or finalisation function; false stops the game.

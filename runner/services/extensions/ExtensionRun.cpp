@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "runner/core/ErrorReport.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/ScriptValue.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Script.h"
@@ -83,6 +84,7 @@ bool Extension_Prepare(const std::string& programFolder)
 {
     for (auto& package : g_Services.extensions.packages)
         if (package && package->name == "QuenzelLabs") package.reset(); // dropped
+    Extension_NameFunctions();
     int32_t highest = 0;
     for (const auto& package : g_Services.extensions.packages)
         if (package)
@@ -103,13 +105,15 @@ bool Extension_Prepare(const std::string& programFolder)
     return true;
 }
 
-int32_t Extension_FindFunction(const char* name)
+int32_t Extension_FindFunction(const char* name) { return Names_FindExtensionFunction(name); }
+
+void Extension_NameFunctions()
 {
-    if (!name) return -1;
+    Names_ClearExtensionFunctions();
     for (const auto& package : g_Services.extensions.packages)
         if (package)
-            if (const CExtensionFunction* f = package->FindFunction(name)) return f->id;
-    return -1;
+            for (const auto& file : package->files)
+                for (const auto& f : file->functions) Names_AddExtensionFunction(f->name.c_str(), f->id);
 }
 
 bool Extension_CallFunction(int32_t id, int32_t argCount, const ScriptValue* args, ScriptValue* result)
@@ -144,6 +148,7 @@ int32_t Extension_HighestId() { return g_Services.extensions.highestId; }
 void Extension_Reset()
 {
     g_Services.extensions = ExtensionState{};
+    Names_ClearExtensionFunctions();
 }
 
 void Extensions_ResetPass()

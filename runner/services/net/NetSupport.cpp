@@ -14,7 +14,7 @@
 
 
 namespace {
-char g_Broadcast[16] = "255.255.255.255"; // kept: test seam (the broadcast address)
+constexpr char kBroadcast[] = "255.255.255.255";
 
 struct ErrorLine {
     int code;
@@ -98,12 +98,7 @@ void Net_AddressText(const sockaddr_in& address, char out[16])
     std::snprintf(out, 16, "%d.%d.%d.%d", b[0], b[1], b[2], b[3]);
 }
 
-void Net_SetBroadcastAddressTestSeam(const char* dotted)
-{
-    std::snprintf(g_Broadcast, sizeof g_Broadcast, "%s", dotted ? dotted : "255.255.255.255");
-}
-
-const char* Net_BroadcastAddress() { return g_Broadcast; }
+const char* Net_BroadcastAddress() { return kBroadcast; }
 
 bool Net_SetNonBlocking(int handle, bool on)
 {

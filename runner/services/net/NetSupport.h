@@ -28,8 +28,6 @@ void Winsock_ErrorText();
 int Winsock_LastError();
 // Marks the last failure as a failed name lookup.
 void Winsock_SetLookupFailed();
-// Where broadcasts go: 255.255.255.255; tests point it at 127.0.0.1.
-void Net_SetBroadcastAddressTestSeam(const char* dotted);
 const char* Net_BroadcastAddress();
 // Dotted text of an IPv4 socket address into out (16 bytes).
 void Net_AddressText(const sockaddr_in& address, char out[16]);

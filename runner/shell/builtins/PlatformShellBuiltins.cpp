@@ -14,7 +14,6 @@
 #include "runner/shell/ShellState.h"
 #include "runner/shell/SystemSupport.h"
 #include "runner/gamefile/GameFileState.h"
-#include "runner/shell/RestartLoop.h"
 
 namespace {
 #define SHELL_BUILTIN(name) void name([[maybe_unused]] ScriptValue& result, CInstance*, CInstance*, [[maybe_unused]] int argc, \

@@ -1,11 +1,12 @@
 // Drawing the room through one view: the clear, Draw Begin, the legacy backgrounds, tiles, instances and
 // particle systems merged by depth, Draw End; and the draw-event walks the whole pass uses.
-#include "runner/shell/draw/DrawPass.h"
 #include "runner/core/CoreState.h"
+#include "runner/shell/draw/DrawPass.h"
 
 #include "runner/assets/AssetDraw.h"
-#include "runner/assets/SkeletonForInstance.h"
+#include "runner/assets/SkeletonDrawing.h"
 #include "runner/assets/SpriteTable.h"
+#include "runner/effects/Particles.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/display/WindowBackends.h"
@@ -13,12 +14,11 @@
 #include "runner/instance/Event.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/Object.h"
-#include "runner/effects/Particles.h"
+#include "runner/rooms/Room.h"
+#include "runner/rooms/RoomTable.h"
 #include "runner/rooms/layers/Layer.h"
 #include "runner/shell/draw/KeptLayers.h"
 #include "runner/shell/draw/LayerDraw.h"
-#include "runner/rooms/Room.h"
-#include "runner/rooms/RoomTable.h"
 
 #include <algorithm>
 #include <cmath>

@@ -20,7 +20,7 @@
 #include "runner/instance/EventPasses.h"
 #include "runner/instance/EventPerform.h"
 #include "runner/instance/EventVisit.h"
-#include "runner/instance/InstanceHooks.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/effects/Particles.h"

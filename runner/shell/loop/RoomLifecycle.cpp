@@ -16,6 +16,7 @@
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"
 #include "runner/graphics/draw/Primitives.h"
+#include "runner/graphics/view/Camera.h"
 #include "runner/instance/DenseBlock.h"
 #include "runner/instance/Event.h"
 #include "runner/instance/EventLists.h"
@@ -133,8 +134,6 @@ void ResetGameWideState()
 
 } // namespace
 
-int32_t Room_CarriedCount() { return static_cast<int32_t>(g_Shell.carried.size()); }
-
 void Room_FreeCarried() { g_Shell.carried = decltype(g_Shell.carried){}; }
 
 void Room_Start(int32_t roomIndex, bool gameStart)
@@ -164,6 +163,8 @@ void Room_Start(int32_t roomIndex, bool gameStart)
             instance->MarkMoved(); // back in the collision tree
         }
     }
+    // Camera scripts run on an instance of their own (the newer data format).
+    if (g_Core.game.frameClockOn) g_CameraManager.CreateScriptInstance();
     Views_SetupCurrentRoom();
 
     std::vector<std::unique_ptr<CInstance>> carried;
@@ -191,8 +192,9 @@ void Room_Start(int32_t roomIndex, bool gameStart)
 void Room_End(bool gameEnd)
 {
     CRoom* room = Room_Current();
+    if (room) Room_UnbindLayers(room);
+    if (g_Core.game.frameClockOn) g_CameraManager.DestroyScriptInstance();
     if (!room) return;
-    Room_UnbindLayers(room);
     room->PurgeDestroyed();
 
     // The pending room code is hidden while the room-end and game-end events run.

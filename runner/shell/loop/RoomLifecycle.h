@@ -17,7 +17,5 @@ void SwitchRoom(int32_t roomIndex);
 // Ends the game: the current room is left, every running room deleted, the game-wide state reset.
 void Game_End();
 
-// The copies of the persistent instances waiting for the next room.
-int32_t Room_CarriedCount();
 // Deletes the carried instances left (shut-down).
 void Room_FreeCarried();

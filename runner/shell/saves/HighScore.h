@@ -1,22 +1,12 @@
 // The table of the ten best scores with a player name each, and its "hiscore.dat" file ("HISC").
 #pragma once
+#include "runner/shell/ShellState.h" // HighScoreState
 #include <cstdint>
 #include <optional>
 #include <string>
 
-constexpr int kHighScorePlaces = 10;
 constexpr const char* kHighScoreFile = "hiscore.dat";
 
-struct HighScorePlace {
-    std::optional<std::string> name; // none: loaded without a name
-    int32_t score = 0;
-};
-// The table's state (the shell's record holds it); HighScore_Init assigns it fresh.
-struct HighScoreState {
-    HighScorePlace places[kHighScorePlaces];
-    bool changed = false;                // written to the file at the shut-down
-    std::string emptyName = "<nobody>"; // the name of an empty place (highscore_set_strings)
-};
 
 // The table's state fresh: every place empty, the empty-place name "<nobody>", nothing to save (the start-up
 // column of the library table, so a restarted game keeps nothing of the last one's table).

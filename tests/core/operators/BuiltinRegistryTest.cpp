@@ -2,7 +2,9 @@
 #include "runner/core/ArgFetch.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CodeObject.h"
+#include "runner/core/CoreState.h"
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/profiler/Profiler.h"
 #include "tests/core/operators/OperatorTestSupport.h"
 
@@ -18,7 +20,7 @@ protected:
     void TearDown() override
     {
         Code_Function_Free();
-        g_CoreUpCalls.scriptFind = nullptr;
+        g_Core.names = NameRegistry{};
         Code_SetGameInfo({});
     }
 };
@@ -98,7 +100,7 @@ TEST_F(BuiltinRegistryTest, ScriptsComeBeforeBuiltins)
 {
     Code_Function_Add("script_execute", Noop, -1, 0);
     Code_Function_Add("shared_name", Noop, 0, 0);
-    g_CoreUpCalls.scriptFind = [](const char* name) { return strcmp(name, "shared_name") == 0 ? 4 : -1; };
+    Names_SetScript("shared_name", 4);
 
     int32_t number;
     ASSERT_TRUE(Code_Function_Find("shared_name", &number));
@@ -119,10 +121,9 @@ TEST_F(BuiltinRegistryTest, ScriptsComeBeforeBuiltins)
 TEST_F(BuiltinRegistryTest, ExtensionFunctionsComeAfterScriptsAndAreCalledThroughTheGate)
 {
     Code_Function_Add("ext_fn", Noop, 0, 0);
-    g_CoreUpCalls.scriptFind = [](const char* name) { return strcmp(name, "both") == 0 ? 2 : -1; };
-    g_CoreUpCalls.extensionFind = [](const char* name) {
-        return strcmp(name, "ext_fn") == 0 || strcmp(name, "both") == 0 ? 7 : -1;
-    };
+    Names_SetScript("both", 2);
+    Names_AddExtensionFunction("ext_fn", 7);
+    Names_AddExtensionFunction("both", 7);
     g_CoreUpCalls.extensionCall = [](int32_t number, int32_t argc, const ScriptValue* args, ScriptValue* result) {
         if (number != 500007) return false;
         Value_SetReal(result, argc * 100 + args[0].real);
@@ -140,7 +141,6 @@ TEST_F(BuiltinRegistryTest, ExtensionFunctionsComeAfterScriptsAndAreCalledThroug
     Code_CallBuiltin(nullptr, nullptr, result, 1, CALLABLE_EXTENSION_BASE + 7, args);
     EXPECT_EQ(result.Kind(), VALUE_REAL);
     EXPECT_EQ(result.real, 105);
-    g_CoreUpCalls.extensionFind = nullptr;
     g_CoreUpCalls.extensionCall = nullptr;
 }
 

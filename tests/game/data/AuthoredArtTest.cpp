@@ -62,6 +62,15 @@ const assettools::AssetTable kWallPlaced = assettools::AssetTable_Parse(
     "rm_A\t-\tobj_Seen\t100\t100\t-\t-\t-\n"
     "rm_A\t-\tobj_Zone\t100\t300\t-\t-\t-\n",
     "room_instances.tsv");
+// Two slabs side by side (0..128 and 128..256 by 0..64), a block under the first touching its floor
+// (32..96 by 64..128), and a round rock whose left half lies in the second slab.
+const assettools::AssetTable kSeamPlaced = assettools::AssetTable_Parse(
+    "room\tid\tobject\tx\ty\tscale_x\tscale_y\trotation\n"
+    "rm_A\t-\tobj_Wall\t64\t32\t2\t1\t-\n"
+    "rm_A\t-\tobj_Wall\t192\t32\t2\t1\t-\n"
+    "rm_A\t-\tobj_Wall\t64\t96\t1\t1\t-\n"
+    "rm_A\t-\tobj_Round\t256\t32\t2\t2\t-\n",
+    "room_instances.tsv");
 
 void Index(KindRows& kind, const assettools::AssetTable* table)
 {
@@ -74,12 +83,12 @@ void Index(KindRows& kind, const assettools::AssetTable* table)
     }
 }
 
-Catalogue WallCatalogue()
+Catalogue WallCatalogue(const assettools::AssetTable* placed = &kWallPlaced)
 {
     Catalogue c;
     Index(c.objects, &kWallObjects);
     Index(c.rooms, &kWallRooms);
-    c.placements = &kWallPlaced;
+    c.placements = placed;
     return c;
 }
 
@@ -277,8 +286,8 @@ TEST(AuthoredArt, TheTitleAndReportPanelsLieWhereTheirCodeDrawsOnThem)
 }
 
 // Each state a painted sprite's frames stand for looks different: a barricade whole and broken, a lamp lit
-// and dark, a region that can be captured and one the fleet holds; a shot-down target's stand has none of
-// the target's red and white rings.
+// and dark, a region that can be captured and one the fleet holds; a shot-down target's wreck has none of
+// the target's red and white rings, and both fly (a jet under the plate's place).
 TEST(AuthoredArt, PaintedFramesShowTheStatesTheirCodeGivesThem)
 {
     std::vector<uint8_t> whole = PaintedFrame("spr_Barricade_2", 146, 32, 0, 4, 73, 16),
@@ -290,12 +299,25 @@ TEST(AuthoredArt, PaintedFramesShowTheStatesTheirCodeGivesThem)
     std::vector<uint8_t> held = PaintedFrame("spr_Reg_Cer_2", 32, 32, 0, 2), open = PaintedFrame("spr_Reg_Cer_2", 32, 32, 1, 2);
     EXPECT_GT(open[4 * (16 * 32 + 16)], 200); // red, as the map's tutorial says of a region to capture
     EXPECT_GT(held[4 * (16 * 32 + 16) + 1], 150);
-    std::vector<uint8_t> target = PaintedFrame("spr_RoundTarget_Small", 32, 32, 0, 1, 16, 16),
-                         stand = PaintedFrame("spr_Target_DeadBlue_Small", 32, 32, 0, 1, 16, 16);
+    // A practice target flies: its rings over a hover pod whose jet blows below the plate, and its wreck
+    // stays aloft on the same pod, the jet guttering, with none of the rings.
+    std::vector<uint8_t> target = PaintedFrame("spr_RoundTarget_Small", 32, 48, 0, 1, 16, 16),
+                         stand = PaintedFrame("spr_Target_DeadBlue_Small", 32, 48, 0, 1, 16, 16);
     EXPECT_GT(CountColour(target, kTargetRed), 100);
     EXPECT_GT(CountColour(target, kTargetWhite), 100);
     EXPECT_EQ(CountColour(stand, kTargetWhite), 0);
     EXPECT_LT(CountColour(stand, kTargetRed), 10);
+    auto jetBelowPlate = [](const std::vector<uint8_t>& rgba, ArtColour jet) {
+        int below = 0;
+        for (int y = 33; y < 48; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const uint8_t* p = &rgba[size_t(y * 32 + x) * 4];
+                below += p[3] && std::abs(p[0] - jet.r) < 8 && std::abs(p[1] - jet.g) < 8 && std::abs(p[2] - jet.b) < 8;
+            }
+        return below;
+    };
+    EXPECT_GT(jetBelowPlate(target, kHoverJet), 20);
+    EXPECT_GT(jetBelowPlate(stand, kHoverJetGuttering), 5);
 }
 
 // The panels the code writes on are dark and all but opaque inside their frames, so that the map or the
@@ -349,7 +371,7 @@ TEST(AuthoredArt, TheRoomsInvisibleSolidBodiesGetTilesOverTheirShapes)
     int circles = 0;
     for (const datafile::RoomTileDef& t : rooms[0]) {
         EXPECT_EQ(t.background, 7);
-        EXPECT_EQ(t.depth, kWallDepth);
+        EXPECT_EQ(t.depth, t.left == kWallCell ? kWallDepth - 1 : kWallDepth); // a rim in front of the rock
         double x2 = t.x + t.width * t.xscale, y2 = t.y + t.height * t.yscale;
         if (t.left >= 2 * kWallCell) { // a shape of its own: the circle, radius 16 scaled by 2
             ++circles;
@@ -376,6 +398,44 @@ TEST(AuthoredArt, TheRoomsInvisibleSolidBodiesGetTilesOverTheirShapes)
     auto alpha = [&](int32_t x, int32_t y) { return art.rgba[(size_t(y) * size_t(art.width) + size_t(x)) * 4 + 3]; };
     EXPECT_EQ(alpha(2 * kWallCell + 32, 32), 255); // the circle's middle
     EXPECT_EQ(alpha(2 * kWallCell + 1, 1), 0);     // its cell's corner
+}
+
+// The rim runs only where the rock meets open space: along the slabs' outer faces, not down the seam where
+// they meet, nor along the floor of the first where the block under it touches it, nor along that block's
+// top; the round rock's cell has its rim on its open right half and rock on its left, inside the slab.
+TEST(AuthoredArt, TheRocksRimRunsOnlyAlongFacesThatMeetOpenSpace)
+{
+    Catalogue catalogue = WallCatalogue(&kSeamPlaced);
+    std::vector<datafile::RoomTileDef> tiles = WallTiles_Of(catalogue, 7, 500)[0];
+    auto rimAt = [&](double x, double y) {
+        for (const datafile::RoomTileDef& t : tiles)
+            if (t.left == kWallCell && x >= t.x && y >= t.y && x < t.x + t.width * t.xscale && y < t.y + t.height * t.yscale)
+                return true;
+        return false;
+    };
+    struct Probe {
+        double x, y;
+        bool rim;
+        const char* where;
+    };
+    for (const Probe& p : std::vector<Probe>{{1, 30, true, "the first slab's open west face"},
+                                             {64, 1, true, "its open top"},
+                                             {200, 1, true, "the second slab's open top"},
+                                             {10, 62, true, "the first slab's floor beside the block"},
+                                             {33, 100, true, "the block's open west face"},
+                                             {126, 30, false, "the first slab's side of the seam"},
+                                             {130, 30, false, "the second slab's side of the seam"},
+                                             {64, 62, false, "the first slab's floor on the block"},
+                                             {64, 66, false, "the block's top under the slab"}})
+        EXPECT_EQ(rimAt(p.x, p.y), p.rim) << p.where << " at " << p.x << ", " << p.y;
+    WallArt art = WallTiles_Art(catalogue);
+    ASSERT_EQ(art.width, 3 * kWallCell); // the rock, the rim and the round rock's one cell
+    auto rim = [&](int32_t x, int32_t y) {
+        const uint8_t* p = &art.rgba[(size_t(y) * size_t(art.width) + size_t(2 * kWallCell + x)) * 4];
+        return p[0] == 226 && p[1] == 170 && p[2] == 110;
+    };
+    EXPECT_TRUE(rim(kWallCell - 2, kWallCell / 2));
+    EXPECT_FALSE(rim(1, kWallCell / 2));
 }
 
 // Each zone's marker covers the box the game tests: the touch zone's sprite box under its scale (and, turned,
@@ -499,13 +559,13 @@ TEST(AuthoredArt, EverySkeletonReadBackKeepsAllOfItsRigsTimelines)
         SkeletonRig rig = SkeletonArt_Rig(names);
         auto [w, h] = SkeletonArt_PackPage(rig);
         std::string error;
-        std::unique_ptr<skel::Atlas> atlas = skel::Atlas::createFromText(SkeletonArt_Atlas(rig, w, h), "", nullptr, &error);
+        std::unique_ptr<skel::Atlas> atlas = skel::Atlas::CreateFromText(SkeletonArt_Atlas(rig, w, h), "", nullptr, &error);
         ASSERT_TRUE(atlas) << sprite << ": " << error;
         skel::SkeletonJson reader(*atlas);
-        std::unique_ptr<skel::SkeletonData> data = reader.readSkeletonData(SkeletonArt_Json(names, rig));
-        ASSERT_TRUE(data) << sprite << ": " << reader.error();
+        std::unique_ptr<skel::SkeletonData> data = reader.ReadSkeletonData(SkeletonArt_Json(names, rig));
+        ASSERT_TRUE(data) << sprite << ": " << reader.Error();
         for (const RigAnimation& a : rig.animations) {
-            skel::Animation* read = data->findAnimation(a.name);
+            skel::Animation* read = data->FindAnimation(a.name);
             ASSERT_TRUE(read) << sprite << " " << a.name;
             size_t keyed = 0;
             for (const RigTimeline& t : a.timelines) keyed += !t.keys.empty();

@@ -94,13 +94,15 @@ std::vector<uint8_t> CatalogueHarness::Cached(const std::string& room) const
     const std::string prefix = "vexa-game-objects-" + std::to_string(getuid()) + "-" +
                                fs::read_symlink("/proc/self/exe", unnamed).filename().string() + "-";
     std::string build = prefix + std::to_string(stamp) + "-";
-    fs::path cached = fs::temp_directory_path() / (build + room + ".win");
+    const fs::path folder = harness::CacheFolder();
+    fs::create_directories(folder, unnamed);
+    fs::path cached = folder / (build + room + ".win");
     std::vector<uint8_t> data = harness::ReadWhole(cached);
     if (!error && !data.empty()) return built[room] = data;
     data = Build();
     built[room] = data;
     if (error) return data;
-    for (const fs::directory_entry& entry : fs::directory_iterator(fs::temp_directory_path(), error)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         std::string name = entry.path().filename().string();
         if (name.rfind(prefix, 0) == 0 && name.rfind(build, 0) != 0) fs::remove(entry.path(), error);
     }

@@ -147,14 +147,8 @@ std::string DrawnFile(const std::filesystem::path& dir, const std::string& path)
 
 std::filesystem::path RunFolderRoot()
 {
-    // A run's folder holds a copy of the game's files and its recordings, and several runs go side by side:
-    // a small memory folder (a container's, say) is passed over.
-    constexpr uintmax_t kRoomNeeded = uintmax_t(1) << 30;
-    std::error_code error;
-    const std::filesystem::path memory = "/dev/shm";
-    if (std::filesystem::is_directory(memory, error) && access(memory.c_str(), W_OK | X_OK) == 0 &&
-        std::filesystem::space(memory, error).available >= kRoomNeeded && !error)
-        return memory;
+    // The test's own temporary folder: its launcher (tools/testenv/TestArea.cpp) puts it in memory where there
+    // is room, since a run's folder holds a copy of the game's files and its recordings.
     return std::filesystem::temp_directory_path();
 }
 
@@ -308,8 +302,25 @@ std::string GameHarness::ProgramWith(const std::string& path, const std::map<std
     return (linked / file.filename()).string();
 }
 
+namespace {
+// Whether this process's renderer fills its pixels, once its first drawn run has made it (a process switch).
+enum class FillTaken { NotYet, Filled, LeftOut };
+FillTaken g_fillTaken = FillTaken::NotYet; // kept: the renderer's switch, taken once a process
+} // namespace
+
+void GameHarness::DrawingFilled()
+{
+    Drawing();
+    unsetenv("LP_NO_RAST");
+    if (g_fillTaken == FillTaken::LeftOut)
+        ADD_FAILURE() << "an earlier test of this process made the renderer without the fill, so this test's pixels "
+                         "are never drawn: list it in VEXA_TEST_FILLED (tests/CMakeLists.txt), which runs it apart";
+}
+
 int GameHarness::RunFile(const std::string& path)
 {
+    if (drawing_ && g_fillTaken == FillTaken::NotYet)
+        g_fillTaken = std::getenv("LP_NO_RAST") ? FillTaken::LeftOut : FillTaken::Filled;
     if (drawing_)
         g_MainLoopTestSeam.gameStart = [] { g_Process.headless = true; }; // errors to the console, no dialog
     else

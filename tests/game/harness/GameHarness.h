@@ -112,9 +112,9 @@ void Fill(CompiledGameLink* link);
 // whoever runs it.
 void OpenRun(const std::filesystem::path& dir, std::string& console);
 void CloseRun(const std::filesystem::path& dir);
-// Where a run's folder goes: in memory where the machine has a memory-backed folder with room to spare, else
-// the temporary folder. A run writes its saves as the game does, each synced to its disk, and on a disk every sync waits
-// for the disk: most of a drawn room walk's time was that wait.
+// Where a run's folder goes: the test's temporary folder, which its launcher (tools/testenv/TestArea.cpp) puts in
+// memory where the machine has a memory-backed folder with room to spare. A run writes its saves as the game does,
+// each synced to its disk, and on a disk every sync waits for the disk: most of a drawn room walk's time was that wait.
 std::filesystem::path RunFolderRoot();
 
 } // namespace harness
@@ -181,12 +181,10 @@ protected:
         setenv("LP_NO_RAST", "1", 0);
         drawing_ = true;
     }
-    // The same with the pixels filled in.
-    void DrawingFilled()
-    {
-        Drawing();
-        unsetenv("LP_NO_RAST");
-    }
+    // The same with the pixels filled in. The renderer takes its switch of the fill at the first drawn run of a
+    // process: a test that reads pixels after another drawn test in its process (a whole program run as one
+    // test, as under the sanitizers) fails at once, naming the list that runs it apart.
+    void DrawingFilled();
 
     // Runs the game on a data file of its own; the steps are counted by the frame-end seam as set.
     int RunFile(const std::string& path);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,17 @@
 #include <vector>
 
 namespace harness {
+
+// Where files kept between a program's test processes go: the folder the tests' environment names for them
+// (VEXA_TEST_CACHE, the build's own: each test's temporary folder is its own and goes when it ends), else the
+// temporary folder.
+inline std::filesystem::path CacheFolder()
+{
+    const char* named = std::getenv("VEXA_TEST_CACHE");
+    if (named && *named) return named;
+    std::error_code error;
+    return std::filesystem::temp_directory_path(error);
+}
 
 // A file's bytes in one read (none for a file that cannot be read).
 inline std::vector<uint8_t> ReadWhole(const std::filesystem::path& path)
@@ -56,7 +68,7 @@ inline std::vector<uint8_t> CachedPage(int32_t width, int32_t height, const std:
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    fs::path folder = fs::temp_directory_path(error) / ("vexa-game-pages-" + std::to_string(getuid()));
+    fs::path folder = CacheFolder() / ("vexa-game-pages-" + std::to_string(getuid()));
     size_t hash = std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(rgba.data()), rgba.size()));
     // "f": pages written for speed (the files of the earlier encoder hold the same pixels, slower to read).
     fs::path kept = folder / ("f" + std::to_string(width) + "x" + std::to_string(height) + "-" + std::to_string(hash) + ".png");

@@ -1,4 +1,4 @@
-// The three layout checks over a layout read from its room.
+// The placement, door and standing checks over a layout read from its room, and all of them at once.
 #include "tests/game/levels/LayoutChecks.h"
 
 #include "tests/game/levels/LayoutReach.h"
@@ -52,6 +52,8 @@ const char* CheckName(Check check)
     case Check::Placement: return "placement";
     case Check::Doors: return "doors";
     case Check::Standing: return "standing";
+    case Check::Buried: return "burial";
+    case Check::Sealed: return "reach";
     }
     return "?";
 }
@@ -192,10 +194,11 @@ std::vector<Fault> CheckStanding(const Layout& layout)
 }
 
 std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOriginByDesign,
-                               const std::vector<DoorsHeldShut>& held)
+                               const std::vector<DoorsHeldShut>& held, const std::vector<double>& mounted)
 {
     std::vector<Fault> out = CheckPlacement(layout, atOriginByDesign);
-    for (std::vector<Fault> more : {CheckDoors(layout, held), CheckStanding(layout)}) out.insert(out.end(), more.begin(), more.end());
+    for (std::vector<Fault> more : {CheckDoors(layout, held), CheckStanding(layout), CheckBuried(layout, mounted), CheckSealed(layout)})
+        out.insert(out.end(), more.begin(), more.end());
     return out;
 }
 

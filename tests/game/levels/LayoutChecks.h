@@ -1,7 +1,8 @@
 // The checks of a mission room's layout, each listing every fault it finds with the instance's id, object
 // and place: placement (nothing at the origin or outside the room, a spawn point), doors (each closes
-// something off when shut and lets the ship through when open) and standing (every machine that stands
-// has something solid under its base).
+// something off when shut and lets the ship through when open), standing (every machine that stands
+// has something solid under its base), burial (nothing placed stands inside the rock) and reach (nothing
+// placed is sealed off from the ship).
 #pragma once
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 
 namespace levels {
 
-enum class Check { Placement, Doors, Standing };
+enum class Check { Placement, Doors, Standing, Buried, Sealed };
 
 const char* CheckName(Check check);
 
@@ -49,7 +50,21 @@ std::vector<Fault> CheckDoors(const Layout& layout, const std::vector<DoorsHeldS
 constexpr double kStandGap = 8;
 std::vector<Fault> CheckStanding(const Layout& layout);
 
-// Every check at once; `atOrigin` lists the ids whose place at (0, 0) the design gives.
-std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOrigin, const std::vector<DoorsHeldShut>& held = {});
+// Nothing placed lies in the rock: a drawn thing's picture has its middle no deeper than kBuryDepth pixels
+// in it, a zone some of its box in the open, a marker its place no deeper than kBuryDepth. A thing the
+// design sets in a wall (`mountedByDesign`) must only not be sealed in it: some of its picture in the open.
+// The rock is the walls' bodies alone (a machine's body, a door's, is no rock here). The relays, whose place
+// nothing reads, and the activation zones, which measure the ship's distance from theirs, may lie in it.
+constexpr double kBuryDepth = 12;
+std::vector<Fault> CheckBuried(const Layout& layout, const std::vector<double>& mountedByDesign);
+
+// Everything placed but what CheckBuried lets lie in the rock is within the ship's reach with every door
+// open, as CheckDoors judges reach (past every body the ship meets but the thing's own, those its picture
+// overlaps and the one it sits on): nothing is sealed off in a pocket of rock or behind machines.
+std::vector<Fault> CheckSealed(const Layout& layout);
+
+// Every check at once; `atOrigin` lists the ids whose place at (0, 0) the design gives, `mounted` those it
+// sets in a wall.
+std::vector<Fault> CheckLayout(const Layout& layout, const std::vector<double>& atOrigin, const std::vector<DoorsHeldShut>& held = {}, const std::vector<double>& mounted = {});
 
 } // namespace levels

@@ -2,7 +2,10 @@
 // rooms: two chambers, one above the other, joined by a gap in the floor between them that a retractable
 // door closes, the ship in the lower one. Each fault the checks look for stands beside its sound twin: a
 // second door off to the side of the way, a turret in the air beside one on the floor, a target at the
-// origin beside one beyond the door. Only the three faulty ones are found.
+// origin beside one beyond the door. Only the three faulty ones are found. A second room of the same
+// chambers holds what the rock hides: a crate stand sunk into a block beside one standing on it, a laser
+// walled up inside that block beside one set in its face, and a turret sealed in a pocket of rock beside one
+// on the open floor.
 #include "tests/game/harness/CatalogueHarness.h"
 #include "tests/game/levels/LayoutChecks.h"
 #include "tests/game/levels/LevelVisit.h"
@@ -48,7 +51,46 @@ protected:
         PlaceObject(obj_Blockout_LargeSquare, 768, 384, 0, 6, 0.5);
         PlaceObject(obj_Spawn, 300, 650);
     }
+
+    // The chambers as placed visited and read, and the id of the harness's own instance (at the origin).
+    void Visit(Layout* layout, double* harness)
+    {
+        Drawing();
+        LevelVisit visit("fixture");
+        bool done = false;
+        int frame = 0;
+        OnCreate([&] {
+            *harness = Value(id).Real();
+            Level();
+        });
+        OnStep([&] {
+            if (!done) done = visit.Frame(++frame);
+        });
+        ASSERT_EQ(RunCatalogue(LevelVisit::kSettleFrame + 2 * LevelVisit::kRestFrames + 4), 0) << console.substr(0, 3000);
+        ASSERT_TRUE(done);
+        *layout = visit.Read();
+        ASSERT_TRUE(layout->problems.empty()) << ::testing::PrintToString(layout->problems);
+    }
 };
+
+namespace {
+
+struct Found {
+    Check check;
+    std::string object;
+    double x, y;
+    bool operator==(const Found&) const = default;
+};
+
+std::string Text(const std::vector<Found>& all)
+{
+    std::string out;
+    for (const Found& f : all)
+        out += std::string("\n  ") + CheckName(f.check) + " " + f.object + " " + std::to_string(int(f.x)) + "," + std::to_string(int(f.y));
+    return out;
+}
+
+} // namespace
 
 TEST_F(LayoutFixture, TheChecksFindTheDoorAsideTheTurretInTheAirAndTheTargetAtTheOrigin)
 {
@@ -62,32 +104,12 @@ TEST_F(LayoutFixture, TheChecksFindTheDoorAsideTheTurretInTheAirAndTheTargetAtTh
     PlaceObject(obj_Ground_Turret_Large, 800, 560);
     PlaceObject(obj_Target, 700, 200);
     PlaceObject(obj_Target, 0, 0);
-    Drawing();
-    LevelVisit visit("fixture");
-    bool done = false;
-    int frame = 0;
-    double harness = -4; // placed at the origin by the harness itself
-    OnCreate([&] {
-        harness = Value(id).Real();
-        Level();
-    });
-    OnStep([&] {
-        if (!done) done = visit.Frame(++frame);
-    });
-    ASSERT_EQ(RunCatalogue(LevelVisit::kSettleFrame + 2 * LevelVisit::kRestFrames + 4), 0) << console.substr(0, 3000);
-    ASSERT_TRUE(done);
-    const Layout& layout = visit.Read();
-    ASSERT_TRUE(layout.problems.empty()) << ::testing::PrintToString(layout.problems);
+    Layout layout;
+    double harness = -4;
+    ASSERT_NO_FATAL_FAILURE(Visit(&layout, &harness));
     ASSERT_EQ(layout.doors.size(), 2u);
     for (const Door& door : layout.doors) EXPECT_TRUE(door.shutSettled && door.openSettled) << door.at.x;
 
-    struct Found {
-        Check check;
-        std::string object;
-        double x, y;
-        bool operator==(const Found&) const = default;
-    };
-    auto text = [](const Found& f) { return std::string(CheckName(f.check)) + " " + f.object + " " + std::to_string(int(f.x)) + "," + std::to_string(int(f.y)); };
     std::string said;
     std::vector<Found> found;
     for (const Fault& fault : CheckLayout(layout, {harness})) {
@@ -99,5 +121,51 @@ TEST_F(LayoutFixture, TheChecksFindTheDoorAsideTheTurretInTheAirAndTheTargetAtTh
         {Check::Doors, "obj_Retractable_Door", 200, 560},
         {Check::Standing, "obj_Ground_Turret_Large", 800, 560},
     };
-    EXPECT_TRUE(found == expected) << "found:" << said << "\nexpected: " << text(expected[0]) << "; " << text(expected[1]) << "; " << text(expected[2]);
+    EXPECT_TRUE(found == expected) << "found:" << said << "\nexpected:" << Text(expected);
+}
+
+TEST_F(LayoutFixture, TheChecksFindWhatTheRockBuriesAndSealsButNotWhatTheDesignSetsInIt)
+{
+    Chambers();
+    // A block on the lower chamber's floor (x 820 to 980, y 560 to 704): a crate stand on it and one sunk 86
+    // pixels into it; a laser set in its west face and one walled up 80 pixels inside it.
+    PlaceObject(obj_Blockout_LargeSquare, 900, 632, 0, 2.5, 2.25);
+    PlaceObject(obj_CrateStand, 880, 549);
+    PlaceObject(obj_CrateStand, 880, 635);
+    PlaceObject(obj_Asteroid_Laser_Large, 820, 630);
+    PlaceObject(obj_Asteroid_Laser_Large, 900, 630);
+    // A pocket in the upper chamber walled all round (inside x 632 to 768, y 132 to 268), a turret on its
+    // floor; its twin on the floor between the chambers, which the gap lets the ship up to.
+    PlaceObject(obj_Blockout_LargeSquare, 700, 116, 0, 3.125, 0.5);
+    PlaceObject(obj_Blockout_LargeSquare, 700, 284, 0, 3.125, 0.5);
+    PlaceObject(obj_Blockout_LargeSquare, 616, 200, 0, 0.5, 2.125);
+    PlaceObject(obj_Blockout_LargeSquare, 784, 200, 0, 0.5, 2.125);
+    PlaceObject(obj_Ground_Turret_Large, 700, 253);
+    PlaceObject(obj_Ground_Turret_Large, 300, 353);
+    Layout layout;
+    double harness = -4;
+    ASSERT_NO_FATAL_FAILURE(Visit(&layout, &harness));
+    std::vector<double> lasers;
+    for (const Placed& p : layout.placed)
+        if (p.object == obj_Asteroid_Laser_Large) lasers.push_back(p.id);
+    ASSERT_EQ(lasers.size(), 2u);
+    std::vector<Found> found;
+    std::string said;
+    for (const Fault& fault : CheckLayout(layout, {harness}, {}, lasers)) {
+        found.push_back({fault.check, fault.object, std::round(fault.at.x), std::round(fault.at.y)});
+        said += "\n" + Describe(fault);
+    }
+    const std::vector<Found> expected = {
+        {Check::Buried, "obj_CrateStand", 880, 635},
+        {Check::Buried, "obj_Asteroid_Laser_Large", 900, 630},
+        {Check::Sealed, "obj_CrateStand", 880, 635},
+        {Check::Sealed, "obj_Asteroid_Laser_Large", 900, 630},
+        {Check::Sealed, "obj_Ground_Turret_Large", 700, 253},
+    };
+    EXPECT_TRUE(found == expected) << "found:" << said << "\nexpected:" << Text(expected);
+    // Without the design's word for the lasers, the one set in the face is buried too.
+    bool faceBuried = false;
+    for (const Fault& fault : CheckBuried(layout, {}))
+        faceBuried = faceBuried || (fault.object == "obj_Asteroid_Laser_Large" && std::round(fault.at.x) == 820);
+    EXPECT_TRUE(faceBuried);
 }

@@ -26,6 +26,7 @@ struct Placed {
     Point at;
     ThingKind kind = ThingKind::Other;
     Box box; // its body's box for rock, its sprite's (or its position) for the rest
+    bool drawn = false; // visible with a sprite or a skeleton of its own
 };
 
 // A door, a barrier, a barricade: a placed instance of a kind that a puzzle opens, with what the ship meets

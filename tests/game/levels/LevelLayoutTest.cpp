@@ -1,12 +1,14 @@
 // Every mission room the front end offers, entered on the game's own file and read as a layout, must hold
 // together as a level: nothing placed at the origin or outside the room, every door closing something off
-// shut and letting the ship by open, every standing machine on something. A room's test lists all its
-// faults at once. With VEXA_LEVEL_PICTURES naming a folder, each room's picture is written there too
-// (`make levels` writes docs/levels).
+// shut and letting the ship by open, every standing machine on something, nothing buried in the rock but
+// what the design sets in it, nothing sealed off from the ship. A room's test lists all its faults at once.
+// With VEXA_LEVEL_PICTURES naming a folder, each room's picture is written there too (`make levels` writes
+// docs/levels).
 #include "tests/game/levels/LayoutChecks.h"
 #include "tests/game/levels/LevelPicture.h"
 #include "tests/game/levels/LevelRooms.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,19 +22,26 @@ namespace {
 
 // NOT LAID OUT YET: the checks each room still fails while its layout is being made. This is work still to
 // do, not the rooms' accepted state: once a room passes a check, its author takes that check off the room's
-// entry (the test fails while a passing check is still listed), and a room that passes all three leaves the
+// entry (the test fails while a passing check is still listed), and a room that passes them all leaves the
 // list. When every room is laid out this list is empty.
 const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
 };
 
-// Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission
-// rooms has one (their instances at the origin were left there for want of a position).
-struct AtOrigin {
+// An instance of a room that a table below names, with why.
+struct Named {
     const char* room;
     double id;
     const char* reason;
 };
-const std::vector<AtOrigin> kAtTheOriginByDesign = {};
+
+bool NamedIn(const std::vector<Named>& table, const std::string& room, double id)
+{
+    return std::any_of(table.begin(), table.end(), [&](const Named& n) { return room == n.room && id == n.id; });
+}
+
+// Placed instances whose place the design itself gives as (0, 0), each with why: none of the mission
+// rooms has one (their instances at the origin were left there for want of a position).
+const std::vector<Named> kAtTheOriginByDesign = {};
 
 // Doors checked with others held shut, as the room plays them: each entry with why.
 struct HeldShut {
@@ -77,19 +86,14 @@ std::vector<DoorsHeldShut> HeldShutIn(const std::string& room)
 std::vector<double> AtOriginIn(const std::string& room)
 {
     std::vector<double> ids;
-    for (const AtOrigin& a : kAtTheOriginByDesign)
+    for (const Named& a : kAtTheOriginByDesign)
         if (room == a.room) ids.push_back(a.id);
     return ids;
 }
 
 // Doors whose places the design gives so that they can close nothing off, each with why. The picture still
 // marks them.
-struct ClosesNothing {
-    const char* room;
-    double id;
-    const char* reason;
-};
-const std::vector<ClosesNothing> kClosingNothingByDesign = {
+const std::vector<Named> kClosingNothingByDesign = {
     {"rm_Cer_7_b", 116916, "stacked 128 pixels over piston 116915, as the design places it: shut, its ram stands in the lower piston's housing"},
     {"rm_Cer_7_b", 116918, "stacked 128 pixels over piston 116917, as the design places it: shut, its ram stands in the lower piston's housing"},
     {"rm_Cer_12_a", 109642, "its on and off zones answer only a switch's marker, and the design places no switch in the room: nothing moves it"},
@@ -106,11 +110,57 @@ const std::vector<ClosesNothing> kClosingNothingByDesign = {
     {"rm_Cer_4_a", 115307, "the way back up to the central shaft, opened by power vault 115608; door 115493, which the laser trip shuts behind the ship, is the way down between the same places"},
 };
 
-bool ClosingNothingByDesign(const std::string& room, const Fault& fault)
+// The things the design sets in the rock, with its words: each must only not be sealed in it (some of its
+// picture meets open space).
+struct SetInTheRock {
+    const char* object;
+    const char* words;
+};
+const std::vector<SetInTheRock> kSetInTheRock = {
+    {"obj_Piston", "\"A piston is a wall-mounted ram that closes a passage\""},
+    {"obj_Piston_Tall_Thin", "obj_Piston's fellow, told once with it: \"a wall-mounted ram that closes a passage\""},
+    {"obj_Drill_Spawn_Left", "\"a spawn hatch in the form of a mining drill set into a rock wall\" that \"bursts out of the rock\""},
+    {"obj_Drill_Spawn_Left_MarPho", "one of the \"four drill kinds\" of the drill \"set into a rock wall\""},
+    {"obj_Drill_Spawner_Vert", "\"the vertical obj_Drill_Spawner_Vert\", one of the \"four drill kinds\" of the drill \"set into a rock wall\""},
+    {"obj_Drill_Vert_MarPho", "one of the \"four drill kinds\" of the drill \"set into a rock wall\""},
+    {"obj_Asteroid_Laser", "\"skeleton-animated laser emplacements set in the rock\""},
+    {"obj_Asteroid_Laser_Large", "\"skeleton-animated laser emplacements set in the rock\""},
+    {"obj_Vent", "\"a vent set into the rock of the Ceres and Mars mission rooms\""},
+    {"obj_Rock_Dropper", "\"A rock dropper is a slab in the cave ceiling that the ship cannot pass\""},
+};
+
+std::vector<double> SetInTheRockIn(const Layout& layout)
 {
-    for (const ClosesNothing& c : kClosingNothingByDesign)
-        if (room == c.room && fault.check == Check::Doors && fault.id == c.id && fault.what.rfind("closes nothing off", 0) == 0) return true;
-    return false;
+    std::vector<double> ids;
+    for (const Placed& p : layout.placed)
+        for (const SetInTheRock& s : kSetInTheRock)
+            if (p.name == s.object) ids.push_back(p.id);
+    return ids;
+}
+
+// Things the design places where the ship must never come, left in the rock, each with why. The picture
+// still marks them.
+const std::vector<Named> kLeftInTheRock = {
+    {"rm_Cer_3_b", 113900,
+     "off trigger 113900, which shuts piston 113876 when the ship touches it: once power source 113854 is down "
+     "nothing opens the piston again, and the dispenser behind it would be shut off for good; it lies in the "
+     "rock over the piston's housing, out of the ship's way"},
+    {"rm_Cer_3_c", 117234,
+     "robot arm 117234, placed by the design 95 pixels inside the west wall of the shaft over shield 117172, "
+     "which trigger 117235 in the shaft makes reach out: in a niche open to the shaft it struck the canisters "
+     "carried up past it and lost the mission at two seeds in five; it stays in the wall"},
+    {"rm_Cer_12_c", 110639,
+     "off trigger 110639, 48 pixels under on trigger 110638, which the ship touches too: the seesaw the design "
+     "sets beside the pair is not placed, so a ship flying into the on trigger to open hatch 110624 would touch "
+     "it and shut the hatch again; it lies in the alcove's floor under the on trigger"},
+};
+
+// Whether the table lets the fault be: a door that closes nothing, a thing left in the rock.
+bool ByDesign(const std::string& room, const Fault& fault)
+{
+    if (fault.check == Check::Doors && fault.what.rfind("closes nothing off", 0) == 0)
+        return NamedIn(kClosingNothingByDesign, room, fault.id);
+    return (fault.check == Check::Buried || fault.check == Check::Sealed) && NamedIn(kLeftInTheRock, room, fault.id);
 }
 
 void WritePicture(const Layout& layout, const std::vector<Fault>& faults)
@@ -143,14 +193,14 @@ TEST_P(LevelLayout, HoldsTogether)
     const LevelRoom& room = GetParam();
     Layout layout = VisitRooms({room}).front();
     ASSERT_TRUE(layout.problems.empty()) << ::testing::PrintToString(layout.problems) << "\n" << console.substr(0, 3000);
-    const std::vector<Fault> faults = CheckLayout(layout, AtOriginIn(room.name), HeldShutIn(room.name));
+    const std::vector<Fault> faults = CheckLayout(layout, AtOriginIn(room.name), HeldShutIn(room.name), SetInTheRockIn(layout));
     WritePicture(layout, faults);
     auto listed = kNotLaidOutYet.find(room.name);
     std::string known;
-    for (Check check : {Check::Placement, Check::Doors, Check::Standing}) {
+    for (Check check : {Check::Placement, Check::Doors, Check::Standing, Check::Buried, Check::Sealed}) {
         std::string lines;
         for (const Fault& fault : faults)
-            if (fault.check == check && !ClosingNothingByDesign(room.name, fault)) lines += "\n  " + Describe(fault);
+            if (fault.check == check && !ByDesign(room.name, fault)) lines += "\n  " + Describe(fault);
         bool expected = listed != kNotLaidOutYet.end() && listed->second.count(check);
         if (!lines.empty() && !expected) ADD_FAILURE() << room.name << " fails the " << CheckName(check) << " check:" << lines;
         if (!lines.empty() && expected) known += std::string("\n") + CheckName(check) + " (not laid out yet):" + lines;

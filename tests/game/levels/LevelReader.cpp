@@ -4,11 +4,11 @@
 
 #include "game/assets/AssetIndex.h"
 #include "runner/instance/Instance.h"
-#include "runner/instance/InstanceHooks.h"
 #include "runner/instance/Object.h"
 #include "runner/instance/ObjectBase.h"
 #include "runner/instance/RoomInstances.h"
 #include "runner/instance/RoomLists.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/physics/PhysicsObject.h"
 #include "runner/physics/PhysicsWorld.h"
 #include "runner/rooms/Room.h"
@@ -117,6 +117,7 @@ std::vector<Placed> ReadPlaced()
         p.at = pilot::At(instance);
         p.kind = KindOf(instance);
         p.box = p.kind == ThingKind::Rock ? pilot::BodyBox(instance) : pilot::SightBox(instance);
+        p.drawn = instance->visible && (instance->sprite_index >= 0 || instance->skeleton);
         out.push_back(p);
     }
     return out;

@@ -26,11 +26,12 @@ const std::vector<int32_t> kRockObjects = {
     obj_Blockout_Cap_Ship,    obj_Blockout_Cap_Ship_Square, obj_Blockout_Cap_Ship_Diamond, obj_Cap_Ship_Blockout_Circle,
 };
 
-// The signal network's relays, clocks and counters, and the markers that watch the view: the game never
-// reads where they stand.
+// The signal network's relays, clocks and counters, the markers that watch the view and a capital ship's
+// health: the game never reads where they stand.
 const std::vector<int32_t> kRelayObjects = {
-    obj_Trigger_Inverter, obj_Trigger_Count, obj_Trigger_Pulse,       obj_Trigger_Tick_Tock,     obj_Trigger_Timed,
-    obj_Tip_Inc,          obj_Tip_Trigger,   obj_IM_Tutorial_Monitor, obj_Achieve_Ship_Spotter,
+    obj_Trigger_Inverter, obj_Trigger_Count, obj_Trigger_Pulse,        obj_Trigger_Tick_Tock, obj_Trigger_Timed,
+    obj_Tip_Inc,          obj_Tip_Trigger,   obj_IM_Tutorial_Monitor,  obj_Achieve_Ship_Spotter,
+    obj_Cap_Ship_Control,
 };
 
 const std::vector<int32_t> kTurretObjects = {

@@ -1,7 +1,8 @@
 // The pilot's rule checked: the world's fingerprint sees what game code writes and not what the pilot reads,
 // and the first mission is not won with the ship's thrust cut or with its guns cut (the input never reaches
-// the game), where the same pilot wins it with both (CampaignTest.cpp); and each mission with a door puzzle
-// is not won with the doors unable to open (DoorsCut.h).
+// the game); and each mission with a door puzzle is not won with the doors unable to open (DoorsCut.h). Each
+// cut run has its control: the same sitting with the same limits and nothing cut, which must be won, so that
+// the loss is the cut's and not the limits'.
 #include "tests/game/harness/CatalogueHarness.h"
 
 #include "runner/instance/RoomInstances.h"
@@ -78,6 +79,46 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
     RunCatalogue(3);
 }
 
+namespace {
+// A cut run's control: the sitting `setup` describes with nothing cut, which must be won, or the cut run would
+// be lost whatever was cut. At the campaign's own limits it is the campaign's own sitting of the mission
+// (CampaignPlay), from the same save: where this build has kept that sitting as won (ctest runs each cut row
+// after it), its win is the control's, a second flight of the same sitting being the same flight. Else the
+// control is flown here, kept apart from the campaign's runs.
+bool CutControlIsWon(pilot::CampaignRunner& runner, size_t index, pilot::SessionSetup setup)
+{
+    const pilot::CampaignMission mission = pilot::CampaignInOrder().at(index);
+    const pilot::SessionSetup campaigns;
+    const bool campaignsOwn = setup.seed < 0 && !setup.develop && setup.stallLimit == campaigns.stallLimit &&
+                              setup.frameLimit == campaigns.frameLimit;
+    const std::filesystem::path kept = pilot::KeepOf(mission, index).After();
+    if (campaignsOwn && pilot::SaveAreaFresh(kept, std::filesystem::path(VEXA_BINARY_DIR) / "game" / "data.win")) {
+        std::printf("control, nothing cut: the campaign's own sitting of %s, won in this build (%s)\n",
+                    mission.name.c_str(), kept.parent_path().c_str());
+        return true;
+    }
+    // Each cut's own, kept apart: the cuts' runs go side by side.
+    setup.apart = std::string(setup.cut.thrust ? "thrust" : setup.cut.guns ? "guns" : "doors") + "-cut-control";
+    setup.cut = pilot::Cut{};
+    pilot::FlownMission control = runner.Fly(index, setup);
+    std::vector<std::string> problems = pilot::WinProblems(control);
+    std::printf("control, nothing cut: %s after %d frames (%s)\n", problems.empty() ? "won" : "not won",
+                control.result.frames, control.result.stuck.c_str());
+    EXPECT_TRUE(problems.empty()) << control.mission.name << " is not won with nothing cut, at the same limits: "
+                                  << problems.front()
+                                  << "\nlast task: " << (control.result.taskLog.empty() ? "" : control.result.taskLog.back());
+    return problems.empty();
+}
+// The cut run itself, flown without the world's fingerprint around the pilot's turns (a fifth of its time): it
+// must be lost, and a pilot that wrote the game's state could only win it, which fails the test all the same.
+// Its control, a win, is held to the fingerprint as every sitting of the campaign is.
+pilot::FlownMission FlyCut(pilot::CampaignRunner& runner, size_t index, pilot::SessionSetup setup)
+{
+    setup.guard = false;
+    return runner.Fly(index, setup);
+}
+} // namespace
+
 class CampaignRule : public pilot::CampaignHarness, public ::testing::WithParamInterface<pilot::Cut> {};
 
 TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
@@ -88,16 +129,14 @@ TEST_P(CampaignRule, TheFirstMissionIsNotWonWithTheControlCut)
     pilot::CampaignRunner runner(Harness());
     pilot::SessionSetup setup = pilot::SessionOptions();
     setup.cut = GetParam();
-    // The sitting ends once half a minute passes with no objective done: with the controls whole the pilot
-    // does one every few seconds.
-    setup.stallLimit = 900;
-    pilot::FlownMission run = runner.Fly(0, setup);
+    // At the campaign's own limits, under which the control is won.
+    if (!CutControlIsWon(runner, 0, setup)) return;
+    pilot::FlownMission run = FlyCut(runner, 0, setup);
     std::printf("%s cut: %s after %d frames (%s)\n", setup.cut.thrust ? "thrust" : "guns", run.result.won ? "won" : "not won",
                 run.result.frames, run.result.stuck.c_str());
     // A sitting that never reached the mission would be "not won" whatever was cut.
     EXPECT_FALSE(run.result.missionRooms.empty()) << run.mission.name << " was never entered: " << run.result.stuck;
     EXPECT_FALSE(run.result.won) << run.mission.name << " was won with the " << (setup.cut.thrust ? "thrust" : "guns") << " cut";
-    EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, false}, pilot::Cut{false, true}),
@@ -110,9 +149,6 @@ INSTANTIATE_TEST_SUITE_P(Cuts, CampaignRule, ::testing::Values(pilot::Cut{true, 
 struct DoorPuzzle {
     const char* mission; // the first room
     const char* puzzle;
-    // How long the sitting goes on with no objective done: longer where the work before the first door (a
-    // long hack) takes more than the usual half minute, so that the loss is the door's.
-    int stallSeconds = 30;
 };
 
 const DoorPuzzle kDoorPuzzles[] = {
@@ -127,7 +163,7 @@ const DoorPuzzle kDoorPuzzles[] = {
                    "and the door the vault fed a power unit opens"},
     {"rm_Cer_8_b", "the lower hall's hacking base opens the hatch up to the chamber with a touch zone; the vault fed a "
                    "power unit opens the piston doors before the den's and the pockets' touch zones"},
-    {"rm_Cer_8_a", "the lower hall's hacking base opens the piston door across the diagonal to the chip store", 90},
+    {"rm_Cer_8_a", "the lower hall's hacking base opens the piston door across the diagonal to the chip store"},
     {"rm_Cer_6_c", "the hacking base's hack opens the hatch over the third vault's closet (the lever drops the "
                    "emitter's shield before the first)"},
     {"defence_1", "in rm_Cer_5_d the hacking base on the surface opens the piston door over the launch bay of the "
@@ -143,6 +179,8 @@ const DoorPuzzle kDoorPuzzles[] = {
     {"rm_Cer_12_e", "the reactor fed a canister drops the barriers of the three tunnels into the east, where the "
                     "drills are; the power node powered and shot down opens the piston door to the second drill"},
     {"rm_Cer_12_d", "the lever tipped over into its on zone opens the door up to the third vault's chamber"},
+    {"defence_2", "in rm_Cer_11_b the power source in the lowest hall opens the hatch up to the middle hall's "
+                  "launcher, and the one on that hall's ledge the hatch up to the last"},
     {"rm_Cer_3_c", "each power node shot drops the shield or opens the piston door on the way to a canister"},
     {"rm_Cer_12_c", "the lever tipped over into its on zone opens the two doors down to the first reactor; the on "
                     "zone in the alcove opens the hatch over the second reactor"},
@@ -183,13 +221,14 @@ TEST_P(DoorsCutRule, TheMissionIsNotWonWithTheDoorsCut)
     ASSERT_TRUE(runner.EnsureBefore(index)) << runner.why;
     pilot::SessionSetup setup = pilot::SessionOptions();
     setup.cut.doors = true;
-    setup.stallLimit = GetParam().stallSeconds * 30;
-    pilot::FlownMission run = runner.Fly(index, setup);
+    // At the campaign's own limits, under which the control is won: with a tighter stall limit most missions
+    // stopped on the long way to their first objective, cut or not.
+    if (!CutControlIsWon(runner, index, setup)) return;
+    pilot::FlownMission run = FlyCut(runner, index, setup);
     std::printf("doors cut in %s (%s): %s after %d frames (%s)\n", GetParam().mission, GetParam().puzzle,
                 run.result.won ? "won" : "not won", run.result.frames, run.result.stuck.c_str());
     EXPECT_FALSE(run.result.missionRooms.empty()) << GetParam().mission << " was never entered: " << run.result.stuck;
     EXPECT_FALSE(run.result.won) << GetParam().mission << " was won with its doors unable to open";
-    EXPECT_TRUE(run.result.guardBroken.empty()) << run.result.guardBroken;
 }
 
 INSTANTIATE_TEST_SUITE_P(Doors, DoorsCutRule, ::testing::ValuesIn(kDoorPuzzles),

@@ -197,7 +197,9 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
     if (setup.cut.doors) keep.folder += "-doors-cut";
     if (setup.develop) keep.folder += "-development";
     if (setup.seed >= 0) keep.folder += "-seed-" + std::to_string(setup.seed);
-    const bool chain = !setup.cut.thrust && !setup.cut.guns && !setup.cut.doors && !setup.develop && setup.seed < 0; // the campaign's own run
+    if (!setup.apart.empty()) keep.folder += "-" + setup.apart;
+    const bool chain = !setup.cut.thrust && !setup.cut.guns && !setup.cut.doors && !setup.develop && setup.seed < 0 &&
+                       setup.apart.empty(); // the campaign's own run
     std::error_code error;
     std::filesystem::create_directories(keep.folder, error);
     // The save area as the mission before left it (a first mission: none), kept with the recording.

@@ -4,9 +4,10 @@
 #include "game/assets/AssetIndex.h"
 #include "game/kit/VariableSlots.h"
 #include "runner/core/ScriptValue.h"
-#include "runner/core/CoreUpCalls.h"
+#include "runner/core/EventNames.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/GameState.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/Random.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/Variables.h"
@@ -65,10 +66,9 @@ void CampaignSession::Console(const char* text)
 {
     console_ += text;
     if (!result_.firstError.empty() || !strstr(text, "ERROR!!!")) return;
-    const ErrorNameLookups& names = g_CoreUpCalls.errorNames;
-    const char* object = names.objectName ? names.objectName(g_Core.execution.objectIndex) : nullptr;
+    const char* object = Names_Object(g_Core.execution.objectIndex);
     std::string where = std::string("object ") + (object ? object : "(none)");
-    if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Core.execution.eventType, g_Core.execution.eventNumber);
+    where += std::string(", event ") + Event_Name(g_Core.execution.eventType, g_Core.execution.eventNumber);
     const char* code = g_Core.execution.codeName;
     where += std::string(", function ") + (code ? code : "(none)");
     result_.firstError = where;

@@ -20,6 +20,8 @@ struct SessionSetup {
     CampaignMission mission;
     bool resume = false;     // the first slot's saved campaign continued (else a new campaign)
     Cut cut;                 // controls cut (test-only)
+    std::string apart;       // a run with nothing cut kept apart from the campaign's own (a cut's control): its
+                             // folder's suffix; it never stands as the next mission's start
     int32_t frameLimit = 12000;
     int32_t stallLimit = 3600; // frames a mission may go without an objective done before the sitting ends
     bool watchOnly = false;  // a playback: no input, no checks of the pilot

@@ -50,6 +50,11 @@ class CampaignPlay : public pilot::CampaignHarness, public ::testing::WithParamI
 
 TEST_P(CampaignPlay, MissionIsWonInOrder)
 {
+#ifdef VEXA_MISSIONS_FIRST_ONLY
+    // Under the sanitizers the road's recording test (test_game_rooms) flies the first mission by the same pilot,
+    // records it and plays it back: a second sitting of it here found nothing more and took 40 s.
+    GTEST_SKIP() << "the first mission is flown under the sanitizers by RoadRecording (test_game_rooms)";
+#endif
     pilot::CampaignRunner runner(Harness());
     size_t index = runner.IndexOf(GetParam());
     ASSERT_TRUE(runner.EnsureBefore(index)) << runner.why;

@@ -106,6 +106,11 @@ class SightWhere : public GameHarness {};
 
 TEST_F(SightWhere, TheRockSeenPlacesTheViewOnTheRoomsMap)
 {
+#ifdef VEXA_SANITIZE
+    // What it checks is the pilot's own search (test code), 60 s of it unoptimised under the sanitizers; the
+    // frames it reads are drawn there by the room walk and the mission pictures too.
+    GTEST_SKIP() << "the sight pilot's search is checked in the optimised build only";
+#endif
     PlaceRun run;
     run.checks = {
         {"rm_Mar_2_a", {{700, 1000}, {1400, 1000}, {2100, 1050}, {2600, 1000}, {3000, 1100}, {3300, 500}}},

@@ -4,6 +4,7 @@
 #include "tests/instance/events/EventTestSupport.h"
 
 #include "runner/core/ErrorReport.h"
+#include "runner/gamefile/ChunkDispatch.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/display/WindowBackends.h"
 #include "runner/graphics/draw/Primitives.h"
@@ -12,15 +13,13 @@
 #include "runner/graphics/view/AppSurface.h"
 #include "runner/graphics/view/Camera.h"
 #include "runner/graphics/view/ViewMouse.h"
-#include "runner/instance/CollisionPrecise.h"
 #include "runner/instance/InstanceHooks.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
-#include "runner/shell/Wiring.h"
-#include "tests/graphics/DeviceAtExit.h"
-#include "runner/shell/draw/DrawPass.h"
 #include "runner/rooms/Room.h"
 #include "runner/rooms/RoomTable.h"
-#include "runner/gamefile/ChunkDispatch.h"
+#include "runner/shell/Wiring.h"
+#include "runner/shell/draw/DrawPass.h"
+#include "tests/graphics/DeviceAtExit.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"
 
@@ -96,12 +95,8 @@ protected:
         static bool device = InitDeviceClosedAtExit(kWindowWidth, kWindowHeight);
         ASSERT_TRUE(device);
         Room_FreeAll();
-        // The real rooms and views, with the test's sprites kept.
-        const auto spriteInfo = g_InstanceHooks.spriteInfo;
-        const CollisionPreciseHooks precise = g_InstanceHooks.precise;
+        // The real rooms and views (the test's sprites stand in the shape table).
         Runner_WireUpCalls();
-        g_InstanceHooks.spriteInfo = spriteInfo;
-        g_InstanceHooks.precise = precise;
         Camera_InitSubsystem();
         AppSurface_ResetState();
         Window_ResetState();

@@ -2,6 +2,7 @@
 // submitting, freezing, chunking, and the fast writers of release mode.
 #include "Geo3DFixture.h"
 
+#include "platform/device/DeviceState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
 
@@ -20,6 +21,23 @@ TEST_F(VertexBufferTest, FormatIdsStartAboveTheBuiltInSizesAndAreReused)
     Call("vertex_format_delete", {N(first)});
     EXPECT_EQ(VertexFormat_Get(first), nullptr);
     EXPECT_EQ(PositionColourFormat(), first);
+}
+
+// The table owns its formats and the one being built: a fresh table, as the shut-down assigns, lets each go
+// with its device declaration (the selected one is forgotten by the device as it goes).
+TEST_F(VertexBufferTest, AFreshTableLetsEveryFormatGoWithItsDeclaration)
+{
+    const VertexFormat* format = VertexFormat_Get(PositionColourFormat());
+    ASSERT_NE(format, nullptr);
+    ASSERT_NE(format->declaration, nullptr);
+    Device_SetDeclaration(format->declaration);
+    ASSERT_EQ(g_Device.declarations.selected, format->declaration);
+    Call("vertex_format_begin");
+    ASSERT_NE(g_VertexFormats.builder.building, nullptr);
+    g_VertexFormats = VertexFormatTable{};
+    EXPECT_EQ(g_Device.declarations.selected, nullptr);
+    EXPECT_EQ(g_VertexFormats.builder.building, nullptr);
+    EXPECT_EQ(VertexFormat_Get(VertexFormat_IdBase), nullptr);
 }
 
 TEST_F(VertexBufferTest, ElementsAreLaidOutInOrderWithUsageIndicesPerUsage)

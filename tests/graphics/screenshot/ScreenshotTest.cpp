@@ -58,23 +58,26 @@ std::vector<uint8_t> OneRoomGame(uint32_t colour)
 }
 
 // Runs the runner on a game file under a virtual X server of the given size and captures the screen once the
-// runner's first frame shows; the runner is then killed.
-void RunAndCapture(const std::string& game, const std::string& shot, int screenWidth, int screenHeight, Screen* screen)
+// frame `awaited` describes shows (the capture's "colour RRGGBB" or "title TEXT"); the runner is then killed.
+void RunAndCapture(const std::string& game, const std::string& awaited, const std::string& shot, int screenWidth,
+                   int screenHeight, Screen* screen)
 {
     // Display numbers start apart so that runs in parallel rarely meet.
     std::string display = std::to_string(100 + getpid() % 500);
     std::string size = std::to_string(screenWidth) + "x" + std::to_string(screenHeight);
     std::string command = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null timeout 60 xvfb-run -a -n " +
                           display + " -s '-screen 0 " + size + "x24' sh -c '\"" VEXA_RUNNER "\" -game \"" + game +
-                          "\" > /dev/null 2>&1 & runner=$!; \"" VEXA_CAPTURE "\" \"" + shot +
-                          "\"; status=$?; kill -9 $runner; wait $runner; exit $status'";
+                          "\" > /dev/null 2>&1 & runner=$!; \"" VEXA_CAPTURE "\" \"" + shot + "\" " + awaited +
+                          "; status=$?; kill -9 $runner; wait $runner; exit $status'";
     int status = std::system(command.c_str());
     bool read = ReadPpm(shot, screen);
     std::remove(shot.c_str());
-    ASSERT_EQ(status, 0) << command;
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(read) << command;
     ASSERT_EQ(screen->width, screenWidth);
     ASSERT_EQ(screen->height, screenHeight);
+    // The capture ends 6 when the frame never came: what the screen showed instead is in the message.
+    ASSERT_EQ(status, 0) << "no " << awaited << " frame (the centre shows " << std::hex
+                         << screen->At(screenWidth / 2, screenHeight / 2) << ") from " << command;
 }
 
 bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
@@ -92,7 +95,7 @@ TEST(Screenshot, WindowShowsTheRoomColour)
     }
     // The runner draws into a 160 x 120 window centred on a 320 x 240 screen.
     Screen screen;
-    RunAndCapture(game, shot, 320, 240, &screen);
+    RunAndCapture(game, "colour C08030", shot, 320, 240, &screen);
     std::remove(game.c_str());
     rmdir(pattern.c_str());
     if (HasFatalFailure()) return;
@@ -111,7 +114,7 @@ TEST(Screenshot, SampleGameShowsItsWindow)
     // The bundled sample's first room: 640 x 480 of background tiles, centred on an 800 x 600 screen, with
     // its rocks along the bottom.
     Screen screen;
-    RunAndCapture(VEXA_SAMPLE, shot, 800, 600, &screen);
+    RunAndCapture(VEXA_SAMPLE, "title \"Vexa Sample\"", shot, 800, 600, &screen);
     rmdir(pattern.c_str());
     if (HasFatalFailure()) return;
     const uint32_t light = sample::kBackgroundLight & 0xFFFFFFu, dark = sample::kBackgroundDark & 0xFFFFFFu;

@@ -1,6 +1,5 @@
 // Collision and instance query built-ins through the call gate: shape tests against boxes and precise
 // shapes, targets and notme, nearest and furthest ties, finding, counting and existence.
-#include "runner/instance/CollisionPrecise.h"
 #include "runner/instance/RoomInstances.h"
 #include "tests/instance/builtins/GameBuiltinTestSupport.h"
 
@@ -19,11 +18,7 @@ protected:
         AddObject(1, 0, 0, kBox);
         AddObject(2, -1, 0, kBox);
     }
-    void TearDown() override
-    {
-        g_InstanceHooks.precise = {};
-        GameBuiltins::TearDown();
-    }
+    void TearDown() override { GameBuiltins::TearDown(); }
     double Id(CInstance* inst) { return inst->id; }
 };
 
@@ -82,11 +77,7 @@ TEST_F(Queries, ShapesAgainstBoxes)
 TEST_F(Queries, PreciseShapesAskTheMask)
 {
     // The mask covers only the left half of the box.
-    CollisionPreciseHooks hooks;
-    hooks.point = [](const CollisionPose& pose, int32_t px, int32_t) { return px < pose.x + 8; };
-    hooks.rectangle = [](const CollisionPose& pose, const CollisionBox& r) { return r.left < pose.x + 8; };
-    hooks.pair = [](const CollisionPose& a, const CollisionPose& b) { return a.x < b.x ? b.x < a.x + 8 : a.x < b.x + 8; };
-    g_InstanceHooks.precise = hooks;
+    TestSprites()[kBox].SolidWhere([](int32_t u, int32_t) { return u < 8; });
     TestSprites()[kBox].precise = true;
     CInstance* a = Create(0, 0, 0);
     EXPECT_EQ(Real("collision_point", nullptr, {Num(12), Num(5), Num(0), Num(1), Num(0)}), kNoone);

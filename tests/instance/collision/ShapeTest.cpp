@@ -89,27 +89,21 @@ TEST_F(BoxShapes, InstancePairsSelfAndDestroyed)
     EXPECT_FALSE(b->CollisionRectangle(0, 0, 100, 100, false));
 }
 
-TEST_F(BoxShapes, PreciseStageAsksTheHookOnlyForPreciseSprites)
+// The square's mask is solid in its left half only: the precise stage reads it for a precise sprite, and the
+// box alone answers for one that is not, or when the test asks for no precision.
+TEST_F(BoxShapes, PreciseStageReadsTheMaskOnlyForPreciseSprites)
 {
-    static int calls;
-    calls = 0;
-    CollisionPreciseHooks hooks;
-    hooks.point = [](const CollisionPose& pose, int32_t px, int32_t) { return ++calls, pose.x == 10 && px < 15; };
-    hooks.pair = [](const CollisionPose&, const CollisionPose&) { return ++calls, false; };
-    g_InstanceHooks.precise = hooks;
+    TestSprites()[kSquare].SolidWhere([](int32_t u, int32_t) { return u < 5; });
     CInstance* inst = Create(0, 10, 0);
     EXPECT_TRUE(inst->CollisionPoint(17, 5, true)); // not precise: the box suffices
-    EXPECT_EQ(calls, 0);
     TestSprites()[kSquare].precise = true;
     inst->Compute_BoundingBox(true);
     EXPECT_TRUE(inst->CollisionPoint(12, 5, true));
     EXPECT_FALSE(inst->CollisionPoint(17, 5, true));
     EXPECT_TRUE(inst->CollisionPoint(17, 5, false));
-    CInstance* other = Create(0, 12, 2);
+    CInstance* other = Create(0, 15, 2); // the boxes overlap, the solid halves do not
     EXPECT_FALSE(Collision_Instance(inst, other, true));
     EXPECT_TRUE(Collision_Instance(inst, other, false));
-    EXPECT_EQ(calls, 3);
-    g_InstanceHooks.precise = {};
 }
 
 } // namespace

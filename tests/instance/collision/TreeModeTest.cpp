@@ -10,6 +10,7 @@
 #include "runner/instance/QueryInstances.h"
 #include "runner/instance/QueryTree.h"
 #include "runner/instance/RoomInstances.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/instance/builtins/ObjectResourceBuiltins.h"
 #include "tests/core/CallByName.h"
 

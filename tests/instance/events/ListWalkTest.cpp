@@ -6,11 +6,9 @@
 #include <cstring>
 #include <functional>
 
-#include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/RuntimeError.h"
 #include "runner/core/profiler/Profiler.h"
-#include "runner/instance/EventNames.h"
 #include "runner/instance/InstanceState.h"
 #include "tests/core/ValueTestSupport.h"
 
@@ -153,10 +151,6 @@ TEST_F(ListWalkTest, EachHandlerSeesItsOwnEventAndTheOuterOneComesBack)
 TEST_F(ListWalkTest, ANestingErrorInTheWalkNamesTheOuterEvent)
 {
     ErrorCapture capture;
-    g_CoreUpCalls.errorNames.eventDisplayName = [](int32_t type, int32_t subtype) {
-        return std::string(Event_Name(type, subtype));
-    };
-    g_CoreUpCalls.errorNames.objectName = Object_GetName;
     CObject* walked = AddObject(0);
     walked->SetName("obj_walked");
     AddObject(1)->SetName("obj_outer");
@@ -177,7 +171,6 @@ TEST_F(ListWalkTest, ANestingErrorInTheWalkNamesTheOuterEvent)
     EXPECT_EQ(g_CurrentEvent.object, 1);
     EXPECT_EQ(g_CurrentEvent.type, EVENT_OTHER);
     g_CurrentEvent.depth = 0;
-    g_CoreUpCalls.errorNames = {};
 }
 
 } // namespace

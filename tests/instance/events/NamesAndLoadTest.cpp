@@ -1,7 +1,7 @@
 // Event display names, and the SCPT, GLOB and TMLN loaders with scripts performed by index.
 #include "tests/instance/events/EventTestSupport.h"
 
-#include "runner/instance/EventNames.h"
+#include "runner/core/EventNames.h"
 #include "tools/datafile/ObjectChunkWriter.h"
 #include "tools/datafile/ScriptChunkWriter.h"
 #include "tools/datafile/TimelineChunkWriter.h"

@@ -2,8 +2,6 @@
 // and the per-event object lists.
 #include "tests/instance/events/EventTestSupport.h"
 
-#include "runner/core/CoreUpCalls.h"
-#include "runner/instance/EventNames.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/instance/builtinvars/BuiltinVariableTables.h"
 #include "tests/core/ValueTestSupport.h"
@@ -83,10 +81,6 @@ TEST_F(Perform, SavesAndRestoresCurrentEventAroundNestedPerform)
 TEST_F(Perform, ThirtyThirdNestedPerformIsFatal)
 {
     ErrorCapture capture;
-    g_CoreUpCalls.errorNames.eventDisplayName = [](int32_t type, int32_t subtype) {
-        return std::string(Event_Name(type, subtype));
-    };
-    g_CoreUpCalls.errorNames.objectName = Object_GetName;
     CObject* a = AddObject(0);
     a->SetName("obj_loop");
     CInstance* self = Create(0);
@@ -103,7 +97,6 @@ TEST_F(Perform, ThirtyThirdNestedPerformIsFatal)
               std::string::npos);
     EXPECT_NE(capture.text().find("FATAL ERROR in\naction number 1\nof Other Event: User Defined 0\nfor object obj_loop"),
               std::string::npos);
-    g_CoreUpCalls.errorNames = {};
     EXPECT_EQ(g_Core.pendingRoom, ROOM_ABORT_GAME);
 }
 

@@ -16,39 +16,43 @@
 
 namespace skel_test {
 
-inline std::string dataPath(const std::string& name) {
+inline std::string DataPath(const std::string& name)
+{
     return std::string(VEXA_SOURCE_DIR) + "/tests/platform/skeleton/data/" + name;
 }
 
-inline std::string readData(const std::string& name) {
-    std::ifstream file(dataPath(name), std::ios::binary);
+inline std::string ReadData(const std::string& name)
+{
+    std::ifstream file(DataPath(name), std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
 }
 
 // Host hooks and the y axis are process-wide; every test starts from the defaults.
-inline void resetRuntime() {
-    skel::setHostHooks({nullptr, nullptr, skel::readFileFromDisk});
-    skel::Bone::setYDown(false);
+inline void ResetRuntime()
+{
+    skel::SetHostHooks({nullptr, nullptr, skel::ReadFileFromDisk});
+    skel::Bone::SetYDown(false);
 }
 
 class ArmTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        resetRuntime();
+    void SetUp() override
+    {
+        ResetRuntime();
         std::string error;
-        atlas = skel::Atlas::createFromText(readData("arm.atlas"), "", nullptr, &error);
+        atlas = skel::Atlas::CreateFromText(ReadData("arm.atlas"), "", nullptr, &error);
         ASSERT_TRUE(atlas) << error;
         skel::SkeletonJson json(*atlas);
-        data = json.readSkeletonData(readData("arm.json"));
-        ASSERT_TRUE(data) << json.error();
+        data = json.ReadSkeletonData(ReadData("arm.json"));
+        ASSERT_TRUE(data) << json.Error();
         skeleton = std::make_unique<skel::Skeleton>(*data);
     }
-    void TearDown() override { resetRuntime(); }
+    void TearDown() override { ResetRuntime(); }
 
-    skel::Bone& bone(const char* name) { return *skeleton->findBone(name); }
-    skel::Slot& slot(const char* name) { return *skeleton->findSlot(name); }
+    skel::Bone& BoneNamed(const char* name) { return *skeleton->FindBone(name); }
+    skel::Slot& SlotNamed(const char* name) { return *skeleton->FindSlot(name); }
 
     std::unique_ptr<skel::Atlas> atlas;
     std::unique_ptr<skel::SkeletonData> data;

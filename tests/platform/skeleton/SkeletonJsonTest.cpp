@@ -7,36 +7,37 @@
 
 using namespace skel;
 using skel_test::ArmTest;
-using skel_test::readData;
+using skel_test::ReadData;
 
 namespace {
 
-TEST_F(ArmTest, ReadsBonesSlotsSkinsEventsAndAnimationsInFileOrder) {
+TEST_F(ArmTest, ReadsBonesSlotsSkinsEventsAndAnimationsInFileOrder)
+{
     ASSERT_EQ(data->bones.size(), 4u);
     EXPECT_EQ(data->bones[0]->parent, nullptr);
-    EXPECT_EQ(data->findBone("lower")->parent, data->findBone("upper"));
-    EXPECT_FLOAT_EQ(data->findBone("lower")->x, 100);
-    EXPECT_FLOAT_EQ(data->findBone("lower")->length, 50);
-    EXPECT_FALSE(data->findBone("free")->inheritRotation);
-    EXPECT_FALSE(data->findBone("free")->inheritScale);
-    EXPECT_TRUE(data->findBone("upper")->inheritRotation);
-    EXPECT_FLOAT_EQ(data->findBone("upper")->scaleX, 1);
+    EXPECT_EQ(data->FindBone("lower")->parent, data->FindBone("upper"));
+    EXPECT_FLOAT_EQ(data->FindBone("lower")->x, 100);
+    EXPECT_FLOAT_EQ(data->FindBone("lower")->length, 50);
+    EXPECT_FALSE(data->FindBone("free")->inheritRotation);
+    EXPECT_FALSE(data->FindBone("free")->inheritScale);
+    EXPECT_TRUE(data->FindBone("upper")->inheritRotation);
+    EXPECT_FLOAT_EQ(data->FindBone("upper")->scaleX, 1);
 
     ASSERT_EQ(data->slots.size(), 5u);
-    const SlotData& lower = *data->findSlot("lowerSlot");
-    EXPECT_EQ(lower.boneData, data->findBone("lower"));
+    const SlotData& lower = *data->FindSlot("lowerSlot");
+    EXPECT_EQ(lower.boneData, data->FindBone("lower"));
     EXPECT_FLOAT_EQ(lower.r, 1);
     EXPECT_NEAR(lower.g, 128.0f / 255, 1e-6);
     EXPECT_FLOAT_EQ(lower.b, 0);
     EXPECT_EQ(lower.attachmentName, "lower");
-    EXPECT_EQ(data->findSlotIndex("meshSlot"), 3);
-    EXPECT_EQ(data->findSlotIndex("nope"), -1);
+    EXPECT_EQ(data->FindSlotIndex("meshSlot"), 3);
+    EXPECT_EQ(data->FindSlotIndex("nope"), -1);
 
     ASSERT_EQ(data->skins.size(), 2u);
     EXPECT_EQ(data->defaultSkin, data->skins[0].get());
     EXPECT_EQ(data->skins[1]->name, "red");
 
-    const EventData& step = *data->findEvent("step");
+    const EventData& step = *data->FindEvent("step");
     EXPECT_EQ(step.intValue, 3);
     EXPECT_FLOAT_EQ(step.floatValue, 0.5f);
     EXPECT_EQ(step.stringValue, "hi");
@@ -44,60 +45,65 @@ TEST_F(ArmTest, ReadsBonesSlotsSkinsEventsAndAnimationsInFileOrder) {
     const char* names[] = {"raise", "left", "right", "swap", "curves"};
     ASSERT_EQ(data->animations.size(), 5u);
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(data->animations[i]->name, names[i]);
-    EXPECT_FLOAT_EQ(data->findAnimation("raise")->duration, 1);
-    EXPECT_FLOAT_EQ(data->findAnimation("curves")->duration, 2);
-    EXPECT_EQ(data->findAnimation("nope"), nullptr);
+    EXPECT_FLOAT_EQ(data->FindAnimation("raise")->duration, 1);
+    EXPECT_FLOAT_EQ(data->FindAnimation("curves")->duration, 2);
+    EXPECT_EQ(data->FindAnimation("nope"), nullptr);
 }
 
-TEST_F(ArmTest, AttachmentsComeFromTheAtlasRegionsTheyName) {
-    auto* lower2 = dynamic_cast<RegionAttachment*>(data->defaultSkin->getAttachment(1, "lower2"));
+TEST_F(ArmTest, AttachmentsComeFromTheAtlasRegionsTheyName)
+{
+    auto* lower2 = dynamic_cast<RegionAttachment*>(data->defaultSkin->GetAttachment(1, "lower2"));
     ASSERT_TRUE(lower2);
     EXPECT_EQ(lower2->name, "lower2");
     EXPECT_EQ(lower2->path, "upper");
-    EXPECT_EQ(lower2->rendererObject, atlas->findRegion("upper"));
+    EXPECT_EQ(lower2->rendererObject, atlas->FindRegion("upper"));
 
-    auto* hit = dynamic_cast<BoundingBoxAttachment*>(data->defaultSkin->getAttachment(2, "hit"));
+    auto* hit = dynamic_cast<BoundingBoxAttachment*>(data->defaultSkin->GetAttachment(2, "hit"));
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->vertices.size(), 8u);
 
-    auto* skinned = dynamic_cast<SkinnedMeshAttachment*>(data->defaultSkin->getAttachment(4, "skinned"));
+    auto* skinned = dynamic_cast<SkinnedMeshAttachment*>(data->defaultSkin->GetAttachment(4, "skinned"));
     ASSERT_TRUE(skinned);
     EXPECT_EQ(skinned->bones, (std::vector<int>{2, 1, 2, 1, 1, 1, 2}));
     EXPECT_EQ(skinned->weights.size(), 12u);
     EXPECT_EQ(skinned->hullLength, 3);
 
-    auto* red = dynamic_cast<RegionAttachment*>(data->findSkin("red")->getAttachment(0, "upper"));
+    auto* red = dynamic_cast<RegionAttachment*>(data->FindSkin("red")->GetAttachment(0, "upper"));
     ASSERT_TRUE(red);
-    EXPECT_EQ(red->rendererObject, atlas->findRegion("lower"));
+    EXPECT_EQ(red->rendererObject, atlas->FindRegion("lower"));
     EXPECT_FLOAT_EQ(red->g, 0);
-    EXPECT_EQ(data->defaultSkin->getAttachment(0, "lower"), nullptr); // keyed by slot as well as name
+    EXPECT_EQ(data->defaultSkin->GetAttachment(0, "lower"), nullptr); // keyed by slot as well as name
 }
 
-TEST_F(ArmTest, ScaleAppliesToPositionsAndVertices) {
+TEST_F(ArmTest, ScaleAppliesToPositionsAndVertices)
+{
     SkeletonJson json(*atlas);
     json.scale = 2;
-    auto scaled = json.readSkeletonData(readData("arm.json"));
-    ASSERT_TRUE(scaled) << json.error();
-    EXPECT_FLOAT_EQ(scaled->findBone("lower")->x, 200);
-    EXPECT_FLOAT_EQ(scaled->findBone("lower")->length, 100);
-    auto* hit = static_cast<BoundingBoxAttachment*>(scaled->defaultSkin->getAttachment(2, "hit"));
+    auto scaled = json.ReadSkeletonData(ReadData("arm.json"));
+    ASSERT_TRUE(scaled) << json.Error();
+    EXPECT_FLOAT_EQ(scaled->FindBone("lower")->x, 200);
+    EXPECT_FLOAT_EQ(scaled->FindBone("lower")->length, 100);
+    auto* hit = static_cast<BoundingBoxAttachment*>(scaled->defaultSkin->GetAttachment(2, "hit"));
     EXPECT_FLOAT_EQ(hit->vertices[0], -20);
 }
 
-TEST_F(ArmTest, ReadsFromFileThroughTheHost) {
+TEST_F(ArmTest, ReadsFromFileThroughTheHost)
+{
     SkeletonJson json(*atlas);
-    EXPECT_TRUE(json.readSkeletonDataFile(skel_test::dataPath("arm.json")));
-    EXPECT_FALSE(json.readSkeletonDataFile(skel_test::dataPath("none.json")));
-    EXPECT_NE(json.error().find("none.json"), std::string::npos);
+    EXPECT_TRUE(json.ReadSkeletonDataFile(skel_test::DataPath("arm.json")));
+    EXPECT_FALSE(json.ReadSkeletonDataFile(skel_test::DataPath("none.json")));
+    EXPECT_NE(json.Error().find("none.json"), std::string::npos);
 }
 
 // A skeleton with one bone and slot, with `extra` spliced into its top-level object.
-std::string tiny(const std::string& extra) {
+std::string Tiny(const std::string& extra)
+{
     return R"({"bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root"}])" + extra + "}";
 }
 
-TEST_F(ArmTest, MalformedOrWronglyTypedJsonGivesErrorTextAndNoData) {
-    const std::string arm = readData("arm.json");
+TEST_F(ArmTest, MalformedOrWronglyTypedJsonGivesErrorTextAndNoData)
+{
+    const std::string arm = ReadData("arm.json");
     struct Case {
         const char* label;
         std::string text;
@@ -106,7 +112,7 @@ TEST_F(ArmTest, MalformedOrWronglyTypedJsonGivesErrorTextAndNoData) {
         {"truncated file", arm.substr(0, arm.size() / 2), "unexpected end"},
         {"empty text", "", "unexpected end"},
         {"not JSON", "bones: root", "Invalid skeleton JSON"},
-        {"text after the end", tiny("") + " }", "text after the end"},
+        {"text after the end", Tiny("") + " }", "text after the end"},
         {"top level an array", "[1, 2]", "must be an object"},
         {"bones an object", R"({"bones":{"name":"root"}})", "\"bones\" must be an array"},
         {"bone a number", R"({"bones":[7]})", "element 0 must be an object"},
@@ -118,70 +124,72 @@ TEST_F(ArmTest, MalformedOrWronglyTypedJsonGivesErrorTextAndNoData) {
          "slot bone not found"},
         {"bad colour", R"({"bones":[{"name":"root"}],"slots":[{"name":"s","color":"ff00zz00","bone":"root"}]})",
          "8 hex digits"},
-        {"skin of unknown slot", tiny(R"(,"skins":{"default":{"t":{}}})"), "slot not found: t"},
-        {"unknown attachment type", tiny(R"(,"skins":{"default":{"s":{"a":{"type":"sprite"}}}})"),
+        {"skin of unknown slot", Tiny(R"(,"skins":{"default":{"t":{}}})"), "slot not found: t"},
+        {"unknown attachment type", Tiny(R"(,"skins":{"default":{"s":{"a":{"type":"sprite"}}}})"),
          "unknown attachment type"},
-        {"region missing in atlas", tiny(R"(,"skins":{"default":{"s":{"a":{}}}})"), "Region not found: a"},
-        {"odd vertex list", tiny(R"(,"skins":{"default":{"s":{"a":{"type":"boundingbox","vertices":[1,2,3]}}}})"),
+        {"region missing in atlas", Tiny(R"(,"skins":{"default":{"s":{"a":{}}}})"), "Region not found: a"},
+        {"odd vertex list", Tiny(R"(,"skins":{"default":{"s":{"a":{"type":"boundingbox","vertices":[1,2,3]}}}})"),
          "x, y pairs"},
         {"triangle index out of range",
-         tiny(R"(,"skins":{"default":{"s":{"upper":{"type":"mesh","uvs":[0,0,1,0,1,1],"vertices":[0,0,1,0,1,1],)"
+         Tiny(R"(,"skins":{"default":{"s":{"upper":{"type":"mesh","uvs":[0,0,1,0,1,1],"vertices":[0,0,1,0,1,1],)"
               R"("triangles":[0,1,3]}}}})"),
          "triangle index out of range"},
         {"mesh uvs and vertices differ",
-         tiny(R"(,"skins":{"default":{"s":{"upper":{"type":"mesh","uvs":[0,0,1,0],"vertices":[0,0,1,0,1,1]}}}})"),
+         Tiny(R"(,"skins":{"default":{"s":{"upper":{"type":"mesh","uvs":[0,0,1,0],"vertices":[0,0,1,0,1,1]}}}})"),
          "differ in length"},
         {"skinned bone out of range",
-         tiny(R"(,"skins":{"default":{"s":{"upper":{"type":"skinnedmesh","uvs":[0,0],"vertices":[1,5,0,0,1]}}}})"),
+         Tiny(R"(,"skins":{"default":{"s":{"upper":{"type":"skinnedmesh","uvs":[0,0],"vertices":[1,5,0,0,1]}}}})"),
          "bone index out of range"},
         {"skinned bone count past the end",
-         tiny(R"(,"skins":{"default":{"s":{"upper":{"type":"skinnedmesh","uvs":[0,0],"vertices":[3,0,0,0,1]}}}})"),
+         Tiny(R"(,"skins":{"default":{"s":{"upper":{"type":"skinnedmesh","uvs":[0,0],"vertices":[3,0,0,0,1]}}}})"),
          "bad bone count"},
         {"skinned vertex count differs",
-         tiny(R"(,"skins":{"default":{"s":{"upper":{"type":"skinnedmesh","uvs":[0,0,1,1],"vertices":[1,0,0,0,1]}}}})"),
+         Tiny(R"(,"skins":{"default":{"s":{"upper":{"type":"skinnedmesh","uvs":[0,0,1,1],"vertices":[1,0,0,0,1]}}}})"),
          "differ in vertex count"},
-        {"timeline of unknown bone", tiny(R"(,"animations":{"a":{"bones":{"x":{"rotate":[]}}}})"), "bone not found"},
-        {"frames an object", tiny(R"(,"animations":{"a":{"bones":{"root":{"rotate":{}}}}})"),
+        {"timeline of unknown bone", Tiny(R"(,"animations":{"a":{"bones":{"x":{"rotate":[]}}}})"), "bone not found"},
+        {"frames an object", Tiny(R"(,"animations":{"a":{"bones":{"root":{"rotate":{}}}}})"),
          "\"rotate\" must be an array"},
-        {"angle a string", tiny(R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"angle":"up"}]}}}})"),
+        {"angle a string", Tiny(R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"angle":"up"}]}}}})"),
          "\"angle\" must be a number"},
         {"curve of three numbers",
-         tiny(R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"curve":[1,2,3]},{"time":1}]}}}})"),
+         Tiny(R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"curve":[1,2,3]},{"time":1}]}}}})"),
          "\"curve\" must be"},
-        {"unknown curve", tiny(R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"curve":"wavy"}]}}}})"),
+        {"unknown curve", Tiny(R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"curve":"wavy"}]}}}})"),
          "unknown curve"},
-        {"huge number", tiny(R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"angle":1e300}]}}}})"),
+        {"huge number", Tiny(R"(,"animations":{"a":{"bones":{"root":{"rotate":[{"angle":1e300}]}}}})"),
          "out of range"},
-        {"event not declared", tiny(R"(,"animations":{"a":{"events":[{"name":"boom"}]}})"), "event not found: boom"},
+        {"event not declared", Tiny(R"(,"animations":{"a":{"events":[{"name":"boom"}]}})"), "event not found: boom"},
         {"draw order offset past the end",
-         tiny(R"(,"animations":{"a":{"drawOrder":[{"offsets":[{"slot":"s","offset":1}]}]}})"), "bad draw order"},
+         Tiny(R"(,"animations":{"a":{"drawOrder":[{"offsets":[{"slot":"s","offset":1}]}]}})"), "bad draw order"},
         {"draw order offset not an integer",
-         tiny(R"(,"animations":{"a":{"drawOrder":[{"offsets":[{"slot":"s","offset":0.5}]}]}})"),
+         Tiny(R"(,"animations":{"a":{"drawOrder":[{"offsets":[{"slot":"s","offset":0.5}]}]}})"),
          "must be an integer"},
-        {"animation a list", tiny(R"(,"animations":{"a":[]})"), "animation \"a\": must be an object"},
+        {"animation a list", Tiny(R"(,"animations":{"a":[]})"), "animation \"a\": must be an object"},
     };
     for (const Case& c : cases) {
         SkeletonJson json(*atlas);
-        EXPECT_EQ(json.readSkeletonData(c.text), nullptr) << c.label;
-        EXPECT_NE(json.error().find(c.message), std::string::npos) << c.label << ": " << json.error();
+        EXPECT_EQ(json.ReadSkeletonData(c.text), nullptr) << c.label;
+        EXPECT_NE(json.Error().find(c.message), std::string::npos) << c.label << ": " << json.Error();
     }
 }
 
-TEST_F(ArmTest, DrawOrderOffsetsThatCollideAreRefused) {
+TEST_F(ArmTest, DrawOrderOffsetsThatCollideAreRefused)
+{
     const std::string text =
         R"({"bones":[{"name":"root"}],"slots":[{"name":"a","bone":"root"},{"name":"b","bone":"root"}],)"
         R"("animations":{"x":{"drawOrder":[{"offsets":[{"slot":"a","offset":1},{"slot":"b","offset":0}]}]}}})";
     SkeletonJson json(*atlas);
-    EXPECT_EQ(json.readSkeletonData(text), nullptr);
-    EXPECT_NE(json.error().find("bad draw order"), std::string::npos) << json.error();
+    EXPECT_EQ(json.ReadSkeletonData(text), nullptr);
+    EXPECT_NE(json.Error().find("bad draw order"), std::string::npos) << json.Error();
 }
 
-TEST_F(ArmTest, UnknownSectionsAndTimelineKindsAreSkipped) {
+TEST_F(ArmTest, UnknownSectionsAndTimelineKindsAreSkipped)
+{
     SkeletonJson json(*atlas);
-    auto read = json.readSkeletonData(
-        tiny(R"(,"ik":[],"animations":{"a":{"ffd":{},"bones":{"root":{"flipX":[{"time":0}]}},)"
+    auto read = json.ReadSkeletonData(
+        Tiny(R"(,"ik":[],"animations":{"a":{"ffd":{},"bones":{"root":{"flipX":[{"time":0}]}},)"
              R"("slots":{"s":{"attachment":[]}}}})"));
-    ASSERT_TRUE(read) << json.error();
+    ASSERT_TRUE(read) << json.Error();
     EXPECT_TRUE(read->animations[0]->timelines.empty());
 }
 

@@ -12,102 +12,110 @@ namespace {
 
 class TimelineTest : public ArmTest {
 protected:
-    void applyAt(const char* animation, float time, float lastTime = -1) {
-        data->findAnimation(animation)->apply(*skeleton, lastTime, time, false, &events);
+    void ApplyAt(const char* animation, float time, float lastTime = -1)
+    {
+        data->FindAnimation(animation)->Apply(*skeleton, lastTime, time, false, &events);
     }
     std::vector<const Event*> events;
 };
 
-TEST_F(TimelineTest, AttachmentTimelineChangesTheSlotAtItsKeys) {
-    Slot& lower = slot("lowerSlot");
-    applyAt("swap", 0.2f);
+TEST_F(TimelineTest, AttachmentTimelineChangesTheSlotAtItsKeys)
+{
+    Slot& lower = SlotNamed("lowerSlot");
+    ApplyAt("swap", 0.2f);
     ASSERT_TRUE(lower.attachment);
     EXPECT_EQ(lower.attachment->name, "lower");
-    applyAt("swap", 0.6f, 0.2f);
+    ApplyAt("swap", 0.6f, 0.2f);
     EXPECT_EQ(lower.attachment, nullptr);
-    applyAt("swap", 1.0f, 0.6f);
+    ApplyAt("swap", 1.0f, 0.6f);
     ASSERT_TRUE(lower.attachment);
     EXPECT_EQ(lower.attachment->name, "lower2");
     // No key passed since the last time: an attachment set by hand stays.
     lower.attachment = nullptr;
-    applyAt("swap", 1.2f, 1.1f);
+    ApplyAt("swap", 1.2f, 1.1f);
     EXPECT_EQ(lower.attachment, nullptr);
 }
 
-TEST_F(TimelineTest, ColourTimelineInterpolatesBetweenKeys) {
-    Slot& upper = slot("upperSlot");
-    applyAt("swap", 0.5f);
+TEST_F(TimelineTest, ColourTimelineInterpolatesBetweenKeys)
+{
+    Slot& upper = SlotNamed("upperSlot");
+    ApplyAt("swap", 0.5f);
     EXPECT_NEAR(upper.r, 1, 1e-5);
     EXPECT_NEAR(upper.g, 0.5f, 1e-5);
     EXPECT_NEAR(upper.b, 0.5f, 1e-5);
     EXPECT_NEAR(upper.a, 0.5f, 1e-5);
-    applyAt("swap", 3.0f);
+    ApplyAt("swap", 3.0f);
     EXPECT_NEAR(upper.g, 0, 1e-5);
     EXPECT_NEAR(upper.a, 0, 1e-5);
     // Mixed in part: half way from the current colour.
     upper.g = 1;
-    data->findAnimation("swap")->mix(*skeleton, -1, 1.0f, false, nullptr, 0.5f);
+    data->FindAnimation("swap")->Mix(*skeleton, -1, 1.0f, false, nullptr, 0.5f);
     EXPECT_NEAR(upper.g, 0.5f, 1e-5);
 }
 
-TEST_F(TimelineTest, DrawOrderTimelineReordersTheSlots) {
-    applyAt("swap", 0.6f);
+TEST_F(TimelineTest, DrawOrderTimelineReordersTheSlots)
+{
+    ApplyAt("swap", 0.6f);
     const std::vector<std::string> moved = {"lowerSlot", "upperSlot", "hitSlot", "meshSlot", "skinSlot"};
     for (size_t i = 0; i < moved.size(); ++i) EXPECT_EQ(skeleton->drawOrder[i]->data->name, moved[i]) << i;
-    applyAt("swap", 1.0f);
+    ApplyAt("swap", 1.0f);
     for (size_t i = 0; i < moved.size(); ++i) EXPECT_EQ(skeleton->drawOrder[i], &skeleton->slots[i]) << i;
-    applyAt("swap", 0.6f);
-    skeleton->setSlotsToSetupPose();
+    ApplyAt("swap", 0.6f);
+    skeleton->SetSlotsToSetupPose();
     EXPECT_EQ(skeleton->drawOrder[0], &skeleton->slots[0]);
 }
 
-TEST_F(TimelineTest, EventTimelineFiresKeysAfterLastTimeUpToTime) {
-    applyAt("swap", 0.25f);
+TEST_F(TimelineTest, EventTimelineFiresKeysAfterLastTimeUpToTime)
+{
+    ApplyAt("swap", 0.25f);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]->data->name, "step");
     EXPECT_EQ(events[0]->stringValue, "hi");
     events.clear();
-    applyAt("swap", 0.5f, 0.25f);
+    ApplyAt("swap", 0.5f, 0.25f);
     EXPECT_TRUE(events.empty());
-    applyAt("swap", 2.0f, 0.5f);
+    ApplyAt("swap", 2.0f, 0.5f);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]->intValue, 7);
 }
 
-TEST_F(TimelineTest, SteppedAndBezierCurvesEaseBetweenKeys) {
-    Bone& upper = bone("upper");
-    applyAt("curves", 0.9f);
+TEST_F(TimelineTest, SteppedAndBezierCurvesEaseBetweenKeys)
+{
+    Bone& upper = BoneNamed("upper");
+    ApplyAt("curves", 0.9f);
     EXPECT_NEAR(upper.rotation, 0, 1e-4); // stepped holds the first key
-    applyAt("curves", 1.5f);
+    ApplyAt("curves", 1.5f);
     EXPECT_NEAR(upper.rotation, 45, 1e-2); // symmetric ease: half way at half time
-    applyAt("curves", 1.25f);
+    ApplyAt("curves", 1.25f);
     EXPECT_GT(upper.rotation, 70); // eased in: short of the linear 67.5
     EXPECT_LT(upper.rotation, 90);
-    applyAt("curves", 0.5f);
-    EXPECT_NEAR(bone("lower").scaleX, 1.5f, 1e-4);
-    EXPECT_NEAR(bone("lower").scaleY, 2.0f, 1e-4);
+    ApplyAt("curves", 0.5f);
+    EXPECT_NEAR(BoneNamed("lower").scaleX, 1.5f, 1e-4);
+    EXPECT_NEAR(BoneNamed("lower").scaleY, 2.0f, 1e-4);
 }
 
-TEST_F(TimelineTest, BeforeTheFirstKeyNothingChanges) {
+TEST_F(TimelineTest, BeforeTheFirstKeyNothingChanges)
+{
     RotateTimeline late(2, 1);
-    late.setFrame(0, 1, 50);
-    late.setFrame(1, 2, 60);
-    late.apply(*skeleton, -1, 0.5f, nullptr, 1);
-    EXPECT_FLOAT_EQ(bone("upper").rotation, 0);
-    late.apply(*skeleton, -1, 1.5f, nullptr, 1);
-    EXPECT_NEAR(bone("upper").rotation, 55, 1e-4);
+    late.SetFrame(0, 1, 50);
+    late.SetFrame(1, 2, 60);
+    late.Apply(*skeleton, -1, 0.5f, nullptr, 1);
+    EXPECT_FLOAT_EQ(BoneNamed("upper").rotation, 0);
+    late.Apply(*skeleton, -1, 1.5f, nullptr, 1);
+    EXPECT_NEAR(BoneNamed("upper").rotation, 55, 1e-4);
     // Keys across the +-180 seam turn the short way.
     RotateTimeline seam(2, 1);
-    seam.setFrame(0, 0, 170);
-    seam.setFrame(1, 1, -170);
-    seam.apply(*skeleton, -1, 0.5f, nullptr, 1);
-    EXPECT_NEAR(std::abs(bone("upper").rotation), 180, 1e-3);
+    seam.SetFrame(0, 0, 170);
+    seam.SetFrame(1, 1, -170);
+    seam.Apply(*skeleton, -1, 0.5f, nullptr, 1);
+    EXPECT_NEAR(std::abs(BoneNamed("upper").rotation), 180, 1e-3);
 }
 
-TEST_F(TimelineTest, HugeAnglesDoNotHang) {
+TEST_F(TimelineTest, HugeAnglesDoNotHang)
+{
     RotateTimeline huge(1, 1);
-    huge.setFrame(0, 0, 1e30f);
-    huge.apply(*skeleton, -1, 1, nullptr, 1);
+    huge.SetFrame(0, 0, 1e30f);
+    huge.Apply(*skeleton, -1, 1, nullptr, 1);
     SUCCEED();
 }
 

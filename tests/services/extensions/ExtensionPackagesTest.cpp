@@ -80,12 +80,10 @@ TEST_F(ExtensionPackagesTest, ALibraryFunctionIsFoundByNameAndCalledPastTheCallB
     EXPECT_TRUE(Extension_CallById(kExtensionCallBase + id, 2, args, &result));
     EXPECT_EQ(result.real(), 42.0);
 
-    // Callable names reach it through the registry once the lookup is wired.
-    g_CoreUpCalls.extensionFind = Extension_FindFunction;
+    // The load gave the core its name: callable names reach it.
     int32_t number = -1;
     EXPECT_TRUE(Code_Function_Find("plus", &number));
     EXPECT_EQ(number, CALLABLE_EXTENSION_BASE + 2);
-    g_CoreUpCalls.extensionFind = nullptr;
 }
 
 TEST_F(ExtensionPackagesTest, ThePackageOfTheRunnerMakerAddsNothing)

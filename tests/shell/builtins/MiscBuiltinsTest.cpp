@@ -3,7 +3,7 @@
 #include "tests/shell/builtins/ShellBuiltinTestSupport.h"
 #include "runner/core/CoreState.h"
 
-#include "runner/instance/EventNames.h"
+#include "runner/core/EventNames.h"
 #include "runner/core/ProcessState.h"
 #include "runner/shell/builtins/MiscBuiltins.h"
 #include "runner/core/FrameClock.h"

@@ -1,8 +1,10 @@
 // The game step through whole runs: image animation with the animation-end event (at every speed), a room
 // change in an Alarm event stopping the later passes, and the timeline pass skipped when no timeline ran.
 #include "tests/shell/loop/LoopGame.h"
+#include "tests/support/TestSpriteShapes.h"
 
 #include "runner/instance/Event.h"
+#include "runner/instance/SpriteInfo.h"
 #include "runner/rooms/RoomCommands.h"
 
 #include <map>
@@ -11,21 +13,11 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-std::map<int32_t, SpriteInfo>& Sprites()
+// The test's sprites, in the shape table while the game (which has no sprites of its own) runs.
+TestSpriteTable& Sprites()
 {
-    static std::map<int32_t, SpriteInfo> sprites;
+    static TestSpriteTable sprites;
     return sprites;
-}
-
-void InstallSprites()
-{
-    // Runs after the wiring step, so the test's sprites stand in for the real sprite table.
-    g_InstanceHooks.spriteInfo = [](int32_t sprite, SpriteInfo* out) {
-        auto it = Sprites().find(sprite);
-        if (it == Sprites().end()) return false;
-        *out = it->second;
-        return true;
-    };
 }
 
 TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)
@@ -35,7 +27,6 @@ TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)
     fourFrames.width = fourFrames.height = 8;
     fourFrames.frameCount = 4;
     Sprites()[0] = fourFrames;
-    loopgame::RunState::afterWiring = InstallSprites;
 
     struct Case {
         const char* name;
@@ -85,6 +76,7 @@ TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)
         EXPECT_EQ(Run(), 0);
         EXPECT_EQ(log, c.expected);
     }
+    Sprites().clear();
 }
 
 TEST_F(LoopGame, RoomChangeInAnAlarmStopsTheLaterPassesOfThatStep)

@@ -4,6 +4,7 @@
 #include "runner/core/CoreState.h"
 
 #include "runner/core/CoreUpCalls.h"
+#include "runner/core/MessagePump.h"
 #include "runner/core/GameState.h"
 #include "runner/core/Timing.h"
 #include "runner/graphics/overlay/DebugOverlay.h"
@@ -44,7 +45,7 @@ protected:
         PreciseClock::blocks.clear();
         Timing_SetClockTestSeam(PreciseClock::Read);
         Timing_SetBlockTestSeam(PreciseClock::Block);
-        g_CoreUpCalls.pumpMessages = nullptr;
+        Runner_SetPumpTestSeam(nullptr);
         Timing_SetSleepMargin(10);
         g_Process.run.run = true;
         g_Core.pendingRoom = ROOM_NONE;
@@ -209,9 +210,9 @@ TEST_F(PacingTest, QuitDuringTheWaitEndsTheFrameBeforeItsStep)
     MainLoop_Iteration();
     int64_t steps = g_Shell.globals.stepCounter;
     int32_t counted = g_Shell.pass.mainLoop.frameCounter;
-    g_CoreUpCalls.pumpMessages = [] { g_Process.run.run = false; };
+    Runner_SetPumpTestSeam([] { g_Process.run.run = false; });
     MainLoop_Iteration();
-    g_CoreUpCalls.pumpMessages = nullptr;
+    Runner_SetPumpTestSeam(nullptr);
     EXPECT_EQ(g_Shell.globals.stepCounter, steps);
     EXPECT_EQ(g_Shell.pass.mainLoop.frameCounter, counted);
 }

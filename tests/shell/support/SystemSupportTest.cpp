@@ -115,11 +115,10 @@ bool SanitizedAllocator()
 #endif
 }
 
-// Installed at process start, before any test runs: an object allocation and a heap block of the memory
-// manager that fail both end the process with the message and code -1 (255), head-less without a box.
+// An object allocation and a heap block of the memory manager that fail both end the process with the
+// message and code -1 (255), head-less without a box.
 TEST(SystemOutOfMemory, AFailedAllocationOfEitherKindEndsTheRunWithItsSize)
 {
-    EXPECT_NE(Memory_FailedAllocationHandler(), nullptr);
     if (SanitizedAllocator()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string said = "Out of Memory allocating " + std::to_string(kImpossibleSize) + " bytes\n";
@@ -154,7 +153,7 @@ void CapAddressSpace()
 }
 
 struct NoAttachments : skel::AttachmentLoader {
-    std::unique_ptr<skel::Attachment> newAttachment(skel::Skin&, skel::AttachmentType, std::string_view,
+    std::unique_ptr<skel::Attachment> NewAttachment(skel::Skin&, skel::AttachmentType, std::string_view,
                                                     std::string_view) override
     {
         return nullptr;
@@ -197,8 +196,8 @@ TEST(SystemOutOfMemory, AFailedPlainHeapAllocationEndsTheRunWithItsSize)
              NoAttachments loader;
              skel::SkeletonJson json(loader);
              CapAddressSpace();
-             bool read = json.readSkeletonData(text) != nullptr;
-             fprintf(stderr, "read %d: %s\n", read, json.error().c_str());
+             bool read = json.ReadSkeletonData(text) != nullptr;
+             fprintf(stderr, "read %d: %s\n", read, json.Error().c_str());
          },
          "Out of Memory allocating [0-9]+ bytes\n"},
     };

@@ -2,17 +2,10 @@
 // lives with the running code's, core/CoreState.h) and the direct-call entry points compiled code uses without the
 // built-in table.
 #pragma once
+#include "runner/shell/ShellState.h" // ActionParticleState
 #include <cstdint>
 
 class CInstance;
-
-// The actions' private particle system: the system index (-1 while none) and 16 type and 16 emitter slots.
-constexpr int32_t ACTION_PARTICLE_SLOTS = 16;
-struct ActionParticleState {
-    int32_t system = -1;
-    int32_t types[ACTION_PARTICLE_SLOTS] = {};
-    int32_t emitters[ACTION_PARTICLE_SLOTS] = {};
-};
 
 // Start of a pass: no particle system, every slot 0 (the relative flag goes with the core's reset).
 void Action_Reset();

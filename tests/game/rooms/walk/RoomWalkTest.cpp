@@ -24,6 +24,8 @@
 #include "tests/game/rooms/PlayedInput.h"
 #include "tools/gamedata/CatalogueRows.h"
 #include "runner/shell/ShellState.h"
+#include "runner/core/EventNames.h"
+#include "runner/core/NameRegistry.h"
 #include "runner/core/ProcessState.h"
 
 namespace {
@@ -278,10 +280,9 @@ std::string WalkWhere()
     where += room >= 0 && Room_GetName(room) ? Room_GetName(room) : "(none)";
     where += g_walk && g_walk->steps >= 0 ? ", step " + std::to_string(g_walk->steps + 1) + " of the target"
                                           : ", frame " + std::to_string(g_walk ? g_walk->frame + 1 : 0) + " of the road";
-    const ErrorNameLookups& names = g_CoreUpCalls.errorNames;
-    const char* object = names.objectName ? names.objectName(g_Core.execution.objectIndex) : nullptr;
+    const char* object = Names_Object(g_Core.execution.objectIndex);
     where += std::string(", object ") + (object ? object : "(none)");
-    if (names.eventDisplayName) where += ", event " + names.eventDisplayName(g_Core.execution.eventType, g_Core.execution.eventNumber);
+    where += std::string(", event ") + Event_Name(g_Core.execution.eventType, g_Core.execution.eventNumber);
     where += std::string(", function ") + (g_Core.execution.codeName ? g_Core.execution.codeName.Get() : "(none)");
     return where;
 }

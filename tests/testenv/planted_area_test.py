@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""The test launcher and the held stand-in of the player's home, on the game itself and on small commands.
+
+    planted_area_test.py HELD_AREA LAUNCHER RUNNER DATA_FILE
+
+The runner started head-less on the game opens its save area at once: started with the inherited home it is
+reported in the held stand-in, and the run fails; through the launcher (the control) it uses a save area of
+its own and the run passes. A command's own exit code passes through both; the launcher's folder holds the
+test's temporary folder, home and save areas, and is gone once the test ends, also when it ends by a signal.
+"""
+import os
+import subprocess
+import sys
+
+held, launcher, runner, data = sys.argv[1:5]
+faults = []
+
+
+def run(command, what):
+    done = subprocess.run(command, capture_output=True, text=True, timeout=100)
+    return done, f"{what}: exit {done.returncode}\n{done.stdout[-2000:]}{done.stderr[-2000:]}"
+
+
+def expect(condition, why):
+    if not condition:
+        faults.append(why)
+
+
+game = [runner, "-headless", "-game", data]
+reached, said = run([sys.executable, held, *game], "the game on the inherited home")
+expect(reached.returncode != 0 and ".local/share/RezuzadVexa/.~area.lock: opened" in reached.stderr, said)
+own, said = run([sys.executable, held, launcher, *game], "the game through the launcher")
+expect(own.returncode == 0 and "done in the player's home" not in own.stderr, said)
+
+failing, said = run([sys.executable, held, launcher, "sh", "-c", "exit 3"], "a failing command")
+expect(failing.returncode == 3, said)
+
+places = ["TMPDIR", "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"]
+shown, said = run([launcher, "sh", "-c", " ".join(f'echo "${name}";' for name in places) + " touch \"$TMPDIR/x\""],
+                  "the launcher's folders")
+folders = shown.stdout.split("\n")[:len(places)]
+root = os.path.dirname(folders[0]) if folders[0] else ""
+expect(shown.returncode == 0 and root and all(f.startswith(root + "/") for f in folders), said)
+expect(root and not os.path.exists(root), f"{root} is left after the test: {said}")
+
+killed, said = run([launcher, "sh", "-c", 'echo "$TMPDIR"; kill -TERM $$'], "a test ended by a signal")
+expect(killed.returncode == -15, said)
+left = os.path.dirname(killed.stdout.strip())
+expect(left and not os.path.exists(left), f"{left} is left after the signal: {said}")
+
+if faults:
+    print("\n\n".join(faults))
+    sys.exit(1)
