@@ -28,6 +28,7 @@
 #include "tests/game/window/SightRoad.h"
 #include "tests/game/window/WindowPicture.h"
 #include "tests/game/window/WindowSight.h"
+#include "tests/support/VirtualXServer.h"
 
 namespace {
 
@@ -48,30 +49,14 @@ class WindowRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"Xvfb", "xdotool"})
-            if (std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) != 0)
-                GTEST_SKIP() << "no " << tool;
+        if (!VirtualX_HaveTools({"Xvfb", "xdotool"})) GTEST_SKIP() << "no Xvfb or xdotool";
         std::string pattern = (harness::RunFolderRoot() / "vexa_window_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         // The game's files copied (its options among them), so that its saves start fresh.
         fs::copy(VEXA_GAME_FOLDER, folder_ / "game", fs::copy_options::recursive);
-        // The X server takes the first free display and writes its number down the pipe.
-        int number[2];
-        ASSERT_EQ(pipe(number), 0);
-        xvfb_ = Start([&] {
-            close(number[0]);
-            std::string fd = std::to_string(number[1]);
-            if (!freopen("/dev/null", "w", stderr)) _exit(127);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp", nullptr);
-        });
-        close(number[1]);
-        std::string digits;
-        char c = 0;
-        while (read(number[0], &c, 1) == 1 && c != '\n') digits += c;
-        close(number[0]);
-        ASSERT_FALSE(digits.empty()) << "the X server did not start";
-        display_ = ":" + digits;
+        ASSERT_TRUE(xserver_.Start("1600x900x24")) << "the X server did not start";
+        display_ = xserver_.Display();
     }
 
     // Starts the game on the X server (its saves in `home`), with the test triggers given, and waits for its
@@ -137,12 +122,12 @@ protected:
     void TearDown() override
     {
         sight_.Close(); // before the server goes
-        for (pid_t* pid : {&runner_, &xvfb_})
-            if (*pid > 0) {
-                kill(*pid, SIGKILL);
-                waitpid(*pid, nullptr, 0);
-                *pid = 0;
-            }
+        if (runner_ > 0) {
+            kill(runner_, SIGKILL);
+            waitpid(runner_, nullptr, 0);
+            runner_ = 0;
+        }
+        xserver_.Stop();
         std::error_code ignored;
         if (!folder_.empty()) fs::remove_all(folder_, ignored);
     }
@@ -234,7 +219,8 @@ protected:
 
     fs::path folder_;
     std::string display_, window_;
-    pid_t xvfb_ = 0, runner_ = 0;
+    VirtualXServer xserver_;
+    pid_t runner_ = 0;
     WindowSight sight_;
 };
 
@@ -455,9 +441,7 @@ TEST_F(WindowRoad, ARunnerWhoseDisplayGoesAwaySavesAndEndsWithAnErrorNotACrash)
     ASSERT_TRUE(fs::exists(SaveArea() / "save_data.ini")) << Console();
     Pause(0.5);
     sight_.Close();
-    kill(xvfb_, SIGTERM);
-    waitpid(xvfb_, nullptr, 0);
-    xvfb_ = 0;
+    xserver_.Stop();
     int status = WaitForEnd(20);
     ASSERT_NE(status, -1) << "the runner did not end\n" << Console();
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << Console();
