@@ -372,7 +372,7 @@ protected:
 
 // The first room (the range: targets, the barricade, the laser trip, two cells carried from the dispenser
 // into the vaults, the shield's power node, the far range and its touch zone) until the game goes on to the
-// mission's second room: about five minutes.
+// mission's second room: about three to five minutes.
 TEST_F(WindowFlight, TheFirstRoomIsWonBySight)
 {
     if (!SwitchedOn("room")) GTEST_SKIP() << "flown with VEXA_SIGHT_FLIGHT=room, in the optimised build";
@@ -384,7 +384,7 @@ TEST_F(WindowFlight, TheFirstRoomIsWonBySight)
 }
 
 // On through the second room (the maze: trips, sockets, three cells into its vaults, thirteen targets) to
-// the first mission's success screen: about twelve minutes.
+// the first mission's success screen: about six to eight minutes.
 TEST_F(WindowFlight, TheFirstMissionIsWonBySight)
 {
     if (!SwitchedOn("1")) GTEST_SKIP() << "flown with VEXA_SIGHT_FLIGHT=1, in the optimised build";
@@ -400,7 +400,7 @@ TEST_F(WindowFlight, TheFirstMissionIsWonBySight)
 // the window shows (SightRoad: the success screen clicked on until the map shows, the map's lessons read
 // on, a quick click on the second region (the mine, west of the first) until its pop-up opens, its launch,
 // the hangar's, until the mission's room shows the ship), and that mission (the blue trip, four armoured
-// targets, the guns on the way home, the landing on the home base) to its success screen: about fifteen
+// targets, the guns on the way home, the landing on the home base) to its success screen: about nine
 // minutes.
 TEST_F(WindowFlight, TheFirstTwoMissionsAreWonBySight)
 {
