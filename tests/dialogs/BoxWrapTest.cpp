@@ -13,6 +13,7 @@
 
 #include "runner/dialogs/BoxWrap.h"
 #include "runner/dialogs/DialogBackend.h"
+#include "tests/support/VirtualXServer.h"
 
 namespace {
 
@@ -59,34 +60,10 @@ std::string Output(const std::string& command)
 // path, the damaged-slot question), shown by the platform's own boxes on a 1280-pixel screen: each box fits.
 TEST(BoxWrap, TheLongestBoxesFitA1280PixelScreen)
 {
-    for (const char* tool : {"Xvfb", "xwininfo"})
-        if (std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) != 0) GTEST_SKIP() << "no " << tool;
-    int number[2];
-    ASSERT_EQ(pipe(number), 0);
-    pid_t xvfb = fork();
-    if (xvfb == 0) {
-        close(number[0]);
-        std::string fd = std::to_string(number[1]);
-        if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(127);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
-        _exit(127);
-    }
-    close(number[1]);
-    std::string digits;
-    char c = 0;
-    while (read(number[0], &c, 1) == 1 && c != '\n') digits += c;
-    close(number[0]);
-    // The X server goes with the test, however it ends.
-    struct Stop {
-        pid_t pid;
-        ~Stop()
-        {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    } stop{xvfb};
-    ASSERT_FALSE(digits.empty()) << "the X server did not start";
-    const std::string display = ":" + digits;
+    if (!VirtualX_HaveTools({"Xvfb", "xwininfo"})) GTEST_SKIP() << "no Xvfb or xwininfo";
+    VirtualXServer xserver;
+    ASSERT_TRUE(xserver.Start("1280x1024x24")) << "the X server did not start";
+    const std::string display = xserver.Display();
     const std::string area = "/home/a-player-with-a-long-name/Games/saved-data-of-every-game/.local/share/RezuzadVexa";
     struct Case {
         const char* caption;

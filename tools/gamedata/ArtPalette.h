@@ -28,6 +28,8 @@ constexpr ArtColour kStandGrey{120, 120, 128, 255};
 constexpr ArtColour kDoorPanel{150, 160, 175, 255};
 constexpr ArtColour kDoorStripe{250, 200, 30, 255};
 constexpr ArtColour kMachineFrame{90, 96, 110, 255};
+// A power vault's see-through housing (drawn over the ship): the frame's colour, faint.
+constexpr ArtColour kVaultGlass{kMachineFrame.r, kMachineFrame.g, kMachineFrame.b, 70};
 // A shield emitter's lens.
 constexpr ArtColour kShieldLens{190, 120, 255, 255};
 // The states a machine shows: powered or open (green), waiting or unpowered (red), off (dark grey).

@@ -288,7 +288,7 @@ SkeletonRig VaultRig()
     SkeletonRig rig;
     std::string housing = AddRegion(rig, "housing", 70, 108, [](const ArtCanvas& c) {
         int32_t w = c.width, h = c.height;
-        c.Fill(2, 2, w - 2, h - 2, {kMachineFrame.r, kMachineFrame.g, kMachineFrame.b, 70});
+        c.Fill(2, 2, w - 2, h - 2, kVaultGlass);
         c.Frame(0, 0, w, h, 2, kOutline);
         c.Fill(0, h - 18, w, h, kOutline); // the foot it stands on
         c.Fill(2, h - 16, w - 2, h - 2, kMachineFrame);

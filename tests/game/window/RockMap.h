@@ -17,10 +17,13 @@ public:
     int Width() const { return width_; }   // room pixels
     int Height() const { return height_; } // room pixels
     // Whether the room point is rock (outside the room counts as rock).
-    bool Rock(double x, double y) const
+    bool Rock(double x, double y) const { return x < 0 || y < 0 || Rock(int(x), int(y)); }
+    // The same at a whole room pixel (the place search's many tries).
+    bool Rock(int x, int y) const
     {
-        int cx = int(x) / kCell, cy = int(y) / kCell;
-        if (x < 0 || y < 0 || cx >= cellsX_ || cy >= cellsY_) return true;
+        if (x < 0 || y < 0) return true;
+        int cx = x / kCell, cy = y / kCell;
+        if (cx >= cellsX_ || cy >= cellsY_) return true;
         return cells_[size_t(cy) * size_t(cellsX_) + size_t(cx)] != 0;
     }
     size_t Bodies() const { return bodies_; }

@@ -4,8 +4,9 @@
 // counts); VEXA_SIGHT_LOOKS bounds the looks, VEXA_SIGHT_ROOM starts in another room with a walkthrough (and
 // flies to the end of its mission), VEXA_SIGHT_DUMP names a folder for a picture every 50 looks
 // (VEXA_SIGHT_EVERY: so many; VEXA_SIGHT_FROM: from that look on). VEXA_SIGHT_LIKE_WINDOW=1 plays the
-// window's unevenness: two to four frames between looks (the pilot still takes them as three) and the keys
-// a frame late (another number than 1: another draw of the frames).
+// window's unevenness: two to four frames between looks (the pilot told the time between them, as the
+// window test's clock tells it) and the keys a frame late (another number than 1: another draw of the
+// frames).
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/window/SurfacePicture.h"
 
@@ -32,6 +33,7 @@ struct Bench {
     int32_t first = -1;
     int frame = 0, inRoom = 0, looks = 0;
     int nextLook = 0;                // the frame of the next look
+    int lastLook = 0;                // the frame of the last one
     bool likeWindow = false;
     std::mt19937 uneven{20270102};
     bool pending = false;            // hands decided at a look, played a frame later (like the window)
@@ -109,7 +111,8 @@ void BenchFrame()
     if (b.frame < b.nextLook) return;
     b.nextLook = b.frame + (b.likeWindow ? std::uniform_int_distribution<int>(2, 4)(b.uneven) : kBenchFramesPerLook);
     WindowPicture picture = SurfaceAsWindowPicture();
-    PilotHands hands = b.pilot->Look(picture);
+    PilotHands hands = b.pilot->Look(picture, (b.lastLook > 0 ? b.frame - b.lastLook : kBenchFramesPerLook) / 30.0);
+    b.lastLook = b.frame;
     if (b.likeWindow) b.later = hands, b.pending = true;
     else BenchPlay(b, hands);
     static const int every = std::getenv("VEXA_SIGHT_EVERY") ? std::atoi(std::getenv("VEXA_SIGHT_EVERY")) : 50;
@@ -139,7 +142,7 @@ TEST_F(SightBench, ThePilotThatSeesOnlyPixelsWorksTheWalkthrough)
     ASSERT_FALSE(ways.empty());
     std::string first = ways.front().room;
     size_t rooms = ways.size();
-    SightPilot pilot(kBenchFramesPerLook, std::move(ways), VEXA_SOURCE_DIR "/game/assets");
+    SightPilot pilot(std::move(ways), VEXA_SOURCE_DIR "/game/assets");
     Bench bench;
     bench.pilot = &pilot;
     bench.rooms = rooms;

@@ -1,6 +1,7 @@
-// What one picture of the window shows the pilot, in window pixels: its ship (by the hull and the nose),
-// a tutorial message, a screen out of flight, live targets (by their rings), guns that fight (by their health
-// bars), the HUD's objective pointer and marker, the stars, and the rock.
+// What one picture of the window shows the pilot, in window pixels: its ship (by the hull and the nose, or
+// by its own health bar where a machine's body hides them), a tutorial message, a result screen, live
+// targets (by their rings), guns that fight (by their health bars), the HUD's objective pointer and marker,
+// the stars, and the rock.
 #pragma once
 #include <utility>
 #include <vector>
@@ -10,8 +11,11 @@
 struct PilotSight {
     bool ship = false;
     double shipX = 0, shipY = 0, headingX = 0, headingY = -1; // the heading: from the hull's middle to the nose
+    // The ship's own health bar (drawn over everything, so seen where a machine's body hides the hull), and
+    // where it puts the ship: under its middle.
+    bool shipBar = false;
+    double barShipX = 0, barShipY = 0;
     bool message = false;       // a tutorial message stands on the screen (the game waits for Space)
-    bool outOfFlight = false;   // no mission room: a light screen (a result screen) or a dark one (a fade)
     bool resultScreen = false;  // the light grey of the screens between the missions
     std::vector<std::pair<double, double>> targets;
     bool pointer = false, marker = false;

@@ -11,12 +11,11 @@ constexpr double kDamping = 1.0;     // the ship's linear damping, a second
 constexpr double kEngine = 600;      // the engine's push, pixels a second per second
 constexpr double kTurnStep = 6;      // degrees a frame
 constexpr double kGain = 3;          // per second: how hard a velocity error is answered
-constexpr double kMaxAccel = 400;
 } // namespace
 
-void SightFlight::Seen(double x, double y, double noseX, double noseY)
+void SightFlight::Seen(double x, double y, double noseX, double noseY, double seconds)
 {
-    double dt = framesPerLook_ * kFrame;
+    double dt = lookSeconds_ = std::clamp(seconds, kFrame, 1.0);
     if (places_ > 0) {
         double vx = (x - x_) / dt, vy = (y - y_) / dt;
         // Smoothed over two looks: a place is good to a pixel or two.
@@ -35,14 +34,15 @@ void SightFlight::Follow(PilotHands& hands, double wantX, double wantY, const Fl
     if (speed > pace.speed) wantX *= pace.speed / speed, wantY *= pace.speed / speed;
     double ax = kGain * (wantX - vx_), ay = kGain * (wantY - vy_);
     double a = std::hypot(ax, ay);
-    if (a > kMaxAccel) ax *= kMaxAccel / a, ay *= kMaxAccel / a;
+    if (a > pace.accel) ax *= pace.accel / a, ay *= pace.accel / a;
     // The engine gives the acceleration, holds the ship up and makes up for the damping.
     double tx = ax + kDamping * vx_, ty = ay - kGravity + kDamping * vy_;
     double want = std::clamp(std::atan2(tx, -ty) * 180 / M_PI, -pace.tilt, pace.tilt);
     double heading = std::atan2(noseX_, -noseY_) * 180 / M_PI;
     double error = std::remainder(want - heading, 360.0);
-    // A look's turn is a few frames' steps: turned only where the error is more than half of it.
-    double step = kTurnStep * framesPerLook_;
+    // A look's turn is a few frames' steps (as many as the last look took): turned only where the error is
+    // more than half of it.
+    double step = kTurnStep * lookSeconds_ / kFrame;
     hands.right = error > step / 2;
     hands.left = error < -step / 2;
     double along = tx * noseX_ + ty * noseY_;

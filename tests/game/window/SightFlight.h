@@ -9,13 +9,13 @@ struct FlightPace {
     double speed = 260; // pixels a second, at most
     double tilt = 60;   // degrees off upright, at most
     double brake = 200; // pixels a second per second to stop with
+    double accel = 400; // pixels a second per second to change the velocity by, at most
 };
 
 class SightFlight {
 public:
-    explicit SightFlight(int framesPerLook) : framesPerLook_(framesPerLook) {}
-    // The ship's place (room pixels) and its nose's direction this look.
-    void Seen(double x, double y, double noseX, double noseY);
+    // The ship's place (room pixels) and its nose's direction this look, `seconds` after the last look.
+    void Seen(double x, double y, double noseX, double noseY, double seconds);
     // No place this look (a message, a fade): the speed is learnt afresh.
     void Lost() { places_ = 0; }
     // The keys towards the point this look; the distance left.
@@ -28,7 +28,7 @@ public:
     double SpeedY() const { return vy_; }
 
 private:
-    int framesPerLook_;
+    double lookSeconds_ = 0.1; // the time between the last two looks
     int places_ = 0;
     double x_ = 0, y_ = 0, vx_ = 0, vy_ = 0, noseX_ = 0, noseY_ = -1;
     double duty_ = 0;

@@ -25,24 +25,27 @@ constexpr int kLostLooks = 12;          // looks unpinned after which the view's
 constexpr int kLostEvery = 6;           // every so many looks
 constexpr int kLostReach = 900;         // room pixels round the guess
 constexpr int kMostShiplessLooks = 900; // looks without a ship, away from a result screen
-constexpr int kMostHiddenLooks = 150;  // looks the ship may be drawn over before it counts as gone
 constexpr int kHiddenClimb = 20;       // looks drawn over after which it climbs out
 constexpr double kTurnPerFrame = 6;    // degrees the ship turns a frame while a turn key is held
+constexpr double kFramesPerSecond = 30; // the mission rooms' speed
+constexpr double kLastPlaceNear = 100; // room pixels from a room's last place that may have touched its zone
 constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
 constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
+constexpr int kMostOverLooks = 80;     // looks a hook may spend getting over its cell
+constexpr double kFilledSocketNear = 30; // room pixels from a filled vault's socket where its own cell shows
 constexpr int kUncarriedLooks = 100;   // looks in a row a carry sees no cell under the ship that mean it is lost
 constexpr int kUncarriedLooseLooks = 40; // the same for a loose cell's carry
 } // namespace
 
-SightPilot::SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder)
-    : framesPerLook_(framesPerLook), rooms_(std::move(rooms)), assets_(assetsFolder), flight_(framesPerLook)
+SightPilot::SightPilot(std::vector<RoomWay> rooms, const std::string& assetsFolder)
+    : rooms_(std::move(rooms)), assets_(assetsFolder)
 {
     EnterRoom();
 }
 
 void SightPilot::EnterRoom()
 {
-    step_ = via_ = 0;
+    step_ = via_ = resumeVia_ = 0;
     wayBack_.clear();
     closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
@@ -62,7 +65,10 @@ void SightPilot::NextStep()
     dropped_ = false;
     carriedVia_ = 0;
     wayBack_.clear();
-    via_ = 0, closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
+    // A carry whose loose cell was hooked again where it fell goes on from there, not from its start.
+    via_ = step_ < rooms_[room_].steps.size() && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry ? resumeVia_ : 0;
+    resumeVia_ = 0;
+    closest_ = 1e9, stuck_ = unsticks_ = backLooks_ = 0;
     gunSeen_ = false, gunUnseen_ = 0;
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
 }
@@ -98,6 +104,11 @@ void SightPilot::FindPlace(const WindowPicture& picture)
     int step = 4;
     if (placed_ && unplaced_ >= kLostLooks && unplaced_ % kLostEvery == 0) reach = kLostReach, step = 12;
     ViewPlace place = Sight_Place(picture, map_, guessX, guessY, reach, step);
+    // A far search can match rock beyond the room's edge (the map is rock all round): the view never
+    // shows that.
+    if (map_.Width() > 0 && (place.x < -kViewSlack || place.y < -kViewSlack || place.x > std::max(-kViewSlack, map_.Width() - 1280 + kViewSlack) ||
+                             place.y > std::max(-kViewSlack, map_.Height() - 720 + kViewSlack)))
+        place.found = false;
     lastViewX_ = placed_ ? viewX_ : guessX, lastViewY_ = placed_ ? viewY_ : guessY;
     agreement_ = place.agreement;
     if (place.found) {
@@ -111,9 +122,11 @@ void SightPilot::FindPlace(const WindowPicture& picture)
     placed_ = true;
 }
 
-PilotHands SightPilot::Look(const WindowPicture& picture)
+PilotHands SightPilot::Look(const WindowPicture& picture, double seconds)
 {
     ++looks_;
+    lookSeconds_ = seconds > 0 ? seconds : 0.1;
+    sinceSeen_ += lookSeconds_;
     sight_ = Pilot_See(picture);
     PilotHands hands;
     hands.mouseX = held_.mouseX, hands.mouseY = held_.mouseY;
@@ -127,34 +140,34 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         return hands;
     }
     messageLooks_ = 0;
-    // The ship drawn over (passing behind a machine) while the level is still in view: it is where the
-    // view keeps it, where it was last seen in the window, for a few seconds.
+    // The ship drawn over (behind a machine's body) while the level is in view: its own health bar, drawn
+    // over everything, shows where it is; its nose is taken as turned by the turn keys held since it was
+    // last seen.
     bool hidden = false;
     const bool worked = room_ < rooms_.size() && step_ >= rooms_[room_].steps.size();
-    if (!sight_.ship && !sight_.outOfFlight && !worked && placed_ && shiplessLooks_ == 0 && hiddenLooks_ < kMostHiddenLooks &&
-        room_ < rooms_.size()) {
+    if (!sight_.ship && sight_.shipBar && !worked && placed_ && room_ < rooms_.size()) {
         sight_.ship = true;
-        // Its nose turned as far as the turn keys held since the last look turn it.
         if (int turn = int(held_.right) - int(held_.left)) {
-            double a = std::atan2(seen_.headingX, -seen_.headingY) + turn * kTurnPerFrame * framesPerLook_ * M_PI / 180;
+            double a = std::atan2(seen_.headingX, -seen_.headingY) + turn * kTurnPerFrame * lookSeconds_ * kFramesPerSecond * M_PI / 180;
             seen_.headingX = std::sin(a), seen_.headingY = -std::cos(a);
         }
-        sight_.shipX = seen_.shipX, sight_.shipY = seen_.shipY, sight_.headingX = seen_.headingX, sight_.headingY = seen_.headingY;
+        sight_.shipX = sight_.barShipX, sight_.shipY = sight_.barShipY, sight_.headingX = seen_.headingX, sight_.headingY = seen_.headingY;
         hidden = true;
     }
     hiddenLooks_ = hidden ? hiddenLooks_ + 1 : 0;
     if (sight_.ship && !hidden) seen_ = sight_;
     if (!sight_.ship) {
         doing_ = sight_.resultScreen ? "result screen" : "no ship";
-        // Gone out of flight with the ship down on the pad it was to land on: the landing was taken.
-        if (shiplessLooks_ == 0 && Landing() && phase_ >= 1 && OnDeck()) NextStep();
+        // Gone out of flight with the ship down on the pad it was to land on: the landing was taken; near
+        // the room's last place (a touch zone): the game took it on the way in, before the pilot was sure.
+        if (shiplessLooks_ == 0 && ((Landing() && phase_ >= 1 && OnDeck()) || LastPlaceReached())) NextStep();
         ++shiplessLooks_, ++unseenLooks_;
         if (shiplessLooks_ > kMostShiplessLooks && !sight_.resultScreen) Fail("no ship seen for a long while");
         resultLooks_ = sight_.resultScreen ? resultLooks_ + 1 : 0;
         // In the last room the screen ends the walkthrough (the last target's end may not have been made
         // sure before the game went on): the screen says whether it was won. Before, the mission was lost.
-        if (resultLooks_ > kResultLooks && room_ + 1 == rooms_.size()) step_ = rooms_[room_].steps.size();
-        else if (resultLooks_ > kResultLooks && RoomsDone() < rooms_.size()) Fail("a result screen before the last room (the mission lost)");
+        if (resultLooks_ >= kResultLooks && room_ + 1 == rooms_.size()) step_ = rooms_[room_].steps.size();
+        else if (resultLooks_ >= kResultLooks && RoomsDone() < rooms_.size()) Fail("a result screen before the last room (the mission lost)");
         flight_.Lost();
         held_ = hands;
         return hands;
@@ -173,6 +186,7 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
             if (step_ > 0 && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry) --step_;
             cellLow_ = -1e9;
             dropped_ = false;
+            resumeVia_ = 0;
             WayBack();
             gunSeen_ = false, gunUnseen_ = 0;
             via_ = 0, stepLooks_ = sure_ = phase_ = phaseLooks_ = stuck_ = unsticks_ = backLooks_ = 0;
@@ -197,16 +211,8 @@ PilotHands SightPilot::Look(const WindowPicture& picture)
         return hands;
     }
     FindPlace(picture);
-    if (hidden && unplaced_ > 0) {
-        // Not the level after all (a fade begins): no ship.
-        doing_ = "no ship";
-        hiddenLooks_ = kMostHiddenLooks;
-        ++shiplessLooks_;
-        flight_.Lost();
-        held_ = hands;
-        return hands;
-    }
-    flight_.Seen(viewX_ + sight_.shipX, viewY_ + sight_.shipY, sight_.headingX, sight_.headingY);
+    flight_.Seen(viewX_ + sight_.shipX, viewY_ + sight_.shipY, sight_.headingX, sight_.headingY, sinceSeen_);
+    sinceSeen_ = 0;
     if (hidden && hiddenLooks_ > kHiddenClimb) {
         // Long behind a machine's body (sunk behind it): up and out of it, where it shows again.
         doing_ = "up from behind a machine";
@@ -383,6 +389,14 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     }
     const WayStep& step = way.steps[step_];
     doing_ = step.name;
+    // A cell showing in the socket of a vault the walkthrough has filled is the vault's, not one to hook.
+    std::erase_if(sight_.cells, [&](std::pair<double, double> c) {
+        for (size_t s = 0; s < step_; ++s)
+            if (way.steps[s].kind == WayStep::Kind::Carry &&
+                std::hypot(c.first + viewX_ - way.steps[s].aim.x, c.second + viewY_ - way.steps[s].aim.y) < kFilledSocketNear)
+                return true;
+        return false;
+    });
     if (++stepLooks_ > kMostStepLooks) Fail("the step was not done in " + std::to_string(kMostStepLooks) + " looks");
     bool ended = false;
     switch (step.kind) {
@@ -407,7 +421,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             }
             // Led by where it goes: its speed from the last look, over a shot's flight (shots cross about
             // 600 pixels a second).
-            double dt = framesPerLook_ / 30.0;
+            double dt = lookSeconds_;
             if (seen && movingSeen_ && std::hypot(aim.x - movingX_, aim.y - movingY_) < 40) {
                 double lead = std::hypot(aim.x - flight_.X(), aim.y - flight_.Y()) / 600;
                 WayPoint ahead{aim.x + (aim.x - movingX_) / dt * lead, aim.y + (aim.y - movingY_) / dt * lead};
@@ -450,9 +464,9 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         if (cell) cellLow_ = std::max(cellLow_, cy);
         double hx = 0, hy = 0;
         auto hooked = [&] { return CellUnderShip(&hx, &hy) && hy - flight_.Y() > 40 && hy < cellLow_ - 20; };
-        // A cell lying about may have been caught on the way (the chain hangs under the ship): then it is
-        // carried already.
-        if (step.loose && hooked() && phase_ == 0) {
+        // A cell lying about may have been caught on the way (the chain hangs under the ship), and one
+        // sought over may have been caught before the ship came down to it: then it is carried already.
+        if ((step.loose || phase_ >= 3) && hooked()) {
             hang_ = hy - flight_.Y();
             ended = true;
             break;
@@ -483,8 +497,9 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         } else if (phase_ == 3) {
             if (flight_.Towards(hands, at.x, at.y - 80, {80, 25, 100}) < 16) next(cell ? 4 : 0);
         } else if (phase_ == 4) {
+            // Over the cell (held off it by the rock for long: down to it from where the ship is).
             if (!cell) next(0);
-            else if (flight_.Towards(hands, cx, cy - 90, {100, 25, 100}) < 12) next(5);
+            else if (flight_.Towards(hands, cx, cy - 90, {100, 25, 100}) < 12 || phaseLooks_ > kMostOverLooks) next(5);
         } else if (phase_ == 5) {
             flight_.Towards(hands, cell ? cx : flight_.X(), (cell ? cy : flight_.Y() + 38) - 38, {50, 15, 60});
             if (phaseLooks_ > 30) next(6);
@@ -508,7 +523,8 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         double hx = 0, hy = 0;
         bool carried = CellUnderShip(&hx, &hy);
         if (carried) hang_ = 0.8 * hang_ + 0.2 * (hy - flight_.Y()), droppedAt_ = {hx, hy}, carriedVia_ = via_;
-        FlightPace gentle{130, 30, 100};
+        // Gently, the velocity changed slowly: a jerk stretches the chain from the ship until it snaps.
+        FlightPace gentle{130, 30, 100, 150};
         if (phase_ == 0) {
             if (Travel(hands, step, gentle)) phase_ = 1, phaseLooks_ = 0;
         }
@@ -519,7 +535,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             // Never lower than clear of the socket's machine: its top stands about 20 pixels under the
             // socket, the hull reaches about 18 under the ship's middle.
             double down = std::min(phase_ == 1 ? step.aim.y - hang_ - 40 : step.aim.y - hang_ + 8, step.aim.y - 44);
-            flight_.Towards(hands, over, down, {60, 20, 80});
+            flight_.Towards(hands, over, down, {60, 20, 80, 150});
             if (phase_ == 1 && phaseLooks_ > 12) phase_ = 2, phaseLooks_ = 0;
             if (phase_ == 2 && phaseLooks_ > 30) phase_ = 1, phaseLooks_ = 0;
         }
@@ -543,6 +559,7 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             size_t from = way.steps[step_ - 1].loose ? std::min(passed(carriedVia_), passed(via_)) : 0;
             std::vector<WayPoint> back(step.via.begin() + long(from), step.via.begin() + long(passed(via_)));
             std::reverse(back.begin(), back.end());
+            resumeVia_ = from;
             --step_;
             cellLow_ = -1e9;
             dropped_ = true;
@@ -557,6 +574,13 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     }
     sure_ = ended ? sure_ + 1 : 0;
     if (sure_ >= (step.moving ? kSureGone : kSure)) NextStep();
+}
+
+bool SightPilot::LastPlaceReached() const
+{
+    if (room_ >= rooms_.size() || step_ + 1 != rooms_[room_].steps.size()) return false;
+    const WayStep& step = rooms_[room_].steps[step_];
+    return step.kind == WayStep::Kind::Go && RouteDone(step) && std::hypot(flight_.X() - step.at.x, flight_.Y() - step.at.y) < kLastPlaceNear;
 }
 
 bool SightPilot::Landing() const

@@ -8,12 +8,15 @@
 // between them).
 //
 // What it sees, look by look, and only in the window's pixels: its ship (the hull and the nose, so its
-// heading), the rock (matched against the known rock map near where it thinks the view is: SightWhere, so
-// that it knows where it is and how fast it moves), live targets (their red and white rings), a gun's
-// health bar (shown while the gun fights), a power cell's glow (so whether one hangs under the ship),
-// whether a door's place is clear sky, a tutorial message (the game waits for Space), and a screen with no
-// ship (a fade, a result screen). It reads nothing of the running game: no world, no instance, no
-// variable, no debug channel.
+// heading; where a machine's body is drawn over it, its own health bar), the rock (matched against the known
+// rock map near where it thinks the view is: SightWhere, so that it knows where it is and how fast it moves),
+// live targets (their red and white rings), a gun's health bar (shown while the gun fights), a power cell's
+// glow (so whether one hangs under the ship), whether a door's place is clear sky, a tutorial message (the
+// game waits for Space), and a screen with no ship (a fade, a result screen). It reads nothing of the running
+// game: no world, no instance, no variable, no debug channel.
+//
+// When: it looks at most ten times a second while the game runs on, and is told the time since its last
+// look (its keys reach the game a frame or more after the picture they answer).
 //
 // What it does: only what a player's hands can, through the window: thrust, turn left and right, the mouse
 // over what it aims at with the left button held to fire, Space for a message, Down to let the chain's load
@@ -34,12 +37,11 @@
 
 class SightPilot {
 public:
-    // The pilot looks once every so many frames; it flies the rooms in order, their rock read from the
-    // catalogue folder.
-    SightPilot(int framesPerLook, std::vector<RoomWay> rooms, const std::string& assetsFolder);
+    // The pilot flies the rooms in order, their rock read from the catalogue folder.
+    SightPilot(std::vector<RoomWay> rooms, const std::string& assetsFolder);
 
-    // One look: what to hold until the next one.
-    PilotHands Look(const WindowPicture& picture);
+    // One look, `seconds` after the last one: what to hold until the next one.
+    PilotHands Look(const WindowPicture& picture, double seconds);
     // What the last look made of the picture, for a failure's message.
     std::string Status() const;
     const PilotSight& Sight() const { return sight_; }
@@ -68,11 +70,13 @@ private:
     bool CellUnderShip(double* x, double* y) const;
     bool GunDone(WayPoint p);
     void NextStep();
+    bool LastPlaceReached() const;
     bool Landing() const;
     bool OnDeck() const;
     void WorkLanding(PilotHands& hands, const WayStep& step);
 
-    int framesPerLook_;
+    double lookSeconds_ = 0.1;           // the time since the last look
+    double sinceSeen_ = 0;               // the time since the ship's place was last given to the flying
     std::vector<RoomWay> rooms_;
     std::string assets_;
     size_t room_ = 0, step_ = 0;
@@ -97,6 +101,7 @@ private:
     bool dropped_ = false;               // the cell was lost on a carry: sought where it was last seen
     WayPoint droppedAt_;
     size_t carriedVia_ = 0;              // the carry's way point when its cell was last seen under the ship
+    size_t resumeVia_ = 0;               // where a carry goes on once its loose cell is hooked again
     double closest_ = 1e9;               // the nearest the ship came to its way point
     int stuck_ = 0;                      // looks since it came nearer
     int unsticks_ = 0;                   // ways out tried on this step

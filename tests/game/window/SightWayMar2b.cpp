@@ -33,8 +33,11 @@ RoomWay Way_Mar2b()
                    {1216, 930}, {1216, 1056}, {1170, 1042, 1260, 1068}),
         ShootBarGone("the west chamber's socket", {{1218, 1110}}, {1300, 1420}, {1200, 1536}),
         HookLoose("the first cell", {}, {1440, 1520}),
-        // Up the column beside the vault, under its shelf, then over the vault's top: the cell swings in.
-        Carry("the cell into the first vault", {{1426, 1174}, {1540, 1105}}, {1632, 1060}, {1632, 1128}, {1610, 1018, 1700, 1036}),
+        // Up the shaft to just under the shelf before crossing the column's top (a cell hanging lower
+        // catches on the column's corner and is knocked off the hook), then over the vault's top: the cell
+        // swings in.
+        Carry("the cell into the first vault", {{1426, 1174}, {1426, 1120}, {1540, 1110}}, {1632, 1060}, {1632, 1128},
+              {1610, 1018, 1700, 1036}),
         Go("up through the first vault's hatch", {{1666, 1006}}, {1650, 960}),
         Shoot("the first vault's hall's first target", {}, {1760, 950}, {1700, 900}),
         Shoot("the first vault's hall's second target", {}, {1760, 950}, {1840, 900}),

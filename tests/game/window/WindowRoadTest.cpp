@@ -2,8 +2,9 @@
 // input played in through the X server (xdotool, and the same events sent straight to the window), as a new
 // player meets it: the main menu's entry texts show inside their button rows after one quick click on the
 // title, the campaign map's tutorial text lies inside the window, a quick click on a region opens its
-// pop-up, the hangar's launch button shows where the game tests the click, and the first mission's first
-// room is worked to its end by a pilot that decides from the window's pixels alone. And the
+// pop-up, the hangar's launch button shows where the game tests the click, and the launch starts the first
+// mission. Behind a switch, the first missions are flown in real time by a pilot that decides from the
+// window's pixels alone, as a person plays (WindowFlight). And the
 // runner whose display goes away under it ends with an error and its saves, not a crash; a quit signal
 // closes a box that is open, and the game ends with its saves.
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include "tests/game/window/SightRoad.h"
 #include "tests/game/window/WindowPicture.h"
 #include "tests/game/window/WindowSight.h"
+#include "tests/support/VirtualXServer.h"
 
 namespace {
 
@@ -47,30 +49,14 @@ class WindowRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"Xvfb", "xdotool"})
-            if (std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) != 0)
-                GTEST_SKIP() << "no " << tool;
+        if (!VirtualX_HaveTools({"Xvfb", "xdotool"})) GTEST_SKIP() << "no Xvfb or xdotool";
         std::string pattern = (harness::RunFolderRoot() / "vexa_window_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
         // The game's files copied (its options among them), so that its saves start fresh.
         fs::copy(VEXA_GAME_FOLDER, folder_ / "game", fs::copy_options::recursive);
-        // The X server takes the first free display and writes its number down the pipe.
-        int number[2];
-        ASSERT_EQ(pipe(number), 0);
-        xvfb_ = Start([&] {
-            close(number[0]);
-            std::string fd = std::to_string(number[1]);
-            if (!freopen("/dev/null", "w", stderr)) _exit(127);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x900x24", "-nolisten", "tcp", nullptr);
-        });
-        close(number[1]);
-        std::string digits;
-        char c = 0;
-        while (read(number[0], &c, 1) == 1 && c != '\n') digits += c;
-        close(number[0]);
-        ASSERT_FALSE(digits.empty()) << "the X server did not start";
-        display_ = ":" + digits;
+        ASSERT_TRUE(xserver_.Start("1600x900x24")) << "the X server did not start";
+        display_ = xserver_.Display();
     }
 
     // Starts the game on the X server (its saves in `home`), with the test triggers given, and waits for its
@@ -84,6 +70,7 @@ protected:
             setenv("SDL_VIDEODRIVER", "x11", 1);
             setenv("ALSOFT_DRIVERS", "none", 1); // no sound device, as on a machine without one
             setenv("XDG_DATA_HOME", home.c_str(), 1);
+            setenv("HOME", home.c_str(), 1);
             setenv("VEXA_TEST_TRIGGER", triggers.c_str(), 1);
             // The sanitizer build's leak check at an orderly end passes over what the system's libraries keep.
             setenv("LSAN_OPTIONS", "suppressions=" VEXA_SYSTEM_LEAKS, 1);
@@ -135,12 +122,12 @@ protected:
     void TearDown() override
     {
         sight_.Close(); // before the server goes
-        for (pid_t* pid : {&runner_, &xvfb_})
-            if (*pid > 0) {
-                kill(*pid, SIGKILL);
-                waitpid(*pid, nullptr, 0);
-                *pid = 0;
-            }
+        if (runner_ > 0) {
+            kill(runner_, SIGKILL);
+            waitpid(runner_, nullptr, 0);
+            runner_ = 0;
+        }
+        xserver_.Stop();
         std::error_code ignored;
         if (!folder_.empty()) fs::remove_all(folder_, ignored);
     }
@@ -174,15 +161,6 @@ protected:
 
     // The window's picture, straight from the X server.
     Picture Capture() const { return sight_.Capture(); }
-
-    // The runner held between two frames while the pilot looks and answers, and let go again.
-    void Freeze()
-    {
-        kill(runner_, SIGSTOP);
-        int status = 0;
-        waitpid(runner_, &status, WUNTRACED);
-    }
-    void Thaw() { kill(runner_, SIGCONT); }
 
     // The pilot's hands on the keys and the mouse: what changed since the last look pressed or let go.
     void Play(PilotHands& held, const PilotHands& now) const
@@ -223,10 +201,10 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // A flight by sight over the walkthrough's rooms: the runner held while the pilot looks and answers, and
-    // let go for about three frames after each look, so that the flight does not depend on how quickly the
-    // machine lets the test look. Flown until a result screen stands (or, `firstRoom`, until the second
-    // room shows its ship); whether the screen is the success one.
+    // A flight by sight over the walkthrough's rooms, in real time as a person plays: the game runs on at its
+    // own speed, the pilot looks at the window at most ten times a second, and what it makes of a picture
+    // reaches the game a frame or more after the picture was taken. Flown until a result screen stands (or,
+    // `firstRoom`, until the second room shows its ship); whether the screen is the success one.
     struct Flown {
         size_t rooms = 0;
         bool won = false;
@@ -234,22 +212,28 @@ protected:
         std::string log;
     };
     Flown Fly(std::vector<RoomWay> ways, bool firstRoom);
+    // From the title through the menus to the first mission's hangar, a new campaign (the road's checks
+    // on the way), and the launch clicked until the first room shows the ship.
+    void RoadToTheFirstMission();
     int flights_ = 0;
 
     fs::path folder_;
     std::string display_, window_;
-    pid_t xvfb_ = 0, runner_ = 0;
+    VirtualXServer xserver_;
+    pid_t runner_ = 0;
     WindowSight sight_;
 };
 
-// The pilot's looks at most, the frames between two of them, and a frame's time at the rooms' 30 a second.
-constexpr int kFlightLooks = 6000;
-constexpr int kFramesPerLook = 3;
-constexpr int kFrameMillis = 33;
+// A flight's time at most; the pilot's looks at most ten a second, each played a frame or more after its
+// picture (a frame at the rooms' 30 a second).
+constexpr auto kFlightTime = std::chrono::minutes(25);
+constexpr auto kLookEvery = std::chrono::milliseconds(100);
+constexpr auto kReaction = std::chrono::milliseconds(34);
 
 WindowRoad::Flown WindowRoad::Fly(std::vector<RoomWay> ways, bool firstRoom)
 {
-    SightPilot pilot(kFramesPerLook, std::move(ways), VEXA_SOURCE_DIR "/game/assets");
+    using Clock = std::chrono::steady_clock;
+    SightPilot pilot(std::move(ways), VEXA_SOURCE_DIR "/game/assets");
     PilotHands held;
     // A running account of the flight, for whoever works on the pilot (and with VEXA_SIGHT_DUMP a picture
     // every 50 looks in that folder).
@@ -258,31 +242,51 @@ WindowRoad::Flown WindowRoad::Fly(std::vector<RoomWay> ways, bool firstRoom)
     if (const char* path = std::getenv("VEXA_SIGHT_LOG")) trace.open(std::string(path) + (flights > 1 ? "." + std::to_string(flights) : ""));
     Flown flown;
     int results = 0;
-    for (int look = 0; look < kFlightLooks && results < 10; ++look) {
-        Freeze();
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    size_t room = 0;
+    double thinking = 0, mostThinking = 0; // seconds a look takes: the picture and what to do
+    int looks = 0;
+    auto since = [](Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); };
+    for (; Clock::now() - start < kFlightTime && results < 10; ++looks) {
+        const Clock::time_point seen = Clock::now();
         Picture picture = Capture();
-        PilotHands hands = pilot.Look(picture);
+        PilotHands hands = pilot.Look(picture, looks == 0 ? 0 : since(last, seen));
+        last = seen;
+        double took = since(seen, Clock::now());
+        thinking += took, mostThinking = std::max(mostThinking, took);
+        std::this_thread::sleep_until(seen + kReaction);
         Play(held, hands);
-        Thaw();
         results = pilot.Sight().resultScreen ? results + 1 : 0;
-        if (look % 50 == 0) flown.log += pilot.Status() + "\n";
-        if (trace && look % 10 == 0) {
-            trace << pilot.Status() << std::endl;
-            if (const char* folder = std::getenv("VEXA_SIGHT_DUMP"); folder && look % 50 == 0)
-                WindowPicture_Save(picture, std::string(folder) + "/window" + std::to_string(flights) + "-" + std::to_string(look) + ".ppm");
+        if (pilot.Room() != room) {
+            char text[120];
+            std::snprintf(text, sizeof text, "room %zu worked at %.0f s of the flight, look %d\n", room, since(start, seen), looks);
+            flown.log += text;
+            room = pilot.Room();
+        }
+        if (looks % 50 == 0) flown.log += pilot.Status() + "\n";
+        if (trace && looks % 10 == 0) {
+            trace << since(start, seen) << " s: " << pilot.Status() << std::endl;
+            if (const char* folder = std::getenv("VEXA_SIGHT_DUMP"); folder && looks % 50 == 0)
+                WindowPicture_Save(picture, std::string(folder) + "/window" + std::to_string(flights) + "-" + std::to_string(looks) + ".ppm");
         }
         // The first room worked and the second one begun: its ship seen after the fade.
         if (firstRoom && pilot.Room() >= 1 && pilot.Sight().ship) break;
         if (!pilot.Failure().empty()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMillis * kFramesPerLook));
+        std::this_thread::sleep_until(seen + kLookEvery);
     }
     Play(held, PilotHands{});
     flown.rooms = pilot.RoomsDone();
     flown.failure = pilot.Failure();
-    flown.log += pilot.Status() + "\n";
+    char text[200];
+    std::snprintf(text, sizeof text, "flown %.0f s: %d looks (%.1f a second), a look (the picture and what to do) %.0f ms on average, %.0f at most\n",
+                  since(start, Clock::now()), looks, looks / std::max(1e-3, since(start, Clock::now())), 1000 * thinking / std::max(1, looks),
+                  1000 * mostThinking);
+    flown.log += pilot.Status() + "\n" + text;
     if (results >= 10) {
         Picture end = Capture();
         flown.won = Road_ResultCard(end, "spr_MissionAccomplished") > Road_ResultCard(end, "spr_MissionFailed");
+        flown.log += flown.won ? "the success screen\n" : "the failure screen\n";
     }
     return flown;
 }
@@ -292,7 +296,7 @@ WindowRoad::Flown WindowRoad::Fly(std::vector<RoomWay> ways, bool firstRoom)
 int RowText(const Picture& p, int row) { return p.Count(412, 167 + 29 * row + 4, 690, 167 + 29 * row + 25, Road_TextGreen); }
 
 
-TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
+void WindowRoad::RoadToTheFirstMission()
 {
     StartRunner();
     // The splash rooms end by themselves (looked at until the title shows); the title waits for its confirm
@@ -342,34 +346,71 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     EXPECT_GT(letters, 40) << "no label on the launch button (" << face << " face pixels)";
     EXPECT_LT(hangar.Count(960, 640, 995, 700, blue), 35 * 60 / 4) << "the button runs past the tested zone";
 
-    // The launch, clicked until the mission's first room shows the ship; then the flight by sight (Fly): the
-    // first room (the range: targets, the barricade, the laser trip, two cells carried from the dispenser into
-    // the vaults, the shield's power node, the far range and its touch zone) until the game goes on to the
-    // mission's second room, with VEXA_SIGHT_FLIGHT=room (about five minutes of the clock: it is left out of
-    // the default run, since a flight can still lose its ship behind the first vault's body on the second
-    // cell's way). With VEXA_SIGHT_FLIGHT set otherwise it flies on through the second room (the maze: trips, sockets, three cells into its
-    // vaults, thirteen targets) to the success screen (about twelve minutes). With "2", then the road from
-    // there to the second mission's launch, played by what the window shows (SightRoad), and that mission
-    // (the mine: the blue trip, four armoured targets, the guns on the way home, the landing
-    // on the home base) to its success screen. A flight that cannot go on stops with the pilot's reason.
-#ifdef VEXA_SANITIZE
-    GTEST_SKIP() << "the mission is flown in the optimised build only";
-#endif
-    const char* flight = std::getenv("VEXA_SIGHT_FLIGHT");
-    if (!flight) GTEST_SKIP() << "the flight by sight is flown with VEXA_SIGHT_FLIGHT=room (the first room), =1 (the first mission) or =2 (both missions)";
+    // The launch, clicked until the mission's first room shows the ship.
     ASSERT_TRUE(Until(30, [](const Picture& p) { return Pilot_See(p).ship; }, [&] { QuickClick(1136, 672); }))
         << "the mission did not start\n" << Console();
-    const bool wholeMission = flight && std::string(flight) != "room";
-    Flown first = Fly(Way_FirstMissions(), !wholeMission);
-    ASSERT_EQ(first.failure, "") << first.log;
-    ASSERT_GE(first.rooms, 1u) << "the first room's walkthrough was not worked to its end\n" << first.log;
-    if (!wholeMission) return;
-    ASSERT_TRUE(first.won) << "the first mission was not won\n" << first.log;
-    if (std::string(flight) != "2") return;
+}
 
-    // The road to the second mission by sight (SightRoad): the success screen clicked on until the map
-    // shows, the map's lessons read on, a quick click on the second region (the mine, west of the first)
-    // until its pop-up opens, its launch, the hangar's, until the mission's room shows the ship.
+TEST_F(WindowRoad, TheRoadToTheFirstMissionShowsWherePlayersLook) { RoadToTheFirstMission(); }
+
+// The flights by sight (Fly), each from a new campaign through the menus, behind VEXA_SIGHT_FLIGHT (the
+// road's checks are the road test's; a flight costs minutes of the clock), in the optimised build only.
+class WindowFlight : public WindowRoad {
+protected:
+    // VEXA_SIGHT_FLIGHT says `flight`.
+    static bool SwitchedOn(const char* flight)
+    {
+#ifdef VEXA_SANITIZE
+        (void)flight;
+        return false;
+#else
+        const char* on = std::getenv("VEXA_SIGHT_FLIGHT");
+        return on && std::string(on) == flight;
+#endif
+    }
+};
+
+// The first room (the range: targets, the barricade, the laser trip, two cells carried from the dispenser
+// into the vaults, the shield's power node, the far range and its touch zone) until the game goes on to the
+// mission's second room: about three to five minutes.
+TEST_F(WindowFlight, TheFirstRoomIsWonBySight)
+{
+    if (!SwitchedOn("room")) GTEST_SKIP() << "flown with VEXA_SIGHT_FLIGHT=room, in the optimised build";
+    ASSERT_NO_FATAL_FAILURE(RoadToTheFirstMission());
+    Flown first = Fly(Way_FirstMissions(), true);
+    std::printf("%s", first.log.c_str());
+    ASSERT_EQ(first.failure, "");
+    EXPECT_GE(first.rooms, 1u) << "the first room's walkthrough was not worked to its end";
+}
+
+// On through the second room (the maze: trips, sockets, three cells into its vaults, thirteen targets) to
+// the first mission's success screen: about six to eight minutes.
+TEST_F(WindowFlight, TheFirstMissionIsWonBySight)
+{
+    if (!SwitchedOn("1")) GTEST_SKIP() << "flown with VEXA_SIGHT_FLIGHT=1, in the optimised build";
+    ASSERT_NO_FATAL_FAILURE(RoadToTheFirstMission());
+    Flown first = Fly(Way_FirstMissions(), false);
+    std::printf("%s", first.log.c_str());
+    ASSERT_EQ(first.failure, "");
+    ASSERT_GE(first.rooms, 2u) << "the first mission's walkthrough was not worked to its end";
+    EXPECT_TRUE(first.won) << "the first mission was not won";
+}
+
+// The first mission, then the road from its success screen to the second mission's launch played by what
+// the window shows (SightRoad: the success screen clicked on until the map shows, the map's lessons read
+// on, a quick click on the second region (the mine, west of the first) until its pop-up opens, its launch,
+// the hangar's, until the mission's room shows the ship), and that mission (the blue trip, four armoured
+// targets, the guns on the way home, the landing on the home base) to its success screen: about nine
+// minutes.
+TEST_F(WindowFlight, TheFirstTwoMissionsAreWonBySight)
+{
+    if (!SwitchedOn("2")) GTEST_SKIP() << "flown with VEXA_SIGHT_FLIGHT=2, in the optimised build";
+    ASSERT_NO_FATAL_FAILURE(RoadToTheFirstMission());
+    Flown first = Fly(Way_FirstMissions(), false);
+    std::printf("%s", first.log.c_str());
+    ASSERT_EQ(first.failure, "");
+    ASSERT_GE(first.rooms, 2u) << "the first mission's walkthrough was not worked to its end";
+    ASSERT_TRUE(first.won) << "the first mission was not won";
     SightRoad road(SightRoad::kSecondRegionX, SightRoad::kSecondRegionY);
     auto roadStart = std::chrono::steady_clock::now();
     double seconds = 0;
@@ -382,9 +423,10 @@ TEST_F(WindowRoad, TheRoadShowsWherePlayersLookAndTheFirstRoomIsWorkedBySight)
     }
     ASSERT_TRUE(road.Launched()) << "the second mission did not start: " << road.Status() << "\n" << Console();
     Flown second = Fly(Way_SecondMission(), false);
-    ASSERT_EQ(second.failure, "") << second.log;
-    ASSERT_GE(second.rooms, 1u) << "the second mission's walkthrough was not worked to its end\n" << second.log;
-    EXPECT_TRUE(second.won) << "the second mission was not won\n" << second.log;
+    std::printf("%s", second.log.c_str());
+    ASSERT_EQ(second.failure, "");
+    ASSERT_GE(second.rooms, 1u) << "the second mission's walkthrough was not worked to its end";
+    EXPECT_TRUE(second.won) << "the second mission was not won";
 }
 
 // The X server ended under a running game (a logout that kills the display first): the runner says so and
@@ -399,9 +441,7 @@ TEST_F(WindowRoad, ARunnerWhoseDisplayGoesAwaySavesAndEndsWithAnErrorNotACrash)
     ASSERT_TRUE(fs::exists(SaveArea() / "save_data.ini")) << Console();
     Pause(0.5);
     sight_.Close();
-    kill(xvfb_, SIGTERM);
-    waitpid(xvfb_, nullptr, 0);
-    xvfb_ = 0;
+    xserver_.Stop();
     int status = WaitForEnd(20);
     ASSERT_NE(status, -1) << "the runner did not end\n" << Console();
     EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n" << Console();

@@ -1,4 +1,4 @@
-// A virtual X server of the test's own (the first free display), a scratch folder with its own home and
+// A virtual X server of the test's own (VirtualXServer), a scratch folder with its own home and
 // save area, and xdotool to play keys and clicks into a window on it.
 #pragma once
 #include <gtest/gtest.h>
@@ -15,42 +15,29 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/VirtualXServer.h"
+
 class XServerFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const char* tool : {"Xvfb", "xdotool"})
-            if (std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) != 0)
-                GTEST_SKIP() << "no " << tool;
+        if (!VirtualX_HaveTools({"Xvfb", "xdotool"})) GTEST_SKIP() << "no Xvfb or xdotool";
         std::string pattern = (std::filesystem::temp_directory_path() / "vexa_xserver_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = std::filesystem::path(pattern).lexically_normal();
         std::filesystem::create_directories(folder_ / "home");
-        int number[2];
-        ASSERT_EQ(pipe(number), 0);
-        xvfb_ = Start([&] {
-            close(number[0]);
-            std::string fd = std::to_string(number[1]);
-            if (!freopen("/dev/null", "w", stderr)) _exit(127);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
-        });
-        close(number[1]);
-        std::string digits;
-        char c = 0;
-        while (read(number[0], &c, 1) == 1 && c != '\n') digits += c;
-        close(number[0]);
-        ASSERT_FALSE(digits.empty()) << "the X server did not start";
-        display_ = ":" + digits;
+        ASSERT_TRUE(xserver_.Start("1024x768x24")) << "the X server did not start";
+        display_ = xserver_.Display();
     }
 
     void TearDown() override
     {
-        for (pid_t* pid : {&child_, &xvfb_})
-            if (*pid > 0) {
-                kill(*pid, SIGKILL);
-                waitpid(*pid, nullptr, 0);
-                *pid = 0;
-            }
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+            child_ = 0;
+        }
+        xserver_.Stop();
         std::error_code ignored;
         if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
     }
@@ -126,6 +113,7 @@ protected:
     }
 
     std::filesystem::path folder_;
+    VirtualXServer xserver_;
     std::string display_;
-    pid_t xvfb_ = 0, child_ = 0;
+    pid_t child_ = 0;
 };
