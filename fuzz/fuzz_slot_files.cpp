@@ -74,8 +74,9 @@ std::string Get(const std::string& path)
 }
 
 // The journal the game writes for the plain form's entries at the journal's path (made first, so that its
-// head names its inode), or "" when the part is not in that form.
-std::string Marked(const std::string& plain, const std::string& slot, const std::string& path, int* whole)
+// head names its inode), or "" when the part is not in that form; `whole` gets the entries marked whole.
+std::string Marked(const std::string& plain, const std::string& slot, const std::string& path,
+                   std::vector<SaveJournalEntry>* whole)
 {
     const std::string head = "VXSG1";
     if (plain.size() < head.size() + 1 || plain.compare(0, head.size(), head) != 0) return "";
@@ -103,7 +104,7 @@ std::string Marked(const std::string& plain, const std::string& slot, const std:
         }
         if (stat((slot + "/" + e.leaf).c_str(), &st) == 0) e.placed = SaveFile_Identity(st);
         journal += SaveJournal_Entry(&chain, e);
-        ++*whole;
+        whole->push_back(e);
         at = next;
     }
     return journal + plain.substr(at); // a last entry cut short
@@ -130,6 +131,35 @@ void CopiedBack(const std::string& slot, bool keepTimes)
     Empty(slot);
     rmdir(slot.c_str());
     if (rename(copy.c_str(), slot.c_str()) != 0) abort();
+}
+
+// A name as printable text: its length, and its first bytes with the others escaped.
+std::string Shown(const std::string& name)
+{
+    std::string text = "(" + std::to_string(name.size()) + ") \"";
+    for (size_t i = 0; i < name.size() && i < 64; ++i) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+        text += c >= 0x20 && c < 0x7F && c != '"' && c != '\\' ? std::string(1, char(c)) : std::string(escaped);
+    }
+    return text + (name.size() > 64 ? "\"..." : "\"");
+}
+
+// What the start did with a journal it had to leave unobeyed, for a finding to explain itself.
+void SayUnobeyed(char form, const std::vector<SaveJournalEntry>& whole, const SaveRecoveryReport& report,
+                 const std::string& journal)
+{
+    std::fprintf(stderr, "unobeyed journal (form '%c'), %zu whole entries:\n", form, whole.size());
+    for (const SaveJournalEntry& e : whole)
+        std::fprintf(stderr, "  %c leaf %s old %s placed size %llu time %llu\n", e.kind, Shown(e.leaf).c_str(),
+                     Shown(e.old).c_str(), static_cast<unsigned long long>(e.placed.size),
+                     static_cast<unsigned long long>(e.placed.modified));
+    std::fprintf(stderr, "report: %zu refused, %d put back, %zu unfinished (error %d); the journal is %s\n",
+                 report.refused.size(), report.putBack, report.unfinished.size(), report.error,
+                 Get(journal) == "<none>" ? "gone" : "there");
+    for (const std::string& path : report.refused) std::fprintf(stderr, "  refused %s\n", path.c_str());
+    for (const std::string& path : report.unfinished) std::fprintf(stderr, "  unfinished %s\n", path.c_str());
 }
 
 std::string Outside()
@@ -162,14 +192,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (size_t i = 1; i < parts.size() && i <= std::size(kNames); ++i) Put(slot + "/" + kNames[i - 1], parts[i]);
     const std::string journal = slot + "/.~group-3ffffe.journal";
-    int entries = 0;
+    std::vector<SaveJournalEntry> entries;
     std::string marked = Marked(parts[0], slot, journal, &entries);
     Put(journal, marked.empty() ? parts[0] : marked);
     char form = marked.empty() ? '\n' : parts[0][5];
     if (form == 'c' || form == 'r') CopiedBack(slot, form == 'c');
     if (form == 'k' && truncate((g_Root + "/save/.~journal.key").c_str(), 5) != 0) abort();
     // A journal the game did not write, or cannot tell for its own, is never obeyed.
-    bool obeyed = !marked.empty() && form != 'k' && !(form == 'r' && entries > 0);
+    bool obeyed = !marked.empty() && form != 'k' && !(form == 'r' && !entries.empty());
     std::vector<std::string> before;
     for (const char* name : kNames) before.push_back(Get(slot + "/" + name));
 
@@ -179,7 +209,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Unobeyed: the slot's own files are as they were, and the journal stays for the player.
     for (size_t i = 0; !obeyed && i < std::size(kNames); ++i)
         if (kNames[i][0] != '.' && Get(slot + "/" + kNames[i]) != before[i]) abort();
-    if (!marked.empty() && !obeyed && (report.refused.size() != 1 || Get(journal) == "<none>")) abort();
+    if (!marked.empty() && !obeyed && (report.refused.size() != 1 || Get(journal) == "<none>")) {
+        SayUnobeyed(form, entries, report, journal);
+        abort();
+    }
     if (SaveGroup_Recover(g_Root + "/save") != 0) abort(); // nothing was left to put back
     FileLock_RefuseLocksTestSeam(false);
     for (const char* name : kNames) {

@@ -72,7 +72,7 @@ struct Reader {
     bool Text(std::string* text)
     {
         uint64_t length = 0;
-        if (!Number(&length, 2) || length > kNameLimit || bytes.size() - at < length) return false;
+        if (!Number(&length, 2) || bytes.size() - at < length) return false;
         *text = bytes.substr(at, length);
         at += length;
         return true;
@@ -82,18 +82,20 @@ struct Reader {
 // A plain name of the folder that is not one of the file layer's own (a slot file, never a path).
 bool PlainLeaf(const std::string& name)
 {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos && !SaveGroup_IsOwnName(name.c_str());
+    return !name.empty() && name.size() <= kNameLimit && name != "." && name != ".." &&
+           name.find('/') == std::string::npos && name.find('\0') == std::string::npos &&
+           !SaveGroup_IsOwnName(name.c_str());
 }
 
 // An entry names only the group's own files: a plain file of the folder and, for a kept file, an old copy
-// under the name the file layer gives old copies.
+// under the name the file layer gives old copies. A name longer than a folder entry's is none of them: a
+// marked entry that carries one is no cut of an entry the game wrote, but an entry it never writes.
 bool Confined(const SaveJournalEntry& e)
 {
     if (!PlainLeaf(e.leaf)) return false;
     if (e.kind == 'N' || e.kind == 'R') return e.old.empty();
-    return e.kind == 'K' && e.old.size() > 6 && e.old.rfind(".~old-", 0) == 0 && e.old.find('/') == std::string::npos &&
-           e.old.find('\0') == std::string::npos;
+    return e.kind == 'K' && e.old.size() > 6 && e.old.size() <= kNameLimit && e.old.rfind(".~old-", 0) == 0 &&
+           e.old.find('/') == std::string::npos && e.old.find('\0') == std::string::npos;
 }
 } // namespace
 

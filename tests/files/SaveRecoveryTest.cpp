@@ -112,6 +112,17 @@ TEST_F(FilesTest, AJournalTheGameDidNotWriteThereIsNeverObeyed)
          }},
         {"marked, naming the folder above",
          [&] { Put(slot + "/.~group-1-0.journal", MadeJournal("Campaign/0", {{'N', "../camp16.ini", "", PlacedNow(save_ + "/camp16.ini")}})); }},
+        // No kill cuts an entry to this: the game never writes a name longer than a folder entry's.
+        {"marked, its first entry naming a file longer than any folder holds",
+         [&] {
+             Put(slot + "/.~group-1-0.journal",
+                 MadeJournal("Campaign/0", {{'N', std::string(300, 'a'), "", {}}, entries("Campaign/0")[0]}));
+         }},
+        {"marked, its first entry's old copy longer than any folder holds",
+         [&] {
+             Put(slot + "/.~group-1-0.journal",
+                 MadeJournal("Campaign/0", {{'K', "regown16.cmp", ".~old-" + std::string(300, '1'), {}}, entries("Campaign/0")[0]}));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +136,8 @@ TEST_F(FilesTest, AJournalTheGameDidNotWriteThereIsNeverObeyed)
         }
         if (std::string(c.name).find("own folder") != std::string::npos) {
             EXPECT_EQ(Get(save_ + "/ulkfnd16.cmp"), "found");
+        } else {
+            EXPECT_TRUE(std::filesystem::exists(slot + "/.~group-1-0.journal")) << "the journal stays for the player";
         }
     }
 }
