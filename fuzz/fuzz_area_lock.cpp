@@ -52,8 +52,8 @@ std::string Get(const std::string& path)
 void SetUpOnce()
 {
     if (!g_Root.empty()) return;
-    char pattern[] = "/tmp/vexa_fuzz_lock_XXXXXX";
-    if (!mkdtemp(pattern)) abort();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa_fuzz_lock_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) abort();
     g_Root = pattern;
     if (mkdir((g_Root + "/outside").c_str(), 0755) != 0 || chdir(g_Root.c_str()) != 0) abort();
     Put(g_Root + "/outside/file", "outside");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "runner/ds/buffer/IBuffer.h"
@@ -20,8 +21,8 @@ int32_t g_FileSize = 0;
 std::string SaveFolder()
 {
     static std::string folder = [] {
-        char pattern[] = "/tmp/vexa_fuzz_buffer_XXXXXX";
-        return std::string(mkdtemp(pattern) ? pattern : "/tmp");
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexa_fuzz_buffer_XXXXXX").string();
+        return mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
     }();
     return folder;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -15,8 +16,8 @@ namespace {
 const std::string& PlaybackPath()
 {
     static std::string path = [] {
-        char pattern[] = "/tmp/vexa_fuzz_playback_XXXXXX";
-        int fd = mkstemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "vexa_fuzz_playback_XXXXXX").string();
+        int fd = mkstemp(pattern.data());
         if (fd < 0) abort();
         close(fd);
         return std::string(pattern);

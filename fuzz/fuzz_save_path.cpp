@@ -3,6 +3,7 @@
 // from a project name in the input, and must then be one folder below the data base.
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,8 +22,8 @@ std::string g_Root;
 void SetUpOnce()
 {
     if (!g_Root.empty()) return;
-    char pattern[] = "/tmp/vexa_fuzz_save_XXXXXX";
-    if (!mkdtemp(pattern)) abort();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa_fuzz_save_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) abort();
     g_Root = pattern;
     std::string work = g_Root + "/work";
     if (mkdir(work.c_str(), 0755) != 0 || chdir(work.c_str()) != 0) abort();

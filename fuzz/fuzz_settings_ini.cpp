@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,8 +37,8 @@ const Switch kSwitches[] = {{"settings", "fullscreen", 0},  {"language", "lang_s
 void SetUpOnce()
 {
     if (!g_Root.empty()) return;
-    char pattern[] = "/tmp/vexa_fuzz_settings_XXXXXX";
-    if (!mkdtemp(pattern)) abort();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa_fuzz_settings_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) abort();
     g_Root = pattern;
     if (mkdir((g_Root + "/save").c_str(), 0755) != 0 || mkdir((g_Root + "/save/settings").c_str(), 0755) != 0 ||
         chdir(g_Root.c_str()) != 0)

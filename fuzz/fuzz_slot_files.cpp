@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,8 @@ constexpr size_t kLimit = 4096; // above every slot file's length (the largest, 
 void SetUpOnce()
 {
     if (!g_Root.empty()) return;
-    char pattern[] = "/tmp/vexa_fuzz_slot_XXXXXX";
-    if (!mkdtemp(pattern)) abort();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa_fuzz_slot_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) abort();
     g_Root = pattern;
     if (mkdir((g_Root + "/save").c_str(), 0755) != 0 || chdir(g_Root.c_str()) != 0) abort();
     FILE* sentinel = fopen((g_Root + "/outside.cmp").c_str(), "wb");

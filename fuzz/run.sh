@@ -12,18 +12,34 @@ results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
 run_one() {
-    local target=$1 name seeds work
+    local target=$1 name seeds work scratch
     name=$(basename "$target"); name=${name#fuzz_}
     seeds="$here/corpus/$name"
     work=$(mktemp -d)
-    if "$target" -max_total_time="$seconds" -seed=1 -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+    # The target's own temporary folder, apart from its corpus (which the fuzzer reads again as it runs),
+    # removed with it.
+    scratch=$(mktemp -d)
+    if TMPDIR="$scratch" "$target" -max_total_time="$seconds" -seed=1 -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
          -artifact_prefix="$work/" "$work" $( [ -d "$seeds" ] && echo "$seeds" ) >"$work/log" 2>&1; then
         echo "fuzz $name: ${seconds}s, passed"
     else
-        { echo "fuzz $name FAILED"; tail -40 "$work/log"; } > "$results/$name.failed"
+        # The input that failed is kept in the build folder and shown (its first 2 KiB), so a finding of a
+        # run that is not repeated is not lost with the work folder.
+        local kept="$build/fuzz-findings/$name"
+        mkdir -p "$kept"
+        {
+            echo "fuzz $name FAILED"
+            tail -40 "$work/log"
+            for unit in "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* "$work"/slow-unit-*; do
+                [ -f "$unit" ] || continue
+                cp "$unit" "$kept/"
+                echo "the input, kept as $kept/$(basename "$unit"):"
+                od -A d -t x1z -v -N 2048 "$unit"
+            done
+        } > "$results/$name.failed"
         echo "fuzz $name FAILED"
     fi
-    rm -rf "$work"
+    rm -rf "$work" "$scratch"
 }
 
 running=0

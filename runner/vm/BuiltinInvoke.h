@@ -40,7 +40,7 @@ inline void VM_ReleaseArguments(ScriptValue* arguments, int32_t count)
     case 0: return;
     case 1: return Value_Release(&arguments[0]);
     case 2:
-        if (holds(arguments[0]) | holds(arguments[1])) [[unlikely]] {
+        if ((int(holds(arguments[0])) | int(holds(arguments[1]))) != 0) [[unlikely]] { // one test, no branch between
             Value_Release(&arguments[0]);
             Value_Release(&arguments[1]);
         }
