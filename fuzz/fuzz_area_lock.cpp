@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzFiles.h"
 #include "runner/core/CoreUpCalls.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
@@ -30,25 +31,6 @@ std::string g_Root;
 bool g_answer = true;
 bool g_asked = false;
 
-void Put(const std::string& path, const std::string& bytes)
-{
-    FILE* file = fopen(path.c_str(), "wb");
-    if (!file) abort();
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
-}
-
-std::string Get(const std::string& path)
-{
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) return "<none>";
-    std::string bytes;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
-    fclose(file);
-    return bytes;
-}
-
 void SetUpOnce()
 {
     if (!g_Root.empty()) return;
@@ -56,7 +38,7 @@ void SetUpOnce()
     if (!mkdtemp(pattern.data())) abort();
     g_Root = pattern;
     if (mkdir((g_Root + "/outside").c_str(), 0755) != 0 || chdir(g_Root.c_str()) != 0) abort();
-    Put(g_Root + "/outside/file", "outside");
+    FuzzFile_Put(g_Root + "/outside/file", "outside");
     MachineId_SetFileTestSeam((g_Root + "/no-system-id").c_str());
     g_CoreUpCalls.errorDisplay.question = [](const char*, const char*) {
         g_asked = true;
@@ -101,23 +83,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::filesystem::remove_all(area);
     if (mkdir(area.c_str(), 0755) != 0) abort();
     switch (form) {
-    case 0: Put(lock, parts[0]); break;
+    case 0: FuzzFile_Put(lock, parts[0]); break;
     case 1: mkdir(lock.c_str(), 0755); break;
     case 2:
         mkdir(lock.c_str(), 0755);
-        Put(lock + "/kept", parts[0]);
+        FuzzFile_Put(lock + "/kept", parts[0]);
         break;
     case 3: mkfifo(lock.c_str(), 0600); break;
     case 4: symlink((g_Root + "/outside/file").c_str(), lock.c_str()); break;
     case 5: symlink((g_Root + "/nothing").c_str(), lock.c_str()); break;
     case 6:
-        Put(lock, parts[0]);
+        FuzzFile_Put(lock, parts[0]);
         chmod(lock.c_str(), 0400);
         break;
     case 7: symlink((g_Root + "/outside").c_str(), lock.c_str()); break;
     }
-    if (parts[1] != "-") Put(area + "/.~journal.key", parts[1]);
-    if (parts[2] != "-") Put(area + "/.machine-id", parts[2]);
+    if (parts[1] != "-") FuzzFile_Put(area + "/.~journal.key", parts[1]);
+    if (parts[2] != "-") FuzzFile_Put(area + "/.machine-id", parts[2]);
     Files_SetFolders((area + "/").c_str(), (g_Root + "/").c_str());
 
     if (!SaveArea_ClaimAtStart()) abort(); // no other copy runs: nothing to close for
@@ -125,19 +107,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SaveAreaClaim claim = g_Files.area.claim;
     if (form == 2) {
         // The player's folder stays, and the player is asked before anything is saved.
-        if (!g_asked || Get(lock + "/kept") != parts[0]) abort();
+        if (!g_asked || FuzzFile_Get(lock + "/kept") != parts[0]) abort();
         if (claim != (g_answer ? SaveAreaClaim::NoLock : SaveAreaClaim::Declined)) abort();
     } else {
         struct stat st;
         if (g_asked || claim != SaveAreaClaim::Held || lstat(lock.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) abort();
     }
-    if (Get(g_Root + "/outside/file") != "outside") abort();
+    if (FuzzFile_Get(g_Root + "/outside/file") != "outside") abort();
 
     if (writes) {
         std::string key = SaveJournal_Key(true);
         if (key.size() < 16) abort();
         CheckSecret(area + "/.~journal.key");
-        if (parts[1] != "-" && parts[1].size() >= 16 && parts[1].size() <= 4096 && Get(area + "/.~journal.key") != parts[1]) abort();
+        if (parts[1] != "-" && parts[1].size() >= 16 && parts[1].size() <= 4096 && FuzzFile_Get(area + "/.~journal.key") != parts[1]) abort();
         std::string id = Device_GetMachineId();
         if (id.empty() || Device_GetMachineId() != id) abort();
         CheckSecret(area + "/.machine-id");
@@ -145,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (wholeId && id != IdOf(parts[2])) abort();
         if (!LoadSave_WriteSaveFile("Campaign/0/a.cmp", "slot", 4)) abort();
         SaveGroup_EndStep();
-        if (Get(area + "/Campaign/0/a.cmp") != "slot") abort();
+        if (FuzzFile_Get(area + "/Campaign/0/a.cmp") != "slot") abort();
     }
     Files_Reset();
     return 0;

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/FuzzFiles.h"
 #include "runner/files/FileLock.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveFile.h"
@@ -46,14 +47,6 @@ void SetUpOnce()
     Files_SetFolders((g_Root + "/save/").c_str(), (g_Root + "/").c_str());
 }
 
-void Put(const std::string& path, const std::string& bytes)
-{
-    FILE* file = fopen(path.c_str(), "wb");
-    if (!file) abort();
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
-}
-
 void Empty(const std::string& folder)
 {
     DIR* dir = opendir(folder.c_str());
@@ -63,17 +56,6 @@ void Empty(const std::string& folder)
     closedir(dir);
 }
 
-std::string Get(const std::string& path)
-{
-    FILE* file = fopen(path.c_str(), "rb");
-    if (!file) return "<none>";
-    std::string bytes;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, n);
-    fclose(file);
-    return bytes;
-}
-
 // The journal the game writes for the plain form's entries at the journal's path (made first, so that its
 // head names its inode), or "" when the part is not in that form; `whole` gets the entries marked whole.
 std::string Marked(const std::string& plain, const std::string& slot, const std::string& path,
@@ -81,7 +63,7 @@ std::string Marked(const std::string& plain, const std::string& slot, const std:
 {
     const std::string head = "VXSG1";
     if (plain.size() < head.size() + 1 || plain.compare(0, head.size(), head) != 0) return "";
-    Put(path, "");
+    FuzzFile_Put(path, "");
     struct stat folder, journalFile;
     if (stat(slot.c_str(), &folder) != 0 || stat(path.c_str(), &journalFile) != 0) abort();
     SaveJournalChain chain{SaveJournal_Key(true), ""};
@@ -123,7 +105,7 @@ void CopiedBack(const std::string& slot, bool keepTimes)
         std::string from = slot + "/" + e->d_name, to = copy + "/" + e->d_name;
         struct stat st;
         if (lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        Put(to, Get(from));
+        FuzzFile_Put(to, FuzzFile_Get(from));
         if (!keepTimes) st.st_mtim.tv_sec += 1;
         struct timespec times[2] = {st.st_atim, st.st_mtim};
         utimensat(AT_FDCWD, to.c_str(), times, 0);
@@ -158,7 +140,7 @@ void SayUnobeyed(char form, const std::vector<SaveJournalEntry>& whole, const Sa
                      static_cast<unsigned long long>(e.placed.modified));
     std::fprintf(stderr, "report: %zu refused, %d put back, %zu unfinished (error %d); the journal is %s\n",
                  report.refused.size(), report.putBack, report.unfinished.size(), report.error,
-                 Get(journal) == "<none>" ? "gone" : "there");
+                 FuzzFile_Get(journal) == "<none>" ? "gone" : "there");
     for (const std::string& path : report.refused) std::fprintf(stderr, "  refused %s\n", path.c_str());
     for (const std::string& path : report.unfinished) std::fprintf(stderr, "  unfinished %s\n", path.c_str());
 }
@@ -191,26 +173,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (cut == std::string::npos) break;
         at = cut + 4;
     }
-    for (size_t i = 1; i < parts.size() && i <= std::size(kNames); ++i) Put(slot + "/" + kNames[i - 1], parts[i]);
+    for (size_t i = 1; i < parts.size() && i <= std::size(kNames); ++i) FuzzFile_Put(slot + "/" + kNames[i - 1], parts[i]);
     const std::string journal = slot + "/.~group-3ffffe.journal";
     std::vector<SaveJournalEntry> entries;
     std::string marked = Marked(parts[0], slot, journal, &entries);
-    Put(journal, marked.empty() ? parts[0] : marked);
+    FuzzFile_Put(journal, marked.empty() ? parts[0] : marked);
     char form = marked.empty() ? '\n' : parts[0][5];
     if (form == 'c' || form == 'r') CopiedBack(slot, form == 'c');
     if (form == 'k' && truncate((g_Root + "/save/.~journal.key").c_str(), 5) != 0) abort();
     // A journal the game did not write, or cannot tell for its own, is never obeyed.
     bool obeyed = !marked.empty() && form != 'k' && !(form == 'r' && !entries.empty());
     std::vector<std::string> before;
-    for (const char* name : kNames) before.push_back(Get(slot + "/" + name));
+    for (const char* name : kNames) before.push_back(FuzzFile_Get(slot + "/" + name));
 
     FileLock_RefuseLocksTestSeam(form == 'l');
     SaveRecoveryReport report;
     SaveGroup_Recover(g_Root + "/save", &report);
     // Unobeyed: the slot's own files are as they were, and the journal stays for the player.
     for (size_t i = 0; !obeyed && i < std::size(kNames); ++i)
-        if (kNames[i][0] != '.' && Get(slot + "/" + kNames[i]) != before[i]) abort();
-    if (!marked.empty() && !obeyed && (report.refused.size() != 1 || Get(journal) == "<none>")) {
+        if (kNames[i][0] != '.' && FuzzFile_Get(slot + "/" + kNames[i]) != before[i]) abort();
+    if (!marked.empty() && !obeyed && (report.refused.size() != 1 || FuzzFile_Get(journal) == "<none>")) {
         SayUnobeyed(form, entries, report, journal);
         abort();
     }

@@ -43,19 +43,6 @@ TEST(BoxWrap, LinesBreakAtBlanksThenAfterSlashesAndKeepTheTextsOwnBreaks)
     EXPECT_LE(columns, 90u);
 }
 
-// Output of a shell command, its last line ending cut.
-std::string Output(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        pclose(pipe);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-    return out;
-}
-
 // The texts of the boxes that outgrew the screen before (a second copy's question with an ordinary save
 // path, the damaged-slot question), shown by the platform's own boxes on a 1280-pixel screen: each box fits.
 TEST(BoxWrap, TheLongestBoxesFitA1280PixelScreen)
@@ -102,8 +89,8 @@ TEST(BoxWrap, TheLongestBoxesFitA1280PixelScreen)
         std::string width;
         for (int i = 0; i < 200 && width.empty(); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            width = Output("DISPLAY=" + display + " xwininfo -root -tree | grep -F '\"" + box.caption +
-                           "\"' | sed -n 's/.*()  *\\([0-9]*\\)x.*/\\1/p' | head -1");
+            width = xserver.Output(std::string("xwininfo -root -tree | grep -F '\"") + box.caption +
+                                   "\"' | sed -n 's/.*()  *\\([0-9]*\\)x.*/\\1/p' | head -1");
         }
         int status = 0;
         bool ended = waitpid(shown, &status, WNOHANG) == shown;

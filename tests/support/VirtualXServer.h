@@ -58,6 +58,19 @@ public:
         pid_ = 0;
     }
 
+    // A shell command's output, run with this server as its display, its trailing blanks and line ends cut.
+    std::string Output(const std::string& command) const
+    {
+        std::string text;
+        if (FILE* pipe = popen(("DISPLAY=" + display_ + " " + command).c_str(), "r")) {
+            char buffer[256];
+            while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+            pclose(pipe);
+        }
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+        return text;
+    }
+
     const std::string& Display() const { return display_; }
     pid_t Pid() const { return pid_; }
 

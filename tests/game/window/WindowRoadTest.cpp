@@ -142,17 +142,7 @@ protected:
         return pid;
     }
 
-    std::string Output(const std::string& command) const
-    {
-        std::string text;
-        if (FILE* pipe = popen(("DISPLAY=" + display_ + " " + command).c_str(), "r")) {
-            char buffer[256];
-            while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-            pclose(pipe);
-        }
-        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-        return text;
-    }
+    std::string Output(const std::string& command) const { return xserver_.Output(command); }
 
     void Xdo(const std::string& args) const { Output("xdotool " + args); }
     // xdotool's click sends the press and the release at once: both reach the game before its next frame.

@@ -64,17 +64,7 @@ protected:
         setenv("XDG_DATA_HOME", home.c_str(), 1);
     }
 
-    std::string Output(const std::string& command) const
-    {
-        std::string text;
-        if (FILE* pipe = popen(("DISPLAY=" + display_ + " " + command).c_str(), "r")) {
-            char buffer[256];
-            while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-            pclose(pipe);
-        }
-        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-        return text;
-    }
+    std::string Output(const std::string& command) const { return xserver_.Output(command); }
     void Xdo(const std::string& args) const { Output("xdotool " + args); }
 
     // The child's window with this title, once it shows (empty after the time-out).
