@@ -24,6 +24,11 @@ constexpr double kHullReach = 19;    // the hull's furthest point from the ship'
 constexpr double kHoldBack = 50;
 constexpr int32_t kDash = 75;        // frames the ship keeps going once the way it waited at opens
 constexpr double kAnotherWay = 60;   // pixels between two shut ways ahead for them to count as two
+// With cargo on the hook near a way seen shut (a crusher on its clock opens and shuts in a second), the room
+// is read every other frame: through one, the next one's closing is seen in time to stop short of it.
+constexpr int32_t kMapAtGate = 2;
+constexpr double kGateNear = 320;    // how near that is, and how far along the route ahead ways are looked for
+constexpr double kGateSame = 110;    // pixels between the points where the route is shut for them to be one way
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
 constexpr double kDefendReach = 300; // enemy units nearer than this are shot back at
 } // namespace
@@ -45,10 +50,15 @@ bool Pilot::Begin(int32_t room)
         return false;
     }
     aimed_ = false;
-    // Waiting at a way shut ahead, the room is read more often, so that the ship is off as it opens.
-    if (frame_ - mapAt_ >= (holding_ ? kMapWaiting : kMapEvery)) {
+    // Waiting at a way shut ahead, the room is read more often, so that the ship is off as it opens; with
+    // cargo near a way seen shut, more often still.
+    int32_t every = holding_ ? kMapWaiting : kMapEvery;
+    if (Carrying() && std::any_of(gates_.begin(), gates_.end(), [&](Point gate) { return Distance(gate, body_.at) < kGateNear; }))
+        every = kMapAtGate;
+    if (frame_ - mapAt_ >= every) {
         map.Build(ship_);
         mapAt_ = frame_;
+        NoteGates();
     }
     sketch.Track(body_.at);
     return true;
@@ -65,6 +75,7 @@ void Pilot::Leave()
     mapAt_ = routeAt_ = -1000;
     holding_ = false;
     dashUntil_ = -1000;
+    gates_.clear();
     ship_ = nullptr;
 }
 
@@ -149,20 +160,25 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     // a pace that clears it before it shuts again; held back again short of the next one.
     Point wait, blocked;
     bool shut = Carrying() && ShutAhead(&wait, &blocked);
+    auto dash = [&] {
+        FlightLimits paced = limits;
+        if (frame_ < dashUntil_) {
+            paced.speed = std::max(limits.speed, 300.0);
+            paced.tilt = std::max(limits.tilt, 60.0);
+            paced.accel = FlightLimits{}.accel;
+        }
+        return paced;
+    };
     if (shut && (frame_ >= dashUntil_ || Distance(blocked, dashAt_) > kAnotherWay)) {
+        // Held short of the next one while going through one, at the pace it was going through at.
         holding_ = true;
         dashAt_ = blocked;
-        flight.Towards(hands, ship_, wait, limits);
+        flight.Towards(hands, ship_, wait, dash());
         return Distance(body_.at, to);
     }
     if (holding_) dashUntil_ = frame_ + kDash;
     holding_ = false;
-    FlightLimits paced = limits;
-    if (frame_ < dashUntil_) {
-        paced.speed = std::max(limits.speed, 300.0);
-        paced.tilt = std::max(limits.tilt, 60.0);
-        paced.accel = FlightLimits{}.accel;
-    }
+    FlightLimits paced = dash();
     if (leg_ + 1 == route_.size()) {
         // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
         // ship drawn back out on its way, before the cargo scrapes along them.
@@ -212,6 +228,26 @@ bool Pilot::ShutAhead(Point* wait, Point* at) const
     double dx = body_.at.x - blocked.x, dy = body_.at.y - blocked.y, d = std::max(1.0, std::hypot(dx, dy));
     *wait = {blocked.x + dx / d * kHoldBack, blocked.y + dy / d * kHoldBack};
     return true;
+}
+
+void Pilot::NoteGates()
+{
+    if (!Carrying()) return;
+    // Along the route ahead, the first point of each way shut across it.
+    Point from = body_.at;
+    double along = 0;
+    bool inside = false; // in the run of points shut by a way already noted
+    for (size_t i = leg_; i < route_.size() && along < kGateNear; ++i) {
+        double d = Distance(from, route_[i]);
+        for (double s = 0; s < d && along + s < kGateNear; s += 4) {
+            Point p{from.x + (route_[i].x - from.x) * s / d, from.y + (route_[i].y - from.y) * s / d};
+            bool shut = map.Clearance(p) < kHullReach && map.OpenClearance(p) >= kHullReach;
+            if (shut && !inside && std::none_of(gates_.begin(), gates_.end(), [&](Point gate) { return Distance(gate, p) <= kGateSame; }))
+                gates_.push_back(p);
+            inside = shut;
+        }
+        along += d, from = route_[i];
+    }
 }
 
 double Pilot::Hover(Point at, const FlightLimits& limits)

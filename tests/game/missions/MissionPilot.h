@@ -68,6 +68,9 @@ private:
     // Whether the route ahead is shut within a little more than the hold-back (a crusher down across it, a
     // door shut), where it is shut and where to wait for it.
     bool ShutAhead(Point* wait, Point* at) const;
+    // With cargo on the hook, the ways along the route ahead seen shut (a crusher down across it, a door)
+    // kept in mind for the rest of the ship's time in the room.
+    void NoteGates();
     CInstance* ship_ = nullptr;
     Body body_;
     bool aimed_ = false; // the task aimed the turrets this frame
@@ -82,6 +85,7 @@ private:
     bool holding_ = false;    // waiting short of a way shut ahead
     int32_t dashUntil_ = -1000; // the frame until which the ship keeps going through the way it waited at
     Point dashAt_;              // where that way was shut
+    std::vector<Point> gates_;  // where ways were seen shut across the route
 };
 
 } // namespace pilot
