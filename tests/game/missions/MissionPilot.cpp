@@ -204,29 +204,40 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     return left + Distance(route_.back(), to);
 }
 
+template <class Visit>
+void Pilot::WalkAhead(double reach, Visit visit) const
+{
+    // Every 4 pixels along the route from the ship, that far at most, until the visit says stop.
+    Point from = body_.at;
+    double along = 0;
+    for (size_t i = leg_; i < route_.size() && along < reach; ++i) {
+        double d = Distance(from, route_[i]);
+        for (double s = 0; s < d && along + s < reach; s += 4)
+            if (visit(Point{from.x + (route_[i].x - from.x) * s / d, from.y + (route_[i].y - from.y) * s / d})) return;
+        along += d, from = route_[i];
+    }
+}
+
+bool Pilot::ShutAt(Point p) const
+{
+    // The hull no longer fits through while it would once the doors and pistons there open (a narrow place in
+    // the rock is flown through as it is).
+    return map.Clearance(p) < kHullReach && map.OpenClearance(p) >= kHullReach;
+}
+
 bool Pilot::ShutAhead(Point* wait, Point* at) const
 {
-    // Along the route from the ship, the first point the hull no longer fits through while it would once the
-    // doors and pistons there open (a narrow place in the rock is flown through as it is).
-    Point from = body_.at, blocked;
-    double along = 0;
+    // Along the route from the ship, the first point shut.
     bool found = false;
-    for (size_t i = leg_; i < route_.size() && !found && along < kHoldBack + 60; ++i) {
-        double d = Distance(from, route_[i]);
-        for (double s = 0; s < d && along + s < kHoldBack + 60; s += 4) {
-            Point p{from.x + (route_[i].x - from.x) * s / d, from.y + (route_[i].y - from.y) * s / d};
-            if (map.Clearance(p) < kHullReach && map.OpenClearance(p) >= kHullReach) {
-                blocked = p, along += s, found = true;
-                break;
-            }
-        }
-        if (!found) along += d, from = route_[i];
-    }
+    WalkAhead(kHoldBack + 60, [&](Point p) {
+        if (!ShutAt(p)) return false;
+        *at = p, found = true;
+        return true;
+    });
     if (!found) return false;
     // Held that far back from it, on the line the ship came in on.
-    *at = blocked;
-    double dx = body_.at.x - blocked.x, dy = body_.at.y - blocked.y, d = std::max(1.0, std::hypot(dx, dy));
-    *wait = {blocked.x + dx / d * kHoldBack, blocked.y + dy / d * kHoldBack};
+    double dx = body_.at.x - at->x, dy = body_.at.y - at->y, d = std::max(1.0, std::hypot(dx, dy));
+    *wait = {at->x + dx / d * kHoldBack, at->y + dy / d * kHoldBack};
     return true;
 }
 
@@ -234,20 +245,14 @@ void Pilot::NoteGates()
 {
     if (!Carrying()) return;
     // Along the route ahead, the first point of each way shut across it.
-    Point from = body_.at;
-    double along = 0;
     bool inside = false; // in the run of points shut by a way already noted
-    for (size_t i = leg_; i < route_.size() && along < kGateNear; ++i) {
-        double d = Distance(from, route_[i]);
-        for (double s = 0; s < d && along + s < kGateNear; s += 4) {
-            Point p{from.x + (route_[i].x - from.x) * s / d, from.y + (route_[i].y - from.y) * s / d};
-            bool shut = map.Clearance(p) < kHullReach && map.OpenClearance(p) >= kHullReach;
-            if (shut && !inside && std::none_of(gates_.begin(), gates_.end(), [&](Point gate) { return Distance(gate, p) <= kGateSame; }))
-                gates_.push_back(p);
-            inside = shut;
-        }
-        along += d, from = route_[i];
-    }
+    WalkAhead(kGateNear, [&](Point p) {
+        bool shut = ShutAt(p);
+        if (shut && !inside && std::none_of(gates_.begin(), gates_.end(), [&](Point gate) { return Distance(gate, p) <= kGateSame; }))
+            gates_.push_back(p);
+        inside = shut;
+        return false;
+    });
 }
 
 double Pilot::Hover(Point at, const FlightLimits& limits)

@@ -68,6 +68,11 @@ private:
     // Whether the route ahead is shut within a little more than the hold-back (a crusher down across it, a
     // door shut), where it is shut and where to wait for it.
     bool ShutAhead(Point* wait, Point* at) const;
+    // Whether the hull is shut out at the point by a door's or a piston's piece alone.
+    bool ShutAt(Point p) const;
+    // Visits the route's points ahead of the ship, `reach` pixels along it at most, until `visit` says stop.
+    template <class Visit>
+    void WalkAhead(double reach, Visit visit) const;
     // With cargo on the hook, the ways along the route ahead seen shut (a crusher down across it, a door)
     // kept in mind for the rest of the ship's time in the room.
     void NoteGates();
