@@ -18,6 +18,14 @@
 
 namespace {
 
+// Windows come and go while the runner starts (its toolkit makes and drops a few before the game's own), so a
+// window listed a moment ago may be gone by the time it is asked about. Xlib's own handler ends the program on
+// that; this one lets the call fail, and the caller takes a failed call as "not that window".
+int IgnoreVanishedWindows(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 // The top-level window called `title`, or 0.
 Window FindTitled(Display* display, Window root, const char* title)
 {
@@ -27,7 +35,7 @@ Window FindTitled(Display* display, Window root, const char* title)
     Window found = 0;
     for (unsigned int i = 0; i < count && !found; ++i) {
         char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name) {
+        if (XFetchName(display, children[i], &name) && name) { // fails if the window has just gone
             if (std::strcmp(name, title) == 0) found = children[i];
             XFree(name);
         }
@@ -44,7 +52,8 @@ bool TitledWindowDrawn(Display* display, Window root, const char* title, XImage*
     if (!window || !XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
     int x = 0, y = 0;
     Window child = 0;
-    XTranslateCoordinates(display, window, root, attributes.width / 2, attributes.height / 2, &x, &y, &child);
+    if (!XTranslateCoordinates(display, window, root, attributes.width / 2, attributes.height / 2, &x, &y, &child))
+        return false;
     Window top = 0;
     int ignoredX = 0, ignoredY = 0;
     XTranslateCoordinates(display, root, root, x, y, &ignoredX, &ignoredY, &top);
@@ -68,6 +77,7 @@ int main(int argc, char** argv)
         if (!display) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (!display) return 3;
+    XSetErrorHandler(IgnoreVanishedWindows);
     Window root = DefaultRootWindow(display);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, root, &attributes);
