@@ -23,7 +23,18 @@ constexpr double kHullReach = 19;    // the hull's furthest point from the ship'
 // crusher come down across it, or of a door.
 constexpr double kHoldBack = 50;
 constexpr int32_t kDash = 75;        // frames the ship keeps going once the way it waited at opens
-constexpr double kAnotherWay = 60;   // pixels between two shut ways ahead for them to count as two
+// A way on a clock (two crushers on one, say) is gone into only as it opens, from where the ship waited for
+// it: one open a while shuts again before the cargo is through. One open longer than any clock keeps it is
+// open for good (a door).
+constexpr int32_t kFresh = 15;       // frames after it opens that the ship may still set off into it
+constexpr int32_t kOpenForGood = 360;
+constexpr int32_t kLead = 12;        // frames before a clock opens it that the ship sets off
+constexpr int32_t kShortestClock = 40;
+constexpr double kCargoFloor = 12;   // pixels a cargo waiting on the hook is kept off the floor
+constexpr double kAtHold = 30;       // pixels from the point it waits at that the ship may set off from
+constexpr double kAtHoldPoint = 8;   // and that it comes to a stop at it from, as it gets there
+constexpr double kOnRoute = 64;      // how near the route ahead a way noted must lie to be on it
+constexpr double kGateCross = 48;    // how far either way from its point a way noted is looked at
 // With cargo on the hook near a way seen shut (a crusher on its clock opens and shuts in a second), the room
 // is read every other frame: through one, the next one's closing is seen in time to stop short of it.
 constexpr int32_t kMapAtGate = 2;
@@ -53,7 +64,7 @@ bool Pilot::Begin(int32_t room)
     // Waiting at a way shut ahead, the room is read more often, so that the ship is off as it opens; with
     // cargo near a way seen shut, more often still.
     int32_t every = holding_ ? kMapWaiting : kMapEvery;
-    if (Carrying() && std::any_of(gates_.begin(), gates_.end(), [&](Point gate) { return Distance(gate, body_.at) < kGateNear; }))
+    if (Carrying() && std::any_of(gates_.begin(), gates_.end(), [&](const Gate& gate) { return Distance(gate.at, body_.at) < kGateNear; }))
         every = kMapAtGate;
     if (frame_ - mapAt_ >= every) {
         map.Build(ship_);
@@ -157,9 +168,10 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         ++leg_;
     Point aim = route_[leg_];
     // With cargo on the hook, short of a way shut ahead: held back until it opens, then through it at once at
-    // a pace that clears it before it shuts again; held back again short of the next one.
-    Point wait, blocked;
-    bool shut = Carrying() && ShutAhead(&wait, &blocked);
+    // a pace that clears it before it shuts again, at most as fast as lets the ship stop short of the next
+    // one that it is not to go into yet.
+    double ahead = 0;
+    const Gate* closed = Carrying() ? NextClosed(&ahead) : nullptr;
     auto dash = [&] {
         FlightLimits paced = limits;
         if (frame_ < dashUntil_) {
@@ -169,16 +181,30 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         }
         return paced;
     };
-    if (shut && (frame_ >= dashUntil_ || Distance(blocked, dashAt_) > kAnotherWay)) {
-        // Held short of the next one while going through one, at the pace it was going through at.
+    if (closed && ahead - kHoldBack < kAtHoldPoint) {
         holding_ = true;
-        dashAt_ = blocked;
+        heldAt_ = size_t(closed - gates_.data());
+        // Held that far back from it along the way the route comes in, and high enough there that the cargo
+        // hangs clear of the floor.
+        double dx = body_.at.x - aim.x, dy = body_.at.y - aim.y, d = std::max(1.0, std::hypot(dx, dy));
+        Point wait{closed->at.x + dx / d * kHoldBack, closed->at.y + dy / d * kHoldBack};
+        if (CInstance* cargo = Find(GlobalReal("carried_object_id"))) {
+            double below = BodyBox(cargo).bottom - body_.at.y;
+            for (int32_t i = 0; i < 10 && map.Clearance({wait.x, wait.y + below}) < kCargoFloor &&
+                                map.Clearance({wait.x, wait.y - 4}) >= kHullReach + 4;
+                 ++i)
+                wait.y -= 4;
+        }
         flight.Towards(hands, ship_, wait, dash());
         return Distance(body_.at, to);
     }
-    if (holding_) dashUntil_ = frame_ + kDash;
+    if (holding_) {
+        dashUntil_ = frame_ + kDash;
+        if (heldAt_ < gates_.size()) gates_[heldAt_].goneAt = frame_;
+    }
     holding_ = false;
     FlightLimits paced = dash();
+    if (closed) paced.speed = std::min(paced.speed, std::sqrt(2 * paced.brake * (ahead - kHoldBack)));
     if (leg_ + 1 == route_.size()) {
         // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
         // ship drawn back out on its way, before the cargo scrapes along them.
@@ -225,34 +251,64 @@ bool Pilot::ShutAt(Point p) const
     return map.Clearance(p) < kHullReach && map.OpenClearance(p) >= kHullReach;
 }
 
-bool Pilot::ShutAhead(Point* wait, Point* at) const
-{
-    // Along the route from the ship, the first point shut.
-    bool found = false;
-    WalkAhead(kHoldBack + 60, [&](Point p) {
-        if (!ShutAt(p)) return false;
-        *at = p, found = true;
-        return true;
-    });
-    if (!found) return false;
-    // Held that far back from it, on the line the ship came in on.
-    double dx = body_.at.x - at->x, dy = body_.at.y - at->y, d = std::max(1.0, std::hypot(dx, dy));
-    *wait = {at->x + dx / d * kHoldBack, at->y + dy / d * kHoldBack};
-    return true;
-}
-
 void Pilot::NoteGates()
 {
-    if (!Carrying()) return;
-    // Along the route ahead, the first point of each way shut across it.
-    bool inside = false; // in the run of points shut by a way already noted
-    WalkAhead(kGateNear, [&](Point p) {
-        bool shut = ShutAt(p);
-        if (shut && !inside && std::none_of(gates_.begin(), gates_.end(), [&](Point gate) { return Distance(gate, p) <= kGateSame; }))
-            gates_.push_back(p);
-        inside = shut;
-        return false;
-    });
+    if (Carrying()) {
+        // Along the route ahead, the first point of each way shut across it.
+        bool inside = false; // in the run of points shut by a way already noted
+        WalkAhead(kGateNear, [&](Point p) {
+            bool shut = ShutAt(p);
+            if (shut && !inside && std::none_of(gates_.begin(), gates_.end(), [&](const Gate& gate) { return Distance(gate.at, p) <= kGateSame; }))
+                gates_.push_back({p, true, -1000, -1000, 0});
+            inside = shut;
+            return false;
+        });
+    }
+    for (Gate& gate : gates_) {
+        // Looked at across the point both ways, as far as the ways noted lie apart: a crusher's head comes down
+        // wider than the shaft it hangs from, so the point beside the head may be clear of the shaft.
+        bool shut = false;
+        for (double k = -kGateCross; k <= kGateCross && !shut; k += 8)
+            shut = ShutAt({gate.at.x + k, gate.at.y}) || ShutAt({gate.at.x, gate.at.y + k});
+        if (gate.shut && !shut) {
+            if (int32_t since = frame_ - gate.openedAt; since >= kShortestClock && since <= kOpenForGood) gate.period = since;
+            gate.openedAt = frame_;
+        }
+        gate.shut = shut;
+    }
+}
+
+const Pilot::Gate* Pilot::NextClosed(double* ahead) const
+{
+    if (route_.empty() || leg_ >= route_.size()) return nullptr;
+    // The way the route goes from the ship: a way noted behind it (or one it is going through) is not ahead.
+    Point aim = route_[leg_];
+    double rx = aim.x - body_.at.x, ry = aim.y - body_.at.y, rd = std::max(1.0, std::hypot(rx, ry));
+    const Gate* best = nullptr;
+    double bestAhead = 1e9;
+    for (const Gate& gate : gates_) {
+        int32_t open = gate.shut ? -1 : frame_ - gate.openedAt; // frames it has stood open
+        // Open for good, or being gone through now.
+        if (open > kOpenForGood || frame_ - gate.goneAt < kDash) continue;
+        if (((gate.at.x - body_.at.x) * rx + (gate.at.y - body_.at.y) * ry) / rd < -4) continue;
+        // How far along the route it lies: the walk's point nearest it, if the route passes near.
+        double along = 0, near = kOnRoute, at = -1;
+        Point last = body_.at;
+        WalkAhead(kGateNear, [&](Point p) {
+            along += Distance(last, p), last = p;
+            if (double d = Distance(p, gate.at); d < near) near = d, at = along;
+            return false;
+        });
+        if (at < 0) continue;
+        // Freshly open, or on a clock about to open it, with the ship where it waited for it: off through it,
+        // the ship under way as it opens.
+        bool fresh = open >= 0 && open <= kFresh;
+        bool opening = gate.shut && gate.period > 0 && gate.openedAt + gate.period - frame_ <= kLead;
+        if ((fresh || opening) && at - kHoldBack < kAtHold) continue;
+        if (at < bestAhead) bestAhead = at, best = &gate;
+    }
+    *ahead = bestAhead;
+    return best;
 }
 
 double Pilot::Hover(Point at, const FlightLimits& limits)

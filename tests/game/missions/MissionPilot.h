@@ -64,18 +64,27 @@ public:
     RoomSketch sketch;
 
 private:
+    // A way seen shut across the route (a crusher down across it, a door), kept in mind for the rest of the
+    // ship's time in the room, and whether it stands open now.
+    struct Gate {
+        Point at;                 // the first point of the route found shut by it
+        bool shut = true;
+        int32_t openedAt = -1000; // the frame it was last seen to open
+        int32_t goneAt = -1000;   // the frame the ship set off through it from where it waited
+        int32_t period = 0;       // frames from one opening to the next, once seen (a clock's)
+    };
     void Dismiss();
-    // Whether the route ahead is shut within a little more than the hold-back (a crusher down across it, a
-    // door shut), where it is shut and where to wait for it.
-    bool ShutAhead(Point* wait, Point* at) const;
     // Whether the hull is shut out at the point by a door's or a piston's piece alone.
     bool ShutAt(Point p) const;
     // Visits the route's points ahead of the ship, `reach` pixels along it at most, until `visit` says stop.
     template <class Visit>
     void WalkAhead(double reach, Visit visit) const;
-    // With cargo on the hook, the ways along the route ahead seen shut (a crusher down across it, a door)
-    // kept in mind for the rest of the ship's time in the room.
+    // With cargo on the hook, the ways along the route ahead seen shut noted; and every way noted looked at
+    // again, whether it is shut now and when it opened.
     void NoteGates();
+    // With cargo on the hook, the first way along the route ahead that the ship is not to go into now (shut,
+    // or open too long for a crusher's clock to leave time to cross it); `ahead`: how far along the route.
+    const Gate* NextClosed(double* ahead) const;
     CInstance* ship_ = nullptr;
     Body body_;
     bool aimed_ = false; // the task aimed the turrets this frame
@@ -89,8 +98,8 @@ private:
     double routeRadius_ = 0;  // the berth it was found for
     bool holding_ = false;    // waiting short of a way shut ahead
     int32_t dashUntil_ = -1000; // the frame until which the ship keeps going through the way it waited at
-    Point dashAt_;              // where that way was shut
-    std::vector<Point> gates_;  // where ways were seen shut across the route
+    std::vector<Gate> gates_;
+    size_t heldAt_ = 0;         // the way waited at
 };
 
 } // namespace pilot
