@@ -76,6 +76,11 @@ private:
     // With cargo on the hook, the ways along the route ahead seen shut (a crusher down across it, a door)
     // kept in mind for the rest of the ship's time in the room.
     void NoteGates();
+    // With cargo on the hook: the velocity wanted held to what leaves the engine enough push to take out the
+    // ship's drift across it first.
+    Point Steady(Point wanted, const FlightLimits& limits) const;
+    // With cargo on the hook near the rock: the velocity that draws the ship, and the cargo, off it.
+    Point OffTheRock() const;
     CInstance* ship_ = nullptr;
     Body body_;
     bool aimed_ = false; // the task aimed the turrets this frame
