@@ -205,15 +205,23 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     holding_ = false;
     FlightLimits paced = dash();
     if (closed) paced.speed = std::min(paced.speed, std::sqrt(2 * paced.brake * (ahead - kHoldBack)));
+    // With cargo on the hook near the rock, the ship drawn off it on its way (a rock edge it is lowered past,
+    // a shaft's far wall it has swung out to).
+    auto offRock = [&](Point wanted) {
+        if (!Carrying()) return wanted;
+        Point off = OffTheRock();
+        return Point{wanted.x + off.x, wanted.y + off.y};
+    };
     if (leg_ + 1 == route_.size()) {
         // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
         // ship drawn back out on its way, before the cargo scrapes along them.
         Point wanted = flight.Approach(ship_, aim, paced);
+        if (Carrying()) wanted = Steady(wanted, paced);
         if (Carrying() && map.Clearance(body_.at) < radius) {
             Point free = map.Free(body_.at, radius, 96);
             wanted.x += (free.x - body_.at.x) * 2, wanted.y += (free.y - body_.at.y) * 2;
         }
-        flight.Follow(hands, ship_, wanted, paced);
+        flight.Follow(hands, ship_, offRock(wanted), paced);
     } else {
         // Through a corner at a speed the turn allows: slower the sharper it is.
         Point next = route_[leg_ + 1];
@@ -222,7 +230,9 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         double straight = std::clamp((ax * bx + ay * by) / (d * e), -1.0, 1.0);
         double corner = 60 + (paced.speed - 60) * std::max(0.0, straight);
         double speed = std::min(paced.speed, std::sqrt(corner * corner + 2 * paced.brake * d));
-        flight.Follow(hands, ship_, {ax / d * speed, ay / d * speed}, paced);
+        Point wanted{ax / d * speed, ay / d * speed};
+        if (Carrying()) wanted = Steady(wanted, paced);
+        flight.Follow(hands, ship_, offRock(wanted), paced);
     }
     double left = 0;
     Point from = body_.at;
