@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace pilot {
 
@@ -17,6 +18,9 @@ constexpr int32_t kMapWaiting = 5;  // and while the ship waits at a way shut ah
 constexpr int32_t kRouteEvery = 30; // frames between fresh routes to the same place
 constexpr int32_t kWaitAtGate = 600; // frames the ship keeps to a way shut on it while a longer one is open
 constexpr double kDetour = 200;      // pixels longer a way must be to count as another way
+// Frames the ship keeps to a way shut on it by a door or a piston while another about as long is open (two
+// pistons on one clock, moving in turn, each across a way of its own): two turns of such a clock.
+constexpr int32_t kKeepShut = 240;
 constexpr double kCarrySqueeze = 32; // the least room kept with cargo on the hook: the hull's reach and some
 constexpr double kHullReach = 19;    // the hull's furthest point from the ship's centre, and a pixel
 // How far short of a way shut on its route a ship with cargo on the hook waits: the cargo swings clear of a
@@ -147,9 +151,18 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         bool sameGoal = !route_.empty() && Distance(to, routeTo_) <= 32;
         bool shutMeanwhile = sameGoal && (fresh.empty() || (frame_ - wayFrom_ < kWaitAtGate &&
                                                              length(body_.at, fresh, 0) > length(body_.at, route_, leg_) + kDetour));
+        // A way shut by a door or a piston is waited at a while even where another about as long is open:
+        // where two pistons take turns across two ways, the other one shuts before the ship is through it,
+        // and a ship that turned to each way as it opened would fly to and fro between them for good.
+        bool shut = sameGoal && RouteShut();
+        if (!shut) shutFrom_ = -1;
+        else if (shutFrom_ < 0) shutFrom_ = frame_;
+        if (shut && frame_ - shutFrom_ < kKeepShut && length(body_.at, fresh, 0) + kDetour > length(body_.at, route_, leg_))
+            shutMeanwhile = true;
         if (!shutMeanwhile) {
             if (!sameGoal || fresh.empty() || length(body_.at, fresh, 0) + kDetour < length(body_.at, route_, leg_)) wayFrom_ = frame_;
             route_ = std::move(fresh);
+            shutFrom_ = -1;
             routeRadius_ = found;
             leg_ = 0;
             sketch.Route(route_);
@@ -259,6 +272,13 @@ bool Pilot::ShutAt(Point p) const
     // The hull no longer fits through while it would once the doors and pistons there open (a narrow place in
     // the rock is flown through as it is).
     return map.Clearance(p) < kHullReach && map.OpenClearance(p) >= kHullReach;
+}
+
+bool Pilot::RouteShut() const
+{
+    bool shut = false;
+    WalkAhead(std::numeric_limits<double>::infinity(), [&](Point p) { return shut = ShutAt(p); });
+    return shut;
 }
 
 void Pilot::NoteGates()

@@ -90,6 +90,8 @@ private:
     Point Steady(Point wanted, const FlightLimits& limits) const;
     // With cargo on the hook near the rock: the velocity that draws the ship, and the cargo, off it.
     Point OffTheRock() const;
+    // Whether the route left to fly is shut anywhere along it by a door's or a piston's piece alone.
+    bool RouteShut() const;
     CInstance* ship_ = nullptr;
     Body body_;
     bool aimed_ = false; // the task aimed the turrets this frame
@@ -100,6 +102,7 @@ private:
     size_t leg_ = 0;
     int32_t routeAt_ = -1000;
     int32_t wayFrom_ = -1000; // the frame the way now flown was taken up
+    int32_t shutFrom_ = -1;   // the frame it was first seen shut by a door or a piston since; -1 while open
     double routeRadius_ = 0;  // the berth it was found for
     bool holding_ = false;    // waiting short of a way shut ahead
     int32_t dashUntil_ = -1000; // the frame until which the ship keeps going through the way it waited at
