@@ -220,8 +220,11 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     if (closed) paced.speed = std::min(paced.speed, std::sqrt(2 * paced.brake * (ahead - kHoldBack)));
     // With cargo on the hook near the rock, the ship drawn off it on its way (a rock edge it is lowered past,
     // a shaft's far wall it has swung out to).
+    // Not while going through a way that waited for, nor short of one that it is not to go into yet: there
+    // the pace is the crossing's.
+    bool crossing = frame_ < dashUntil_ || closed;
     auto offRock = [&](Point wanted) {
-        if (!Carrying()) return wanted;
+        if (!Carrying() || crossing) return wanted;
         Point off = OffTheRock();
         return Point{wanted.x + off.x, wanted.y + off.y};
     };
@@ -229,7 +232,7 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
         // ship drawn back out on its way, before the cargo scrapes along them.
         Point wanted = flight.Approach(ship_, aim, paced);
-        if (Carrying()) wanted = Steady(wanted, paced);
+        if (Carrying() && !crossing) wanted = Steady(wanted, paced);
         if (Carrying() && map.Clearance(body_.at) < radius) {
             Point free = map.Free(body_.at, radius, 96);
             wanted.x += (free.x - body_.at.x) * 2, wanted.y += (free.y - body_.at.y) * 2;
@@ -244,7 +247,7 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         double corner = 60 + (paced.speed - 60) * std::max(0.0, straight);
         double speed = std::min(paced.speed, std::sqrt(corner * corner + 2 * paced.brake * d));
         Point wanted{ax / d * speed, ay / d * speed};
-        if (Carrying()) wanted = Steady(wanted, paced);
+        if (Carrying() && !crossing) wanted = Steady(wanted, paced);
         flight.Follow(hands, ship_, offRock(wanted), paced);
     }
     double left = 0;
