@@ -218,26 +218,15 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     holding_ = false;
     FlightLimits paced = dash();
     if (closed) paced.speed = std::min(paced.speed, std::sqrt(2 * paced.brake * (ahead - kHoldBack)));
-    // With cargo on the hook near the rock, the ship drawn off it on its way (a rock edge it is lowered past,
-    // a shaft's far wall it has swung out to).
-    // Not while going through a way that waited for, nor short of one that it is not to go into yet: there
-    // the pace is the crossing's.
-    bool crossing = frame_ < dashUntil_ || closed;
-    auto offRock = [&](Point wanted) {
-        if (!Carrying() || crossing) return wanted;
-        Point off = OffTheRock();
-        return Point{wanted.x + off.x, wanted.y + off.y};
-    };
     if (leg_ + 1 == route_.size()) {
         // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
         // ship drawn back out on its way, before the cargo scrapes along them.
         Point wanted = flight.Approach(ship_, aim, paced);
-        if (Carrying() && !crossing) wanted = Steady(wanted, paced);
         if (Carrying() && map.Clearance(body_.at) < radius) {
             Point free = map.Free(body_.at, radius, 96);
             wanted.x += (free.x - body_.at.x) * 2, wanted.y += (free.y - body_.at.y) * 2;
         }
-        flight.Follow(hands, ship_, offRock(wanted), paced);
+        flight.Follow(hands, ship_, wanted, paced);
     } else {
         // Through a corner at a speed the turn allows: slower the sharper it is.
         Point next = route_[leg_ + 1];
@@ -246,9 +235,7 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         double straight = std::clamp((ax * bx + ay * by) / (d * e), -1.0, 1.0);
         double corner = 60 + (paced.speed - 60) * std::max(0.0, straight);
         double speed = std::min(paced.speed, std::sqrt(corner * corner + 2 * paced.brake * d));
-        Point wanted{ax / d * speed, ay / d * speed};
-        if (Carrying() && !crossing) wanted = Steady(wanted, paced);
-        flight.Follow(hands, ship_, offRock(wanted), paced);
+        flight.Follow(hands, ship_, {ax / d * speed, ay / d * speed}, paced);
     }
     double left = 0;
     Point from = body_.at;
@@ -277,13 +264,6 @@ bool Pilot::ShutAt(Point p) const
     return map.Clearance(p) < kHullReach && map.OpenClearance(p) >= kHullReach;
 }
 
-bool Pilot::RouteShut() const
-{
-    bool shut = false;
-    WalkAhead(std::numeric_limits<double>::infinity(), [&](Point p) { return shut = ShutAt(p); });
-    return shut;
-}
-
 void Pilot::NoteGates()
 {
     if (Carrying()) {
@@ -309,6 +289,13 @@ void Pilot::NoteGates()
         }
         gate.shut = shut;
     }
+}
+
+bool Pilot::RouteShut() const
+{
+    bool shut = false;
+    WalkAhead(std::numeric_limits<double>::infinity(), [&](Point p) { return shut = ShutAt(p); });
+    return shut;
 }
 
 const Pilot::Gate* Pilot::NextClosed(double* ahead) const

@@ -85,11 +85,6 @@ private:
     // With cargo on the hook, the first way along the route ahead that the ship is not to go into now (shut,
     // or open too long for a crusher's clock to leave time to cross it); `ahead`: how far along the route.
     const Gate* NextClosed(double* ahead) const;
-    // With cargo on the hook: the velocity wanted held to what leaves the engine enough push to take out the
-    // ship's drift across it first.
-    Point Steady(Point wanted, const FlightLimits& limits) const;
-    // With cargo on the hook near the rock: the velocity that draws the ship, and the cargo, off it.
-    Point OffTheRock() const;
     // Whether the route left to fly is shut anywhere along it by a door's or a piston's piece alone.
     bool RouteShut() const;
     CInstance* ship_ = nullptr;

@@ -16,6 +16,7 @@ namespace pilot {
 namespace {
 constexpr double kPi = 3.14159265358979;
 constexpr double kTurnStep = 6;    // degrees a frame the turn keys give
+constexpr double kVelocityGain = 4; // per second: how hard a velocity error is answered
 
 double FrameTime()
 {

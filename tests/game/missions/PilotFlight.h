@@ -18,7 +18,6 @@ struct FlightLimits {
 
 class Flight {
 public:
-    static constexpr double kVelocityGain = 4; // per second: how hard a velocity error is answered
     // One frame: the keys held so that the ship's velocity goes towards `wanted` (pixels a second).
     void Follow(Hands& hands, CInstance* ship, Point wanted, const FlightLimits& limits = {});
     // One frame towards a point, arriving at rest; the distance left.
