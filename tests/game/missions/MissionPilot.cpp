@@ -33,7 +33,7 @@ constexpr int32_t kDash = 75;        // frames the ship keeps going once the way
 constexpr int32_t kFresh = 15;       // frames after it opens that the ship may still set off into it
 constexpr int32_t kOpenForGood = 360;
 constexpr int32_t kLead = 12;        // frames before a clock opens it that the ship sets off
-constexpr int32_t kShortestClock = 40;
+constexpr int32_t kShortestClock = 40; // frames between two openings that still count as a clock's
 constexpr double kCargoFloor = 12;   // pixels a cargo waiting on the hook is kept off the floor
 constexpr double kAtHold = 30;       // pixels from the point it waits at that the ship may set off from
 constexpr double kAtHoldPoint = 8;   // and that it comes to a stop at it from, as it gets there
@@ -252,7 +252,7 @@ void Pilot::WalkAhead(double reach, Visit visit) const
     for (size_t i = leg_; i < route_.size() && along < reach; ++i) {
         double d = Distance(from, route_[i]);
         for (double s = 0; s < d && along + s < reach; s += 4)
-            if (visit(Point{from.x + (route_[i].x - from.x) * s / d, from.y + (route_[i].y - from.y) * s / d})) return;
+            if (visit(Point{from.x + (route_[i].x - from.x) * s / d, from.y + (route_[i].y - from.y) * s / d}, along + s)) return;
         along += d, from = route_[i];
     }
 }
@@ -269,10 +269,10 @@ void Pilot::NoteGates()
     if (Carrying()) {
         // Along the route ahead, the first point of each way shut across it.
         bool inside = false; // in the run of points shut by a way already noted
-        WalkAhead(kGateNear, [&](Point p) {
+        WalkAhead(kGateNear, [&](Point p, double) {
             bool shut = ShutAt(p);
             if (shut && !inside && std::none_of(gates_.begin(), gates_.end(), [&](const Gate& gate) { return Distance(gate.at, p) <= kGateSame; }))
-                gates_.push_back({p, true, -1000, -1000, 0});
+                gates_.push_back(Gate{p});
             inside = shut;
             return false;
         });
@@ -294,7 +294,7 @@ void Pilot::NoteGates()
 bool Pilot::RouteShut() const
 {
     bool shut = false;
-    WalkAhead(std::numeric_limits<double>::infinity(), [&](Point p) { return shut = ShutAt(p); });
+    WalkAhead(std::numeric_limits<double>::infinity(), [&](Point p, double) { return shut = ShutAt(p); });
     return shut;
 }
 
@@ -312,10 +312,8 @@ const Pilot::Gate* Pilot::NextClosed(double* ahead) const
         if (open > kOpenForGood || frame_ - gate.goneAt < kDash) continue;
         if (((gate.at.x - body_.at.x) * rx + (gate.at.y - body_.at.y) * ry) / rd < -4) continue;
         // How far along the route it lies: the walk's point nearest it, if the route passes near.
-        double along = 0, near = kOnRoute, at = -1;
-        Point last = body_.at;
-        WalkAhead(kGateNear, [&](Point p) {
-            along += Distance(last, p), last = p;
+        double near = kOnRoute, at = -1;
+        WalkAhead(kGateNear, [&](Point p, double along) {
             if (double d = Distance(p, gate.at); d < near) near = d, at = along;
             return false;
         });

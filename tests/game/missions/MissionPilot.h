@@ -76,7 +76,8 @@ private:
     void Dismiss();
     // Whether the hull is shut out at the point by a door's or a piston's piece alone.
     bool ShutAt(Point p) const;
-    // Visits the route's points ahead of the ship, `reach` pixels along it at most, until `visit` says stop.
+    // Visits the route's points ahead of the ship, `reach` pixels along it at most, each with how far along it
+    // lies, until `visit` says stop.
     template <class Visit>
     void WalkAhead(double reach, Visit visit) const;
     // With cargo on the hook, the ways along the route ahead seen shut noted; and every way noted looked at
