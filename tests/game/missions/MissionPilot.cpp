@@ -34,7 +34,11 @@ constexpr int32_t kFresh = 15;       // frames after it opens that the ship may 
 constexpr int32_t kOpenForGood = 360;
 constexpr int32_t kLead = 12;        // frames before a clock opens it that the ship sets off
 constexpr int32_t kShortestClock = 40; // frames between two openings that still count as a clock's
-constexpr double kCargoFloor = 12;   // pixels a cargo waiting on the hook is kept off the floor
+// How far round the point it would wait at the ship looks for a better one, and the room round the cargo
+// that counts as enough.
+constexpr double kWaitSearch = 64;
+constexpr double kCargoRoom = 36;
+constexpr double kWaitAway = 0.15;   // the room a point must give the cargo for each pixel further off
 constexpr double kAtHold = 30;       // pixels from the point it waits at that the ship may set off from
 constexpr double kAtHoldPoint = 8;   // and that it comes to a stop at it from, as it gets there
 constexpr double kOnRoute = 64;      // how near the route ahead a way noted must lie to be on it
@@ -195,20 +199,12 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         return paced;
     };
     if (closed && ahead - kHoldBack < kAtHoldPoint) {
+        size_t at = size_t(closed - gates_.data());
+        // Where to wait is chosen as the hold begins: the cargo would swing about a point chosen afresh.
+        if (!holding_ || heldAt_ != at) holdPoint_ = WaitPoint(*closed, aim);
         holding_ = true;
-        heldAt_ = size_t(closed - gates_.data());
-        // Held that far back from it along the way the route comes in, and high enough there that the cargo
-        // hangs clear of the floor.
-        double dx = body_.at.x - aim.x, dy = body_.at.y - aim.y, d = std::max(1.0, std::hypot(dx, dy));
-        Point wait{closed->at.x + dx / d * kHoldBack, closed->at.y + dy / d * kHoldBack};
-        if (CInstance* cargo = Find(GlobalReal("carried_object_id"))) {
-            double below = BodyBox(cargo).bottom - body_.at.y;
-            for (int32_t i = 0; i < 10 && map.Clearance({wait.x, wait.y + below}) < kCargoFloor &&
-                                map.Clearance({wait.x, wait.y - 4}) >= kHullReach + 4;
-                 ++i)
-                wait.y -= 4;
-        }
-        flight.Towards(hands, ship_, wait, dash());
+        heldAt_ = at;
+        flight.Towards(hands, ship_, holdPoint_, dash());
         return Distance(body_.at, to);
     }
     if (holding_) {
@@ -262,6 +258,33 @@ bool Pilot::ShutAt(Point p) const
     // The hull no longer fits through while it would once the doors and pistons there open (a narrow place in
     // the rock is flown through as it is).
     return map.Clearance(p) < kHullReach && map.OpenClearance(p) >= kHullReach;
+}
+
+Point Pilot::WaitPoint(const Gate& gate, Point aim) const
+{
+    // Held back from the way along the route the ship comes in by, at the point near there (further back, to
+    // either side, higher) where the hull has room and the cargo hanging under it has the most: a step
+    // beside the way, or the floor under it, would rub a cargo waiting over it.
+    double dx = body_.at.x - aim.x, dy = body_.at.y - aim.y, d = std::max(1.0, std::hypot(dx, dy));
+    dx /= d, dy /= d;
+    Point nominal{gate.at.x + dx * kHoldBack, gate.at.y + dy * kHoldBack};
+    CInstance* cargo = Find(GlobalReal("carried_object_id"));
+    if (!cargo) return nominal;
+    // The cargo's centre hangs below the ship by the chain's reach, however it swings now.
+    double hang = std::clamp(Distance(BodyBox(cargo).Centre(), body_.at), 30.0, 90.0);
+    Point best = nominal;
+    double bestScore = -1e9;
+    for (double back = 0; back <= kWaitSearch; back += 16)
+        for (double side = -kWaitSearch / 2; side <= kWaitSearch / 2; side += 16)
+            for (double up = 0; up <= 40; up += 8) {
+                Point w{nominal.x + dx * back - dy * side, nominal.y + dy * back + dx * side - up};
+                if (map.Clearance(w) < kHullReach + 6 || Distance(w, gate.at) < kHoldBack - 8) continue;
+                double room = kCargoRoom;
+                for (double k : {-12.0, 0.0, 12.0}) room = std::min(room, map.Clearance({w.x + k, w.y + hang}));
+                double score = room - kWaitAway * Distance(w, nominal);
+                if (score > bestScore) bestScore = score, best = w;
+            }
+    return best;
 }
 
 void Pilot::NoteGates()
@@ -322,7 +345,10 @@ const Pilot::Gate* Pilot::NextClosed(double* ahead) const
         // the ship under way as it opens.
         bool fresh = open >= 0 && open <= kFresh;
         bool opening = gate.shut && gate.period > 0 && gate.openedAt + gate.period - frame_ <= kLead;
-        if ((fresh || opening) && at - kHoldBack < kAtHold) continue;
+        // Where it waited: along the route short of the way, or at the point it chose to wait at.
+        bool waited = at - kHoldBack < kAtHold ||
+                      (holding_ && heldAt_ == size_t(&gate - gates_.data()) && Distance(body_.at, holdPoint_) < kAtHold);
+        if ((fresh || opening) && waited) continue;
         if (at < bestAhead) bestAhead = at, best = &gate;
     }
     *ahead = bestAhead;

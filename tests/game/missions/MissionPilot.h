@@ -76,6 +76,8 @@ private:
     void Dismiss();
     // Whether the hull is shut out at the point by a door's or a piston's piece alone.
     bool ShutAt(Point p) const;
+    // Where the ship waits for a way shut ahead of it to open (`aim`: the point the route goes on to).
+    Point WaitPoint(const Gate& gate, Point aim) const;
     // Visits the route's points ahead of the ship, `reach` pixels along it at most, each with how far along it
     // lies, until `visit` says stop.
     template <class Visit>
@@ -104,6 +106,7 @@ private:
     int32_t dashUntil_ = -1000; // the frame until which the ship keeps going through the way it waited at
     std::vector<Gate> gates_;
     size_t heldAt_ = 0;         // the way waited at
+    Point holdPoint_;           // and where
 };
 
 } // namespace pilot
