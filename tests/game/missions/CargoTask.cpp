@@ -48,6 +48,7 @@ public:
         // the cargo leaves the cargo named as carried, on the ground.
         bool hooked = held == cargo_ && First(assets::obj_Hook);
         if (!hooked) return Hook(p, cargo, held);
+        health_ = -1; // what the ship loses on the way is not lost over the cargo
         double drop = drop_ >= 0 ? drop_ : DropOffFor(cargo);
         CInstance* base = Find(drop);
         if (!base) return p.Hover(p.ShipAt()), Status::Running;
