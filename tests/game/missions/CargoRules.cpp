@@ -5,6 +5,7 @@
 #include "runner/instance/Instance.h"
 #include "tests/game/missions/MissionTasks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pilot {
@@ -75,14 +76,19 @@ double DropOffFor(const CInstance* cargo)
     return best;
 }
 
-double CargoFor(const CInstance* zone)
+bool Takes(const CInstance* zone, const CInstance* cargo)
+{
+    int32_t taken = CargoTakenBy(zone);
+    return taken >= 0 && InstanceOf(cargo, taken) && Real(cargo, "DRAW_TIMER") < 0.5;
+}
+
+double CargoFor(const CInstance* zone, const std::vector<double>& passed)
 {
     int32_t taken = CargoTakenBy(zone);
     double best = -4, near = 1e300;
     if (taken >= 0)
         for (CInstance* cargo : All(taken))
-            // A charge a bomb target has armed counts down where it lies: it is nobody's cargo now.
-            if (Real(cargo, "DRAW_TIMER") < 0.5)
+            if (Takes(zone, cargo) && std::find(passed.begin(), passed.end(), double(cargo->id)) == passed.end())
                 if (double d = Distance(At(cargo), At(zone)); d < near) near = d, best = cargo->id;
     return best;
 }

@@ -2,6 +2,8 @@
 // point stands, which drop-offs take which cargo and at which point of theirs, which landing base takes a
 // cargo, and when a dispenser puts one out.
 #pragma once
+#include <vector>
+
 #include "tests/game/missions/PilotWorld.h"
 
 namespace pilot {
@@ -22,8 +24,11 @@ int32_t CargoTakenBy(const CInstance* zone);
 
 // Where a cargo goes: a listed drop-off that takes it, else the nearest landing base that does (-4: none).
 double DropOffFor(const CInstance* cargo);
-// The cargo nearest a drop-off that it takes, or -4; an armed charge is not taken.
-double CargoFor(const CInstance* zone);
+// Whether a drop-off takes the cargo now (an armed charge counts down where it lies: it is nobody's cargo).
+bool Takes(const CInstance* zone, const CInstance* cargo);
+// The cargo nearest a drop-off that it takes, or -4; an armed charge is not taken, nor one of `passed` (cargo
+// given up where it lies).
+double CargoFor(const CInstance* zone, const std::vector<double>& passed = {});
 // Whether a dispenser takes a landing now: switched on, its pad clear of what it put out before.
 bool DispenserOpen(const CInstance* dispenser);
 // The nearest open dispenser that puts out the cargo a drop-off takes, or -4.

@@ -3,6 +3,7 @@
 
 #include "game/assets/AssetIndex.h"
 #include "runner/instance/Instance.h"
+#include "runner/instance/InstanceState.h"
 #include "tests/game/missions/CargoRules.h"
 
 #include <algorithm>
@@ -13,6 +14,10 @@ namespace pilot {
 namespace {
 
 constexpr double kPulled = 26; // pixels from the ship to the chain's top (12 at rest) where a carry eases off
+// Where another cargo can be had, the frames of trying to hook one, and the health the ship may lose over
+// it, before it is given up where it lies.
+constexpr int32_t kHookFor = 450;
+constexpr double kHookHurt = 40;
 
 // The point a ship comes down over a hook point from: 90 pixels over it, or lower where a roof leaves the
 // ship no room that high (a cargo put out under a low ceiling).
@@ -25,7 +30,7 @@ Point Over(const Pilot& p, Point point)
 
 class CarryTask : public Task {
 public:
-    CarryTask(double cargo, double drop) : cargo_(cargo), drop_(drop) {}
+    CarryTask(double cargo, double drop, std::function<bool()> spare) : cargo_(cargo), drop_(drop), spare_(std::move(spare)) {}
     std::string Name() const override
     {
         return std::string(phase_ == Phase::Hook ? "hook " : "carry ") + NameOf(cargo_) + " " + std::to_string(int64_t(cargo_));
@@ -43,6 +48,7 @@ public:
         // the cargo leaves the cargo named as carried, on the ground.
         bool hooked = held == cargo_ && First(assets::obj_Hook);
         if (!hooked) return Hook(p, cargo, held);
+        health_ = -1; // what the ship loses on the way is not lost over the cargo
         double drop = drop_ >= 0 ? drop_ : DropOffFor(cargo);
         CInstance* base = Find(drop);
         if (!base) return p.Hover(p.ShipAt()), Status::Running;
@@ -106,6 +112,16 @@ private:
     Status Hook(Pilot& p, CInstance* cargo, double held)
     {
         phase_ = Phase::Hook;
+        // A cargo fallen where the hook does not take it (down a shaft narrower than the ship, say), or one
+        // the ship takes fire over while it tries, is left where another can be had. The health the ship
+        // loses is counted, not what a new ship brings back.
+        double health = g_Instance.builtins.health;
+        if (health_ >= 0 && health < health_) hurt_ += health_ - health;
+        health_ = health;
+        if (spare_ && (++hooking_ > kHookFor || hurt_ > kHookHurt) && spare_()) {
+            if (GlobalReal("hook_target") > 0.5) p.Release();
+            return Status::Done;
+        }
         if (held > 0.5 && held != cargo_ && Exists(held)) return p.Release(), Status::Running;
         // A chain still holding what it no longer has (a cargo that left the game when delivered, or one
         // held in name only) takes nothing more until it is let go.
@@ -146,6 +162,9 @@ private:
     }
 
     double cargo_, drop_;
+    std::function<bool()> spare_;
+    int32_t hooking_ = 0; // frames spent hooking it
+    double health_ = -1, hurt_ = 0; // the ship's health last seen (-1: not yet), and what it lost while hooking
     int32_t clearFrom_ = 0;
     Phase phase_ = Phase::Start;
     Point liftFrom_;
@@ -156,6 +175,9 @@ private:
 
 } // namespace
 
-TaskPtr Carry(double cargo, double drop) { return std::make_unique<CarryTask>(cargo, drop); }
+TaskPtr Carry(double cargo, double drop, std::function<bool()> spare)
+{
+    return std::make_unique<CarryTask>(cargo, drop, std::move(spare));
+}
 
 } // namespace pilot

@@ -111,6 +111,22 @@ public:
         // Nor does it need the ship on its deck any more: the ship lifts off at once and waits over the place
         // the cargo comes out, where the hook takes it as soon as it is there.
         if (taken) return p.Hover({pad->x + Real(pad, "s_off_x"), over.y}), Status::Running;
+        // A loose rock come to rest on a dispenser's spot (one a blast sent down) keeps the ship off it, and
+        // hurts a hull that sits on it: pushed off the deck's end from the side, the ship low over the deck.
+        if (CInstance* rock = dispenser ? RockOn(pad, middle, deck.top) : nullptr) {
+            Box r = BodyBox(rock);
+            Point side{r.right + 34, deck.top - below - 10}, high{side.x, side.y - 60};
+            down_ = false;
+            if (ship.x < r.right + 40 && ship.y > r.top - 10 && ship.x > r.left) pushing_ = true;
+            if (pushing_ && ship.y < r.top - 20) pushing_ = false;
+            if (pushing_) p.flight.Follow(p.hands, p.Ship(), {-90, (side.y - ship.y) * 2}, {120, 25, 200});
+            else if (Distance(ship, side) < 12) pushing_ = true;
+            else if (Distance(ship, high) < 24 || (std::fabs(ship.x - side.x) < 16 && ship.y > high.y)) p.Hover(side, {80, 25, 120});
+            else if (Distance(ship, high) < 48) p.Hover(high);
+            else p.GoTo(high);
+            return Status::Running;
+        }
+        pushing_ = false;
         // A hull that keeps bouncing on a deck that has not taken the landing (one that wants the ship
         // dead still, met a little too fast) goes back up and comes down again.
         if (bouncing_ > kBounceSteps) lifting_ = true, bouncing_ = 0;
@@ -153,7 +169,19 @@ public:
     }
 
 private:
+    // A loose rock lying on the deck over the spot (`middle` across, the deck's top at `deck`), or null.
+    static CInstance* RockOn(CInstance* pad, double middle, double deck)
+    {
+        for (CInstance* rock : All(assets::obj_Boulder)) {
+            Box r = BodyBox(rock);
+            if (r.right >= middle - 24 && r.left <= middle + 24 && r.bottom >= deck - 12 && r.top < deck && r.bottom < deck + 24 && rock != pad)
+                return rock;
+        }
+        return nullptr;
+    }
+
     double pad_;
+    bool pushing_ = false; // a rock on the deck pushed off it
     // Pixels over a dispenser's deck where the guns go quiet: their push held a ship that fired down to 20 at
     // about 27, neither down nor away, under the fire it answered.
     static constexpr double kQuietAbove = 40;

@@ -70,12 +70,23 @@ public:
         std::vector<double> listed = ListedObjectives();
         if (listed.empty()) return p.Fire(false), Status::Done;
         double pick = Pick(p, listed);
-        if (pick != on_ || !current_) {
+        // A cargo for the drop-off worked on that the hook took up on the way (one given up, met again over a
+        // dispenser) is carried on.
+        CInstance* held = Find(GlobalReal("carried_object_id"));
+        CInstance* zone = pick == on_ && ObjectiveNeed(on_) == Need::Deliver ? Find(on_) : nullptr;
+        bool other = held && zone && held->id != cargo_ && Takes(zone, held);
+        if (pick != on_ || !current_ || other) {
             on_ = pick;
+            cargo_ = -4;
             current_ = For(pick);
             p.Fire(false);
         }
-        if (current_ && current_->Run(p) == Status::Done) current_.reset();
+        if (current_ && current_->Run(p) == Status::Done) {
+            // A cargo still lying, not on the hook, for a drop-off still listed was given up there: the next
+            // one comes from a dispenser.
+            if (Find(cargo_) && GlobalReal("carried_object_id") != cargo_ && Listed(on_)) passed_.push_back(cargo_);
+            current_.reset();
+        }
         return Status::Running;
     }
 
@@ -115,7 +126,7 @@ private:
         return best >= 0 ? best : listed.front();
     }
 
-    static TaskPtr For(double o)
+    TaskPtr For(double o)
     {
         // An objective the room keeps deactivated while the ship is far off wakes once it comes near.
         if (CInstance* asleep = FindAsleep(o); asleep && !Find(o)) return FlyTo({asleep->x, asleep->y}, 300);
@@ -126,12 +137,20 @@ private:
         case Need::Hack: return Land(o); // a hacking pad's hack plays through while the ship keeps still on it
         case Need::Cargo: return Carry(o);
         case Need::Deliver:
-            if (double cargo = CargoFor(Find(o)); cargo >= 0) return Carry(cargo, o);
-            if (double dispenser = DispenserFor(Find(o)); dispenser >= 0) {
-                CInstance* zone = Find(o);
-                return Land(dispenser, [zone] { return CargoFor(zone) >= 0; });
+        {
+            // A cargo given up is taken again only where no other can be had.
+            CInstance* zone = Find(o);
+            double held = GlobalReal("carried_object_id");
+            if (CInstance* cargo = Find(held); cargo && Takes(zone, cargo)) {
+                passed_.erase(std::remove(passed_.begin(), passed_.end(), held), passed_.end());
+                return Carry(cargo_ = held, o, [zone] { return DispenserFor(zone) >= 0; });
             }
+            double cargo = CargoFor(zone, passed_), dispenser = DispenserFor(zone);
+            if (cargo < 0 && dispenser < 0) cargo = CargoFor(zone);
+            if (cargo >= 0) return Carry(cargo_ = cargo, o, [zone] { return DispenserFor(zone) >= 0; });
+            if (dispenser >= 0) return Land(dispenser, [zone, passed = passed_] { return CargoFor(zone, passed) >= 0; });
             break;
+        }
         case Need::Signalled:
             // Held on the base until its hack has signalled (the base is off then) or the objective is done.
             if (double base = HackBaseFor(o); base >= 0) return Land(base, [o] { return !Listed(o) || HackBaseFor(o) < 0; });
@@ -144,6 +163,8 @@ private:
 
     double on_ = -4;
     TaskPtr current_;
+    double cargo_ = -4;          // the cargo the current task hooks or carries for a drop-off
+    std::vector<double> passed_; // cargo given up where it lies
 };
 
 } // namespace
