@@ -33,8 +33,9 @@ bool IsDoorPiece(double owner)
 bool IsUnit(double owner)
 {
     using namespace assets;
-    // The objective buildings (headquarters, observation posts) stand on their ground for good: walls.
-    if (InstanceOf(owner, obj_Objective_Miners_HQ)) return false;
+    // The objective buildings (headquarters, observation posts) stand on their ground for good: walls; so do
+    // the spawn hatches and drills, set into the rock (a ship flown at one pushes against it for good).
+    if (InstanceOf(owner, obj_Objective_Miners_HQ) || InstanceOf(owner, obj_New_Ai_Spawner)) return false;
     return InstanceOf(owner, obj_Ai_Parent) || InstanceOf(owner, obj_Anim_Col_Ai_Shield);
 }
 
