@@ -30,7 +30,7 @@ Point Over(const Pilot& p, Point point)
 
 class CarryTask : public Task {
 public:
-    CarryTask(double cargo, double drop, std::function<bool()> spare) : cargo_(cargo), drop_(drop), spare_(std::move(spare)) {}
+    CarryTask(double cargo, double drop, bool spare) : cargo_(cargo), drop_(drop), spare_(spare) {}
     std::string Name() const override
     {
         return std::string(phase_ == Phase::Hook ? "hook " : "carry ") + NameOf(cargo_) + " " + std::to_string(int64_t(cargo_));
@@ -118,7 +118,7 @@ private:
         double health = g_Instance.builtins.health;
         if (health_ >= 0 && health < health_) hurt_ += health_ - health;
         health_ = health;
-        if (spare_ && (++hooking_ > kHookFor || hurt_ > kHookHurt) && spare_()) {
+        if (spare_ && (++hooking_ > kHookFor || hurt_ > kHookHurt) && Spare()) {
             if (GlobalReal("hook_target") > 0.5) p.Release();
             return Status::Done;
         }
@@ -161,8 +161,15 @@ private:
         return Status::Running;
     }
 
+    // Whether another cargo can be had for the drop-off: a dispenser open that puts one out.
+    bool Spare() const
+    {
+        CInstance* zone = Find(drop_);
+        return zone && DispenserFor(zone) >= 0;
+    }
+
     double cargo_, drop_;
-    std::function<bool()> spare_;
+    bool spare_; // the cargo may be given up for another
     int32_t hooking_ = 0; // frames spent hooking it
     double health_ = -1, hurt_ = 0; // the ship's health last seen (-1: not yet), and what it lost while hooking
     int32_t clearFrom_ = 0;
@@ -175,9 +182,6 @@ private:
 
 } // namespace
 
-TaskPtr Carry(double cargo, double drop, std::function<bool()> spare)
-{
-    return std::make_unique<CarryTask>(cargo, drop, std::move(spare));
-}
+TaskPtr Carry(double cargo, double drop, bool spare) { return std::make_unique<CarryTask>(cargo, drop, spare); }
 
 } // namespace pilot

@@ -113,7 +113,7 @@ public:
         if (taken) return p.Hover({pad->x + Real(pad, "s_off_x"), over.y}), Status::Running;
         // A loose rock come to rest on a dispenser's spot (one a blast sent down) keeps the ship off it, and
         // hurts a hull that sits on it: pushed off the deck's end from the side, the ship low over the deck.
-        if (CInstance* rock = dispenser ? RockOn(pad, middle, deck.top) : nullptr) {
+        if (CInstance* rock = dispenser ? RockOn(middle, deck.top) : nullptr) {
             Box r = BodyBox(rock);
             Point side{r.right + 34, deck.top - below - 10}, high{side.x, side.y - 60};
             down_ = false;
@@ -170,11 +170,11 @@ public:
 
 private:
     // A loose rock lying on the deck over the spot (`middle` across, the deck's top at `deck`), or null.
-    static CInstance* RockOn(CInstance* pad, double middle, double deck)
+    static CInstance* RockOn(double middle, double deck)
     {
         for (CInstance* rock : All(assets::obj_Boulder)) {
             Box r = BodyBox(rock);
-            if (r.right >= middle - 24 && r.left <= middle + 24 && r.bottom >= deck - 12 && r.top < deck && r.bottom < deck + 24 && rock != pad)
+            if (r.right >= middle - 24 && r.left <= middle + 24 && r.bottom >= deck - 12 && r.top < deck && r.bottom < deck + 24)
                 return rock;
         }
         return nullptr;

@@ -40,10 +40,10 @@ TaskPtr Touch(double zone);
 TaskPtr Land(double pad, std::function<bool()> done = {});
 // The cargo lifted on the hook (the ship brought down over its hook point until the chain takes it) and
 // carried to the drop-off, set down there until it is delivered; `drop` -4: the nearest landing base that
-// takes it. `spare`, where given: whether another cargo can be had instead (a dispenser open that puts one
-// out); while it can, a cargo the hook has not taken after a while of trying, or while the ship took much
-// damage over it, is given up where it lies (the task done, the cargo still there and not delivered).
-TaskPtr Carry(double cargo, double drop = -4, std::function<bool()> spare = {});
+// takes it. With `spare`, while another cargo can be had instead (a dispenser open that puts one out for
+// the drop-off), a cargo the hook has not taken after a while of trying, or while the ship took much damage
+// over it, is given up where it lies (the task done, the cargo still there and not delivered).
+TaskPtr Carry(double cargo, double drop = -4, bool spare = false);
 // Flown to the point (a way round a wall, a trigger zone): done within `within` pixels of it.
 TaskPtr FlyTo(Point to, double within = 40);
 // Held where the ship is until the condition holds.

@@ -143,11 +143,11 @@ private:
             double held = GlobalReal("carried_object_id");
             if (CInstance* cargo = Find(held); cargo && Takes(zone, cargo)) {
                 passed_.erase(std::remove(passed_.begin(), passed_.end(), held), passed_.end());
-                return Carry(cargo_ = held, o, [zone] { return DispenserFor(zone) >= 0; });
+                return Carry(cargo_ = held, o, true);
             }
             double cargo = CargoFor(zone, passed_), dispenser = DispenserFor(zone);
             if (cargo < 0 && dispenser < 0) cargo = CargoFor(zone);
-            if (cargo >= 0) return Carry(cargo_ = cargo, o, [zone] { return DispenserFor(zone) >= 0; });
+            if (cargo >= 0) return Carry(cargo_ = cargo, o, true);
             if (dispenser >= 0) return Land(dispenser, [zone, passed = passed_] { return CargoFor(zone, passed) >= 0; });
             break;
         }
