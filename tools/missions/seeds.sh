@@ -2,7 +2,9 @@
 # Each mission the pilot wins flown again at several random seeds of the runner's generator (CI flies the
 # runner's own seed only): prints, per mission and seed, the steps the win took or why it was lost, and
 # ends with a list of the seeds of every loss. Each run starts from the save the campaign's own run left
-# for that mission (build/missions), which is made first where it is missing.
+# for that mission (build/missions), which is made first where it is missing; a lost run's folder is kept
+# (build/missions/<campaign>/<NN>_<room>-seed-<n>, its recording for tools/missions/replay.sh), a won one's
+# is removed.
 #   tools/missions/seeds.sh [BUILD] [SEEDS] [MISSION...]     (defaults: build, 5, every mission won)
 # With DEVELOP=1 each named mission is flown through the development entry instead (a mission the chain
 # does not reach yet: from the save the mission before it left, else a new campaign and the map's shortcuts).

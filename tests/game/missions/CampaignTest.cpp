@@ -25,6 +25,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -66,6 +67,12 @@ TEST_P(CampaignPlay, MissionIsWonInOrder)
     const std::vector<pilot::CampaignMission> order = pilot::CampaignInOrder();
     if (index == 0 || order[index].campaign != order[index - 1].campaign) runner.ExpectPlayback(run);
 #endif
+    // A win at a random seed leaves nothing to look into: its folder (a recording of tens of megabytes) goes, so
+    // that flying the missions at many seeds does not fill the disk. A loss keeps its own.
+    if (run.setup.seed >= 0 && !HasFailure()) {
+        std::error_code error;
+        std::filesystem::remove_all(run.keep.folder, error);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ceres, CampaignPlay, ::testing::ValuesIn(FlownInOrder()), CampaignTestName);
