@@ -1,9 +1,14 @@
 // The kept campaign runs: folders, save areas and their stamps, room lists.
 #include "tests/game/missions/CampaignKeep.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <map>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace pilot {
 
@@ -59,6 +64,26 @@ bool SaveAreaFresh(const fs::path& kept, const fs::path& dataFile)
     std::ifstream in(kept / "stamp");
     std::string line;
     return std::getline(in, line) && line == StampOf(dataFile);
+}
+
+KeepLock::KeepLock(const MissionKeep& keep, bool alone)
+{
+    // Beside the folder, which its writer empties: one lock file a mission.
+    std::error_code error;
+    fs::create_directories(keep.folder.parent_path(), error);
+    const std::string file = keep.folder.string() + ".lock";
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        std::fprintf(stderr, "cannot open %s: the kept run is used unguarded\n", file.c_str());
+        return;
+    }
+    while (::flock(fd_, alone ? LOCK_EX : LOCK_SH) != 0 && errno == EINTR) {
+    }
+}
+
+KeepLock::~KeepLock()
+{
+    if (fd_ >= 0) ::close(fd_); // closing lets the lock go
 }
 
 void WriteRooms(const fs::path& file, const std::vector<RoomEntry>& rooms, const RoomNameMap& names)

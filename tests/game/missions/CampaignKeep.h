@@ -36,6 +36,20 @@ void RestoreSaveArea(const std::filesystem::path& from, const std::filesystem::p
 // Whether a kept save area was written by this data file.
 bool SaveAreaFresh(const std::filesystem::path& kept, const std::filesystem::path& dataFile);
 
+// A hold on a mission's kept folder, for runs flying the campaign beside each other (a sweep of seeds beside
+// the test run, say): a run that writes the folder holds it alone, one that copies a save area out of it holds
+// it with others; either waits for the other kind. Held till it goes out of scope.
+class KeepLock {
+public:
+    KeepLock(const MissionKeep& keep, bool alone);
+    ~KeepLock();
+    KeepLock(const KeepLock&) = delete;
+    KeepLock& operator=(const KeepLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 // The rooms a sitting entered, a line each: the frame it was entered on and its name.
 using RoomNameMap = std::map<int32_t, std::string>;
 void WriteRooms(const std::filesystem::path& file, const std::vector<RoomEntry>& rooms, const RoomNameMap& names);

@@ -51,6 +51,13 @@ std::string EntryNames(const std::vector<RoomEntry>& rooms)
 
 const std::filesystem::path kDataFile = VEXA_BINARY_DIR "/game/data.win";
 
+// The campaign's own run of a mission (no seed, nothing cut, not kept apart): the one kept as the next
+// mission's start.
+bool CampaignsOwn(const SessionSetup& setup)
+{
+    return !setup.cut.thrust && !setup.cut.guns && !setup.cut.doors && !setup.develop && setup.seed < 0 && setup.apart.empty();
+}
+
 // How many of the ordinary defences the campaign has won once the row is: one more at each such row.
 int32_t DefencesWonBy(const CampaignMission& mission)
 {
@@ -152,11 +159,14 @@ bool CampaignRunner::EnsureBefore(size_t index)
         why = previous.name + " is not won by the pilot yet, so " + order_[index].name + " cannot be reached in order";
         return false;
     }
+    // One run makes a missing kept save at a time; one that waited for it to be made takes it as made.
+    KeepLock made(KeepOf(previous, index - 1), true);
+    if (KeptBefore(index)) return true;
     if (!EnsureBefore(index - 1)) return false;
     std::printf("flying %s first (its save is not kept from this build)\n", previous.name.c_str());
     SessionSetup own; // the campaign's own run: no seed, no cut
     own.trace = SessionOptions().trace;
-    FlownMission run = Fly(index - 1, own);
+    FlownMission run = FlyHeld(index - 1, own);
     std::vector<std::string> problems = WinProblems(run);
     if (!problems.empty()) {
         why = previous.name + " was not won: " + problems.front();
@@ -189,6 +199,14 @@ SessionResult CampaignRunner::Sit(CampaignSession& session, const std::vector<st
 
 FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
 {
+    // The campaign's own run writes the folder the next mission starts from.
+    if (!CampaignsOwn(setup)) return FlyHeld(index, setup);
+    KeepLock writing(KeepOf(order_[index], index), true);
+    return FlyHeld(index, setup);
+}
+
+FlownMission CampaignRunner::FlyHeld(size_t index, SessionSetup setup)
+{
     const CampaignMission& mission = order_[index];
     MissionKeep keep = KeepOf(mission, index);
     // Runs that cannot be wins are kept apart, so that they never stand for the campaign's own.
@@ -198,13 +216,17 @@ FlownMission CampaignRunner::Fly(size_t index, SessionSetup setup)
     if (setup.develop) keep.folder += "-development";
     if (setup.seed >= 0) keep.folder += "-seed-" + std::to_string(setup.seed);
     if (!setup.apart.empty()) keep.folder += "-" + setup.apart;
-    const bool chain = !setup.cut.thrust && !setup.cut.guns && !setup.cut.doors && !setup.develop && setup.seed < 0 &&
-                       setup.apart.empty(); // the campaign's own run
+    const bool chain = CampaignsOwn(setup);
     std::error_code error;
     std::filesystem::create_directories(keep.folder, error);
     // The save area as the mission before left it (a first mission: none), kept with the recording.
-    if (index > 0 && !setup.develop) RestoreSaveArea(KeepOf(order_[index - 1], index - 1).After(), harness_.dir);
-    else RestoreSaveArea(keep.folder / "none", harness_.dir);
+    if (index > 0 && !setup.develop) {
+        MissionKeep before = KeepOf(order_[index - 1], index - 1);
+        KeepLock reading(before, false);
+        RestoreSaveArea(before.After(), harness_.dir);
+    } else {
+        RestoreSaveArea(keep.folder / "none", harness_.dir);
+    }
     KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
     // The campaign before continued; a campaign's first mission begins it, from the save the one before left.
     setup.resume = index > 0 && !setup.develop && order_[index - 1].campaign == mission.campaign;

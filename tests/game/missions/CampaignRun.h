@@ -84,6 +84,8 @@ public:
 
 private:
     SessionResult Sit(CampaignSession& session, const std::vector<std::string>& arguments);
+    // Fly with its folder already held (the campaign's own run).
+    FlownMission FlyHeld(size_t index, SessionSetup setup);
     FlownMission Sitting(const CampaignMission& mission, const MissionKeep& keep, SessionSetup setup);
     HarnessRun harness_;
     std::vector<CampaignMission> order_;

@@ -42,6 +42,11 @@ const struct {
 };
 } // namespace
 
+bool RockBreaks(const CInstance* cargo)
+{
+    return InstanceOf(cargo, assets::obj_Heavy_Water) || InstanceOf(cargo, assets::obj_Hostage_New);
+}
+
 const Socket* SocketFor(const CInstance* zone)
 {
     for (const Socket& socket : kSockets)

@@ -24,6 +24,9 @@ int32_t CargoTakenBy(const CInstance* zone);
 
 // Where a cargo goes: a listed drop-off that takes it, else the nearest landing base that does (-4: none).
 double DropOffFor(const CInstance* cargo);
+// Whether rock the cargo touches on the hook wears it away, and the mission with it: a rescue cargo (the
+// canister, the hostage) loses health for each frame it touches and is gone at none.
+bool RockBreaks(const CInstance* cargo);
 // Whether a drop-off takes the cargo now (an armed charge counts down where it lies: it is nobody's cargo).
 bool Takes(const CInstance* zone, const CInstance* cargo);
 // The cargo nearest a drop-off that it takes, or -4; an armed charge is not taken, nor one of `passed` (cargo

@@ -5,6 +5,7 @@
 #include "runner/instance/Instance.h"
 #include "runner/physics/PhysicsObject.h"
 #include "runner/physics/PhysicsWorld.h"
+#include "tests/game/missions/CargoRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,8 @@ constexpr double kHullReach = 19;    // the hull's furthest point from the ship'
 // crusher come down across it, or of a door.
 constexpr double kHoldBack = 50;
 constexpr int32_t kDash = 75;        // frames the ship keeps going once the way it waited at opens
+constexpr int32_t kDashEase = 45;    // and frames after that it may still lean as far as in the dash
+constexpr int32_t kGiveUpHold = 600; // frames the ship waits at a way shut ahead that does not open
 // A way on a clock (two crushers on one, say) is gone into only as it opens, from where the ship waited for
 // it: one open a while shuts again before the cargo is through. One open longer than any clock keeps it is
 // open for good (a door).
@@ -50,6 +53,35 @@ constexpr double kGateNear = 320;    // how near that is, and how far along the 
 constexpr double kGateSame = 110;    // pixels between the points where the route is shut for them to be one way
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
 constexpr double kDefendReach = 300; // enemy units nearer than this are shot back at
+// A cargo on the hook nearer the rock than this (pixels from its box's edge, as near as the map tells) is drawn
+// off it: the ship pulled away from the rock, this much faster for each pixel nearer; not while the ship or
+// its cargo is this near a way that shuts.
+constexpr double kCargoBerth = 12;
+constexpr double kOffRock = 5;
+constexpr double kGateClear = 120;
+// A shaft going down that a cargo swinging on the hook would rub: as narrow as this (the clearance along the
+// route in it), looked for this far along the route ahead. The ship stops this far short of its mouth, for
+// at most so many frames (and not again till this far from there), until the cargo swings across under it less
+// than this far and this fast.
+constexpr double kNarrow = 60;
+constexpr double kShaftLook = 240;
+constexpr double kSettleBack = 24;
+constexpr int32_t kSettleFor = 90;
+constexpr double kSettleAgain = 160;
+constexpr double kSwayAt = 12;
+constexpr double kSwaySpeed = 30;
+constexpr double kBrakeShare = 0.8; // of the braking the tilt allows, what the pilot plans with
+
+// The braking the ship can give along its direction of travel (a unit vector, y down) with its nose kept within
+// the tilt: the engine holds it up and pushes back at most as far as the tilt leans it; going up, only the
+// world's pull brakes it. The limits' own braking where the tilt is no bound.
+double BrakeAlong(Point u, const FlightLimits& limits)
+{
+    if (limits.tilt >= 85) return limits.brake;
+    double lean = std::tan(limits.tilt * M_PI / 180), need = std::abs(u.x) - lean * u.y;
+    if (need <= 1e-6) return limits.brake;
+    return std::min(limits.brake, kBrakeShare * lean * Gravity() / need);
+}
 } // namespace
 
 bool Pilot::Begin(int32_t room)
@@ -94,6 +126,7 @@ void Pilot::Leave()
     mapAt_ = routeAt_ = -1000;
     holding_ = false;
     dashUntil_ = -1000;
+    settled_ = 0;
     gates_.clear();
     ship_ = nullptr;
 }
@@ -195,15 +228,21 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
             paced.speed = std::max(limits.speed, 300.0);
             paced.tilt = std::max(limits.tilt, 60.0);
             paced.accel = FlightLimits{}.accel;
+        } else if (frame_ < dashUntil_ + kDashEase) {
+            // And brakes out of it as steeply as it went in.
+            paced.tilt = std::max(limits.tilt, 60.0);
         }
         return paced;
     };
     if (closed && ahead - kHoldBack < kAtHoldPoint) {
         size_t at = size_t(closed - gates_.data());
         // Where to wait is chosen as the hold begins: the cargo would swing about a point chosen afresh.
-        if (!holding_ || heldAt_ != at) holdPoint_ = WaitPoint(*closed, aim);
+        if (!holding_ || heldAt_ != at) holdPoint_ = WaitPoint(*closed, aim), holdFrom_ = frame_;
         holding_ = true;
         heldAt_ = at;
+        // A way waited at this long that never opened meanwhile is no way on (a door shut for good beside the
+        // route): forgotten, and the ship goes on.
+        if (frame_ - holdFrom_ > kGiveUpHold && closed->openedAt < holdFrom_) gates_[at].forgotten = true, holding_ = false;
         flight.Towards(hands, ship_, holdPoint_, dash());
         return Distance(body_.at, to);
     }
@@ -214,6 +253,21 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     holding_ = false;
     FlightLimits paced = dash();
     if (closed) paced.speed = std::min(paced.speed, std::sqrt(2 * paced.brake * (ahead - kHoldBack)));
+    // With the cargo swinging on the hook, short of a shaft going down too narrow for the swing: stopped over
+    // its mouth until the cargo hangs still under the ship (a while at most), then on down it; stopped again
+    // only once well away from there.
+    if (settled_ > 0 && Distance(body_.at, settleAt_) > kSettleAgain) settled_ = 0;
+    if (double mouth = 0; settled_ <= kSettleFor && Carrying() && ShaftAhead(&mouth)) {
+        if (!Swinging()) {
+            if (settled_ == 0) settleAt_ = body_.at;
+            settled_ = kSettleFor + 1;
+        } else {
+            if (settled_++ == 0) settleAt_ = body_.at;
+            double d = std::max(1.0, Distance(body_.at, aim));
+            double brake = BrakeAlong({(aim.x - body_.at.x) / d, (aim.y - body_.at.y) / d}, paced);
+            paced.speed = std::min(paced.speed, std::sqrt(2 * brake * std::max(0.0, mouth - kSettleBack)));
+        }
+    }
     if (leg_ + 1 == route_.size()) {
         // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
         // ship drawn back out on its way, before the cargo scrapes along them.
@@ -222,7 +276,7 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
             Point free = map.Free(body_.at, radius, 96);
             wanted.x += (free.x - body_.at.x) * 2, wanted.y += (free.y - body_.at.y) * 2;
         }
-        flight.Follow(hands, ship_, wanted, paced);
+        flight.Follow(hands, ship_, OffTheRock(wanted), paced);
     } else {
         // Through a corner at a speed the turn allows: slower the sharper it is.
         Point next = route_[leg_ + 1];
@@ -231,12 +285,69 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         double straight = std::clamp((ax * bx + ay * by) / (d * e), -1.0, 1.0);
         double corner = 60 + (paced.speed - 60) * std::max(0.0, straight);
         double speed = std::min(paced.speed, std::sqrt(corner * corner + 2 * paced.brake * d));
-        flight.Follow(hands, ship_, {ax / d * speed, ay / d * speed}, paced);
+        flight.Follow(hands, ship_, OffTheRock({ax / d * speed, ay / d * speed}), paced);
     }
     double left = 0;
     Point from = body_.at;
     for (size_t i = leg_; i < route_.size(); ++i) left += Distance(from, route_[i]), from = route_[i];
     return left + Distance(route_.back(), to);
+}
+
+bool Pilot::NearGate(Point p) const
+{
+    return std::any_of(gates_.begin(), gates_.end(), [&](const Gate& gate) { return Distance(gate.at, p) < kGateClear; });
+}
+
+Point Pilot::OffTheRock(Point wanted) const
+{
+    // Only a cargo the rock wears away: one that takes no harm is better dragged along than pulled off the hook.
+    CInstance* cargo = Carrying() ? Find(GlobalReal("carried_object_id")) : nullptr;
+    if (!cargo || !RockBreaks(cargo)) return wanted;
+    // Not near a way that shuts (a crusher's rams, a door): there the cargo keeps to the ship's way, clear of
+    // what comes down across it.
+    Box box = BodyBox(cargo);
+    Point c = box.Centre();
+    if (NearGate(body_.at) || NearGate(c)) return wanted;
+    // The cargo scrapes the rock while it touches it: the ship draws it away, the way the room opens out round
+    // the cargo, and pulls it no nearer meanwhile.
+    double room = map.Clearance(c) - std::max(box.right - box.left, box.bottom - box.top) / 2;
+    if (room >= kCargoBerth) return wanted;
+    double step = RoomMap::kCell;
+    double gx = map.Clearance({c.x + step, c.y}) - map.Clearance({c.x - step, c.y});
+    double gy = map.Clearance({c.x, c.y + step}) - map.Clearance({c.x, c.y - step});
+    double gn = std::hypot(gx, gy);
+    if (gn < 1e-6) return wanted;
+    gx /= gn, gy /= gn;
+    double towards = wanted.x * gx + wanted.y * gy;
+    if (towards < 0) wanted.x -= towards * gx, wanted.y -= towards * gy;
+    double push = kOffRock * (kCargoBerth - room);
+    return {wanted.x + push * gx, wanted.y + push * gy};
+}
+
+bool Pilot::Swinging() const
+{
+    CInstance* cargo = Find(GlobalReal("carried_object_id"));
+    Body body;
+    if (!cargo || !BodyOf(cargo, &body)) return false;
+    return std::abs(BodyBox(cargo).Centre().x - body_.at.x) > kSwayAt || std::abs(body.velocity.x - body_.velocity.x) > kSwaySpeed;
+}
+
+bool Pilot::ShaftAhead(double* mouth) const
+{
+    // From open room, not near a way that shuts: the first narrow place along the route ahead, if it is a
+    // shaft going down.
+    if (map.Clearance(body_.at) < kNarrow || NearGate(body_.at)) return false;
+    bool found = false;
+    Point last = body_.at;
+    WalkAhead(kShaftLook, [&](Point p, double along) {
+        double dx = p.x - last.x, dy = p.y - last.y;
+        last = p;
+        if (map.Clearance(p) >= kNarrow || std::abs(dx) + std::abs(dy) < 1) return false;
+        found = dy > 2 * std::abs(dx) && !NearGate(p);
+        *mouth = along;
+        return true;
+    });
+    return found;
 }
 
 template <class Visit>
@@ -332,7 +443,7 @@ const Pilot::Gate* Pilot::NextClosed(double* ahead) const
     for (const Gate& gate : gates_) {
         int32_t open = gate.shut ? -1 : frame_ - gate.openedAt; // frames it has stood open
         // Open for good, or being gone through now.
-        if (open > kOpenForGood || frame_ - gate.goneAt < kDash) continue;
+        if (gate.forgotten || open > kOpenForGood || frame_ - gate.goneAt < kDash) continue;
         if (((gate.at.x - body_.at.x) * rx + (gate.at.y - body_.at.y) * ry) / rd < -4) continue;
         // How far along the route it lies: the walk's point nearest it, if the route passes near.
         double near = kOnRoute, at = -1;

@@ -72,8 +72,17 @@ private:
         int32_t openedAt = -1000; // the frame it was last seen to open
         int32_t goneAt = -1000;   // the frame the ship set off through it from where it waited
         int32_t period = 0;       // frames from one opening to the next, once seen (a clock's)
+        bool forgotten = false;   // waited at long enough without its opening: no way on
     };
     void Dismiss();
+    // Whether the point is near a way noted that shuts.
+    bool NearGate(Point p) const;
+    // The velocity wanted with cargo on the hook, bent so as to draw the cargo off rock it is about to touch.
+    Point OffTheRock(Point wanted) const;
+    // Whether the cargo on the hook swings across under the ship.
+    bool Swinging() const;
+    // Whether the route ahead goes down a shaft narrow enough for a swinging cargo to rub, and how far along.
+    bool ShaftAhead(double* mouth) const;
     // Whether the hull is shut out at the point by a door's or a piston's piece alone.
     bool ShutAt(Point p) const;
     // Where the ship waits for a way shut ahead of it to open (`aim`: the point the route goes on to).
@@ -102,11 +111,14 @@ private:
     int32_t wayFrom_ = -1000; // the frame the way now flown was taken up
     int32_t shutFrom_ = -1;   // the frame it was first seen shut by a door or a piston since; -1 while open
     double routeRadius_ = 0;  // the berth it was found for
+    int32_t settled_ = 0;     // frames stopped over a shaft's mouth for the cargo to hang still
+    Point settleAt_;          // where that began
     bool holding_ = false;    // waiting short of a way shut ahead
     int32_t dashUntil_ = -1000; // the frame until which the ship keeps going through the way it waited at
     std::vector<Gate> gates_;
     size_t heldAt_ = 0;         // the way waited at
     Point holdPoint_;           // and where
+    int32_t holdFrom_ = 0;      // and since when
 };
 
 } // namespace pilot
