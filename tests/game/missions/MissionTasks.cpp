@@ -118,7 +118,8 @@ public:
             Point side{r.right + 34, deck.top - below - 10}, high{side.x, side.y - 60};
             down_ = false;
             if (ship.x < r.right + 40 && ship.y > r.top - 10 && ship.x > r.left) pushing_ = true;
-            if (pushing_ && ship.y < r.top - 20) pushing_ = false;
+            // Risen over it, or come past its far side (a rock that gave way under the push): behind it again first.
+            if (pushing_ && (ship.y < r.top - 20 || ship.x <= r.left)) pushing_ = false;
             if (pushing_) p.flight.Follow(p.hands, p.Ship(), {-90, (side.y - ship.y) * 2}, {120, 25, 200});
             else if (Distance(ship, side) < 12) pushing_ = true;
             else if (Distance(ship, high) < 24 || (std::fabs(ship.x - side.x) < 16 && ship.y > high.y)) p.Hover(side, {80, 25, 120});
