@@ -13,12 +13,10 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path Scratch()
+std::filesystem::path Scratch()
 {
-    std::string pattern = (fs::temp_directory_path() / "vexa_keep_XXXXXX").string();
-    return ::mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vexa_keep_XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
 // Whether a second hold is taken while the first is held: looked for until `wait` has passed. Once the first
@@ -45,7 +43,7 @@ bool TakenBeside(const pilot::MissionKeep& keep, bool first, bool second, std::c
 
 TEST(KeepLock, AWriterHoldsTheFolderAloneAndReadersShareIt)
 {
-    const fs::path scratch = Scratch();
+    const std::filesystem::path scratch = Scratch();
     ASSERT_FALSE(scratch.empty());
     const pilot::MissionKeep keep{scratch / "ceres" / "01_rm_Mar_2_a"};
     const struct {
@@ -63,7 +61,7 @@ TEST(KeepLock, AWriterHoldsTheFolderAloneAndReadersShareIt)
         EXPECT_EQ(TakenBeside(keep, c.first, c.second, wait), c.beside) << c.what;
     }
     // The lock file stands beside the folder, which a writer empties, not in it.
-    EXPECT_TRUE(fs::exists(scratch / "ceres" / "01_rm_Mar_2_a.lock"));
+    EXPECT_TRUE(std::filesystem::exists(scratch / "ceres" / "01_rm_Mar_2_a.lock"));
     std::error_code error;
-    fs::remove_all(scratch, error);
+    std::filesystem::remove_all(scratch, error);
 }

@@ -253,11 +253,11 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     holding_ = false;
     FlightLimits paced = dash();
     if (closed) paced.speed = std::min(paced.speed, std::sqrt(2 * paced.brake * (ahead - kHoldBack)));
-    // With the cargo swinging on the hook, short of a shaft going down too narrow for the swing: stopped over
-    // its mouth until the cargo hangs still under the ship (a while at most), then on down it; stopped again
-    // only once well away from there.
+    // With a cargo the rock wears away swinging on the hook, short of a shaft going down too narrow for the
+    // swing: stopped over its mouth until the cargo hangs still under the ship (a while at most), then on down
+    // it; stopped again only once well away from there. Other cargo is not worth a stop where the guns reach.
     if (settled_ > 0 && Distance(body_.at, settleAt_) > kSettleAgain) settled_ = 0;
-    if (double mouth = 0; settled_ <= kSettleFor && Carrying() && ShaftAhead(&mouth)) {
+    if (double mouth = 0; settled_ <= kSettleFor && FragileCargo() && ShaftAhead(&mouth)) {
         if (!Swinging()) {
             if (settled_ == 0) settleAt_ = body_.at;
             settled_ = kSettleFor + 1;
@@ -298,11 +298,17 @@ bool Pilot::NearGate(Point p) const
     return std::any_of(gates_.begin(), gates_.end(), [&](const Gate& gate) { return Distance(gate.at, p) < kGateClear; });
 }
 
+CInstance* Pilot::FragileCargo() const
+{
+    CInstance* cargo = Carrying() ? Find(GlobalReal("carried_object_id")) : nullptr;
+    return cargo && RockBreaks(cargo) ? cargo : nullptr;
+}
+
 Point Pilot::OffTheRock(Point wanted) const
 {
     // Only a cargo the rock wears away: one that takes no harm is better dragged along than pulled off the hook.
-    CInstance* cargo = Carrying() ? Find(GlobalReal("carried_object_id")) : nullptr;
-    if (!cargo || !RockBreaks(cargo)) return wanted;
+    CInstance* cargo = FragileCargo();
+    if (!cargo) return wanted;
     // Not near a way that shuts (a crusher's rams, a door): there the cargo keeps to the ship's way, clear of
     // what comes down across it.
     Box box = BodyBox(cargo);

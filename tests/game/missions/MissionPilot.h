@@ -77,7 +77,9 @@ private:
     void Dismiss();
     // Whether the point is near a way noted that shuts.
     bool NearGate(Point p) const;
-    // The velocity wanted with cargo on the hook, bent so as to draw the cargo off rock it is about to touch.
+    // The cargo on the hook if the rock wears it away (CargoRules.h), else null.
+    CInstance* FragileCargo() const;
+    // The velocity wanted with such a cargo on the hook, bent so as to draw it off rock it is about to touch.
     Point OffTheRock(Point wanted) const;
     // Whether the cargo on the hook swings across under the ship.
     bool Swinging() const;
