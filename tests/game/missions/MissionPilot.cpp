@@ -51,6 +51,9 @@ constexpr double kGateCross = 48;    // how far either way from its point a way 
 constexpr int32_t kMapAtGate = 2;
 constexpr double kGateNear = 320;    // how near that is, and how far along the route ahead ways are looked for
 constexpr double kGateSame = 110;    // pixels between the points where the route is shut for them to be one way
+constexpr double kGateOne = 165;     // and between two that opened within this many frames of each other
+constexpr int32_t kOpenedWith = 5;
+constexpr double kThrough = 60;      // pixels past a way that its cargo is through it, along the dash
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
 constexpr double kDefendReach = 300; // enemy units nearer than this are shot back at
 // A cargo on the hook nearer the rock than this (pixels from its box's edge, as near as the map tells) is drawn
@@ -222,6 +225,17 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     // one that it is not to go into yet.
     double ahead = 0;
     const Gate* closed = Carrying() ? NextClosed(&ahead) : nullptr;
+    // The dash is over once the cargo is through the ways it was for, by its berth: on at the carry's pace,
+    // braking as steeply as it went in.
+    if (frame_ < dashUntil_ && Carrying()) {
+        Box box = BodyBox(Find(GlobalReal("carried_object_id")));
+        bool through = std::none_of(gates_.begin(), gates_.end(), [&](const Gate& gate) {
+            if (gate.goneAt != dashFrom_) return false;
+            double cargo = (box.Centre().x - gate.at.x) * dashWay_.x + (box.Centre().y - gate.at.y) * dashWay_.y;
+            return cargo < kThrough;
+        });
+        if (through) dashUntil_ = frame_;
+    }
     auto dash = [&] {
         FlightLimits paced = limits;
         if (frame_ < dashUntil_) {
@@ -248,7 +262,20 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     }
     if (holding_) {
         dashUntil_ = frame_ + kDash;
-        if (heldAt_ < gates_.size()) gates_[heldAt_].goneAt = frame_;
+        dashFrom_ = frame_;
+        double d = std::max(1.0, Distance(body_.at, aim));
+        dashWay_ = {(aim.x - body_.at.x) / d, (aim.y - body_.at.y) / d};
+        if (heldAt_ < gates_.size()) {
+            Gate& through = gates_[heldAt_];
+            through.goneAt = frame_;
+            // A way seen shut at two points near each other that opened together (a crusher's head, wider
+            // than its shaft, met where the route rises past it) is gone through as one: held for at the
+            // second, the ship would stop under the head.
+            for (Gate& other : gates_)
+                if (&other != &through && Distance(other.at, through.at) < kGateOne &&
+                    std::abs(other.openedAt - through.openedAt) <= kOpenedWith)
+                    other.goneAt = frame_;
+        }
     }
     holding_ = false;
     FlightLimits paced = dash();

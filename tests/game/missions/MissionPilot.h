@@ -117,6 +117,8 @@ private:
     Point settleAt_;          // where that began
     bool holding_ = false;    // waiting short of a way shut ahead
     int32_t dashUntil_ = -1000; // the frame until which the ship keeps going through the way it waited at
+    int32_t dashFrom_ = -1000;  // the frame it set off
+    Point dashWay_;             // and the way it set off
     std::vector<Gate> gates_;
     size_t heldAt_ = 0;         // the way waited at
     Point holdPoint_;           // and where
