@@ -220,6 +220,8 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
            (Distance(body_.at, route_[leg_]) < 40 || map.Clear(body_.at, route_[leg_ + 1], radius)))
         ++leg_;
     Point aim = route_[leg_];
+    const double toAim = std::max(1.0, Distance(body_.at, aim));
+    const Point heading{(aim.x - body_.at.x) / toAim, (aim.y - body_.at.y) / toAim};
     // With cargo on the hook, short of a way shut ahead: held back until it opens, then through it at once at
     // a pace that clears it before it shuts again, at most as fast as lets the ship stop short of the next
     // one that it is not to go into yet.
@@ -263,8 +265,7 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     if (holding_) {
         dashUntil_ = frame_ + kDash;
         dashFrom_ = frame_;
-        double d = std::max(1.0, Distance(body_.at, aim));
-        dashWay_ = {(aim.x - body_.at.x) / d, (aim.y - body_.at.y) / d};
+        dashWay_ = heading;
         if (heldAt_ < gates_.size()) {
             Gate& through = gates_[heldAt_];
             through.goneAt = frame_;
@@ -290,8 +291,7 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
             settled_ = kSettleFor + 1;
         } else {
             if (settled_++ == 0) settleAt_ = body_.at;
-            double d = std::max(1.0, Distance(body_.at, aim));
-            double brake = BrakeAlong({(aim.x - body_.at.x) / d, (aim.y - body_.at.y) / d}, paced);
+            double brake = BrakeAlong(heading, paced);
             paced.speed = std::min(paced.speed, std::sqrt(2 * brake * std::max(0.0, mouth - kSettleBack)));
         }
     }
