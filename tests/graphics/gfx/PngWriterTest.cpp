@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -25,13 +26,20 @@ std::vector<uint8_t> Decode(const std::string& path, int* width, int* height)
     return out;
 }
 
-std::string TempFolder() { return std::string(VEXA_BINARY_DIR) + "/gfx_png_" + std::to_string(getpid()); }
+std::string TempFolder()
+{
+    return (std::filesystem::temp_directory_path() / ("gfx_png_" + std::to_string(getpid()))).string();
+}
 std::string TempName(const char* leaf) { return TempFolder() + "/" + leaf; }
 
-// The temporary folder stands as the save area: written pictures go there.
+// The temporary folder stands as the save area: written pictures go there, and it goes with the test.
 struct SaveArea {
     SaveArea() { Files_SetFolders(TempFolder().c_str(), nullptr); }
-    ~SaveArea() { Files_Reset(); }
+    ~SaveArea()
+    {
+        Files_Reset();
+        std::filesystem::remove_all(TempFolder());
+    }
 };
 
 TEST(GfxPngWriter, WritesTheBytesAsRgba)
@@ -66,7 +74,6 @@ TEST(GfxPngWriter, RefusedNamesAndBadInput)
     int w = 0, h = 0;
     EXPECT_EQ(Decode(TempName("redirected.png"), &w, &h), std::vector<uint8_t>(pixel, pixel + 4));
     std::remove(TempName("redirected.png").c_str());
-    rmdir((std::string(VEXA_BINARY_DIR) + "/gfx_png_" + std::to_string(getpid())).c_str());
 }
 
 } // namespace
