@@ -253,7 +253,7 @@ void CampaignSession::Mission(int32_t room)
         task_ = task;
         result_.taskLog.push_back(std::to_string(frame_) + " " + task);
     }
-    if (setup_.trace && frame_ % 60 == 0) {
+    if (setup_.trace > 0 && frame_ % setup_.trace == 0) {
         Body b = pilot_.ShipBody();
         Box box = BoxOf(pilot_.Ship());
         char line[240];
@@ -262,9 +262,12 @@ void CampaignSession::Mission(int32_t room)
                       g_Instance.builtins.health);
         std::string traced = line;
         // The cargo on the hook: where it hangs and what is left of its health.
-        if (CInstance* cargo = Find(GlobalReal("carried_object_id", -4)); cargo && Has(cargo, "my_health"))
-            traced += "; cargo " + std::to_string(int64_t(cargo->x)) + "," + std::to_string(int64_t(cargo->y)) + " health " +
-                      std::to_string(int64_t(Real(cargo, "my_health")));
+        if (CInstance* cargo = Find(GlobalReal("carried_object_id", -4)); cargo && Has(cargo, "my_health")) {
+            Box body = BodyBox(cargo);
+            std::snprintf(line, sizeof line, "; cargo %.0f,%.0f (body %.0f,%.0f-%.0f,%.0f) health %.0f", double(cargo->x), double(cargo->y), body.left,
+                          body.top, body.right, body.bottom, Real(cargo, "my_health"));
+            traced += line;
+        }
         result_.taskLog.push_back(traced);
     }
 }

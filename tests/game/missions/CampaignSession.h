@@ -29,7 +29,7 @@ struct SessionSetup {
     int32_t seed = -1;       // the random generator's seed set as the mission begins, a defence's also on the map (-1: the game's own)
     bool guard = true;       // the world's fingerprint held around every turn of the pilot
     std::string sketches;    // a folder for each mission room's picture, or none
-    bool trace = false;      // the ship's state logged with the tasks, a line a second
+    int32_t trace = 0;       // frames between lines of the ship's state logged with the tasks; 0: none
 };
 
 // A room entered and the frame it was entered on.

@@ -16,7 +16,8 @@
 // alone: from the save the mission before it left when that is kept and was written by this build, else
 // from a new campaign with the map's shortcuts (the region made reachable and paid for), which is never
 // counted as a win. VEXA_MISSION_SEED=<n> seeds the random generator at the start (tools/missions/seeds.sh
-// flies each mission at several seeds), VEXA_MISSION_TRACE=1 prints the pilot's tasks.
+// flies each mission at several seeds), VEXA_MISSION_TRACE=1 prints the pilot's tasks and the ship's state
+// a second (VEXA_MISSION_TRACE=<n>, n > 1: every n frames).
 #include "tests/game/harness/GameHarness.h"
 
 #include "runner/shell/RunnerGlobals.h"
