@@ -43,6 +43,8 @@ constexpr double kWaitSearch = 64;
 constexpr double kCargoRoom = 36;
 constexpr double kWaitAway = 0.15;   // the room a point must give the cargo for each pixel further off
 constexpr double kAtHold = 30;       // pixels from the point it waits at that the ship may set off from
+constexpr double kGoingPace = 60;    // or a ship coming up to a way as it opens goes on through at, at least
+constexpr double kLeanBack = 20;     // degrees a ship waiting there may still lean back from the way and set off
 constexpr double kAtHoldPoint = 8;   // and that it comes to a stop at it from, as it gets there
 constexpr double kOnRoute = 64;      // how near the route ahead a way noted must lie to be on it
 constexpr double kGateCross = 48;    // how far either way from its point a way noted is looked at
@@ -61,12 +63,14 @@ constexpr double kDefendReach = 300; // enemy units nearer than this are shot ba
 // its cargo is this near a way that shuts.
 constexpr double kCargoBerth = 12;
 constexpr double kOffRock = 5;
+constexpr double kScraping = 3;      // nearer than this, it touches: drawn off and not dragged along meanwhile
 constexpr double kGateClear = 120;
 // A shaft going down that a cargo swinging on the hook would rub: as narrow as this (the clearance along the
 // route in it), looked for this far along the route ahead. The ship stops this far short of its mouth, for
 // at most so many frames (and not again till this far from there), until the cargo swings across under it less
 // than this far and this fast.
 constexpr double kNarrow = 60;
+constexpr double kNarrowPace = 120;  // and the most such a ship flies at in a place that narrow
 constexpr double kShaftLook = 240;
 constexpr double kSettleBack = 24;
 constexpr int32_t kSettleFor = 90;
@@ -167,18 +171,18 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
 {
     if (!ship_) return 1e9;
     if (route_.empty() || Distance(to, routeTo_) > 32 || frame_ - routeAt_ >= kRouteEvery) {
-        double found = Radius();
-        std::vector<Point> fresh = map.Route(body_.at, to, found);
+        double found = Radius(), hang = CargoHang();
+        std::vector<Point> fresh = map.Route(body_.at, to, found, false, hang);
         // Where the only way is narrower than the room the routes like to keep (a broken barricade's
         // posts, a door's opening with cargo below, a shaft too narrow for a cargo's usual berth), through
         // it at the ship's own size, kept to the way's middle.
-        if (fresh.empty()) fresh = map.Route(body_.at, to, found = SqueezeRadius());
+        if (fresh.empty()) fresh = map.Route(body_.at, to, found = SqueezeRadius(), false, hang);
         // With cargo on the hook, a way narrower than that still takes the ship and the cargo under it (an
         // arm's pose in a shaft's mouth, a post left by a dropped shield): through it with less to spare.
-        if (fresh.empty() && Carrying()) fresh = map.Route(body_.at, to, found = kCarrySqueeze);
+        if (fresh.empty() && Carrying()) fresh = map.Route(body_.at, to, found = kCarrySqueeze, false, hang);
         // Where a door or a piston stands shut across the only way (a piston on its clock, a door its signal
         // is about to open), the way through it: the ship waits at it for it to open.
-        if (fresh.empty() && route_.empty()) fresh = map.Route(body_.at, to, found = SqueezeRadius(), true);
+        if (fresh.empty() && route_.empty()) fresh = map.Route(body_.at, to, found = SqueezeRadius(), true, hang);
         // A way that was there a moment ago and is shut now (a piston on its clock, a door closing) is
         // flown on to the door, where the ship waits for it to open again, as a player would; and where a
         // longer way opened as it shut (two gates on one clock, one open while the other is shut), the ship
@@ -204,6 +208,7 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
             route_ = std::move(fresh);
             shutFrom_ = -1;
             routeRadius_ = found;
+            routeHang_ = hang;
             leg_ = 0;
             sketch.Route(route_);
         }
@@ -216,8 +221,14 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         flight.Towards(hands, ship_, to, limits);
         return Distance(body_.at, to);
     }
+    // On to the next point once this one is near, or the next is in clear view. On a route laid out for a cargo
+    // kept off the rock, not while the hull itself would meet the rock on the way straight there: such a route
+    // keeps near a passage's roof, and a corner come round too tight there leaves the ship pressed against it
+    // (a door or a crusher across the way is waited at, not flown round).
     while (leg_ + 1 < route_.size() &&
-           (Distance(body_.at, route_[leg_]) < 40 || map.Clear(body_.at, route_[leg_ + 1], radius)))
+           ((Distance(body_.at, route_[leg_]) < 40 &&
+             (routeHang_ <= 0 || map.OpenClear(body_.at, route_[leg_ + 1], kHullReach + 2))) ||
+            map.Clear(body_.at, route_[leg_ + 1], radius, routeHang_)))
         ++leg_;
     Point aim = route_[leg_];
     const double toAim = std::max(1.0, Distance(body_.at, aim));
@@ -226,7 +237,8 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     // a pace that clears it before it shuts again, at most as fast as lets the ship stop short of the next
     // one that it is not to go into yet.
     double ahead = 0;
-    const Gate* closed = Carrying() ? NextClosed(&ahead) : nullptr;
+    const Gate* going = nullptr;
+    const Gate* closed = Carrying() ? NextClosed(&ahead, &going) : nullptr;
     // The dash is over once the cargo is through the ways it was for, by its berth: on at the carry's pace,
     // braking as steeply as it went in.
     if (frame_ < dashUntil_ && Carrying()) {
@@ -262,7 +274,10 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         flight.Towards(hands, ship_, holdPoint_, dash());
         return Distance(body_.at, to);
     }
-    if (holding_) {
+    // Off through the way waited at as it opens; and through one the ship comes to just as it opens, as briskly:
+    // at the pace it came in at, it would still be under a crusher as the crusher comes down again.
+    if (!holding_ && going) heldAt_ = size_t(going - gates_.data());
+    if (holding_ || going) {
         dashUntil_ = frame_ + kDash;
         dashFrom_ = frame_;
         dashWay_ = heading;
@@ -295,6 +310,10 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
             paced.speed = std::min(paced.speed, std::sqrt(2 * brake * std::max(0.0, mouth - kSettleBack)));
         }
     }
+    // With such a cargo in a narrow place away from the ways that shut: slowly, so that the engine has the
+    // ship's tilt to spare for drawing the cargo off the walls (a fall down a shaft takes all of it).
+    if (FragileCargo() && frame_ >= dashUntil_ && !NearGate(body_.at) && map.Clearance(body_.at) < kNarrow)
+        paced.speed = std::min(paced.speed, kNarrowPace);
     if (leg_ + 1 == route_.size()) {
         // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
         // ship drawn back out on its way, before the cargo scrapes along them.
@@ -331,6 +350,12 @@ CInstance* Pilot::FragileCargo() const
     return cargo && RockBreaks(cargo) ? cargo : nullptr;
 }
 
+double Pilot::CargoHang() const
+{
+    CInstance* cargo = FragileCargo();
+    return cargo ? std::clamp(Distance(BodyBox(cargo).Centre(), body_.at), 30.0, 90.0) : 0;
+}
+
 Point Pilot::OffTheRock(Point wanted) const
 {
     // Only a cargo the rock wears away: one that takes no harm is better dragged along than pulled off the hook.
@@ -352,7 +377,9 @@ Point Pilot::OffTheRock(Point wanted) const
     if (gn < 1e-6) return wanted;
     gx /= gn, gy /= gn;
     double towards = wanted.x * gx + wanted.y * gy;
-    if (towards < 0) wanted.x -= towards * gx, wanted.y -= towards * gy;
+    // Touching, it is not dragged along the rock either: only drawn off it, then on.
+    if (room < kScraping) wanted = {std::max(0.0, towards) * gx, std::max(0.0, towards) * gy};
+    else if (towards < 0) wanted.x -= towards * gx, wanted.y -= towards * gy;
     double push = kOffRock * (kCargoBerth - room);
     return {wanted.x + push * gx, wanted.y + push * gy};
 }
@@ -367,16 +394,17 @@ bool Pilot::Swinging() const
 
 bool Pilot::ShaftAhead(double* mouth) const
 {
-    // From open room, not near a way that shuts: the first narrow place along the route ahead, if it is a
-    // shaft going down.
-    if (map.Clearance(body_.at) < kNarrow || NearGate(body_.at)) return false;
+    // Not near a way that shuts: the first place along the route ahead where it goes steeply down a narrow way
+    // (from open room, or along a low passage that leads into the shaft). A ship already on its way down
+    // one is past its mouth.
+    if (NearGate(body_.at)) return false;
     bool found = false;
     Point last = body_.at;
     WalkAhead(kShaftLook, [&](Point p, double along) {
         double dx = p.x - last.x, dy = p.y - last.y;
         last = p;
-        if (map.Clearance(p) >= kNarrow || std::abs(dx) + std::abs(dy) < 1) return false;
-        found = dy > 2 * std::abs(dx) && !NearGate(p);
+        if (map.Clearance(p) >= kNarrow || std::abs(dx) + std::abs(dy) < 1 || dy <= std::abs(dx)) return false;
+        found = along > kSettleBack && !NearGate(p);
         *mouth = along;
         return true;
     });
@@ -465,7 +493,7 @@ bool Pilot::RouteShut() const
     return shut;
 }
 
-const Pilot::Gate* Pilot::NextClosed(double* ahead) const
+const Pilot::Gate* Pilot::NextClosed(double* ahead, const Gate** going) const
 {
     if (route_.empty() || leg_ >= route_.size()) return nullptr;
     // The way the route goes from the ship: a way noted behind it (or one it is going through) is not ahead.
@@ -489,10 +517,17 @@ const Pilot::Gate* Pilot::NextClosed(double* ahead) const
         // the ship under way as it opens.
         bool fresh = open >= 0 && open <= kFresh;
         bool opening = gate.shut && gate.period > 0 && gate.openedAt + gate.period - frame_ <= kLead;
-        // Where it waited: along the route short of the way, or at the point it chose to wait at.
-        bool waited = at - kHoldBack < kAtHold ||
-                      (holding_ && heldAt_ == size_t(&gate - gates_.data()) && Distance(body_.at, holdPoint_) < kAtHold);
-        if ((fresh || opening) && waited) continue;
+        // Where it waited: at the point it chose to wait at, not still leaning back from braking there; or
+        // coming up to the way along the route at a pace that takes it through in time. A ship braking there
+        // turns about first, and is under a crusher's head as it comes down again: it waits for the next
+        // opening.
+        bool waited = (at - kHoldBack < kAtHold && (body_.velocity.x * rx + body_.velocity.y * ry) / rd >= kGoingPace) ||
+                      (holding_ && heldAt_ == size_t(&gate - gates_.data()) && Distance(body_.at, holdPoint_) < kAtHold &&
+                       std::remainder(body_.rotation, 360.0) * rx / rd > -kLeanBack);
+        if ((fresh || opening) && waited) {
+            if (!*going) *going = &gate;
+            continue;
+        }
         if (at < bestAhead) bestAhead = at, best = &gate;
     }
     *ahead = bestAhead;

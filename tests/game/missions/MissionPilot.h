@@ -79,6 +79,8 @@ private:
     bool NearGate(Point p) const;
     // The cargo on the hook if the rock wears it away (CargoRules.h), else null.
     CInstance* FragileCargo() const;
+    // How far under the ship such a cargo hangs, for routes that keep it clear of the rock (0: none).
+    double CargoHang() const;
     // The velocity wanted with such a cargo on the hook, bent so as to draw it off rock it is about to touch.
     Point OffTheRock(Point wanted) const;
     // Whether the cargo on the hook swings across under the ship.
@@ -97,8 +99,9 @@ private:
     // again, whether it is shut now and when it opened.
     void NoteGates();
     // With cargo on the hook, the first way along the route ahead that the ship is not to go into now (shut,
-    // or open too long for a crusher's clock to leave time to cross it); `ahead`: how far along the route.
-    const Gate* NextClosed(double* ahead) const;
+    // or open too long for a crusher's clock to leave time to cross it); `ahead`: how far along the route;
+    // `going`: a way the ship is at as it opens, to go through now.
+    const Gate* NextClosed(double* ahead, const Gate** going) const;
     // Whether the route left to fly is shut anywhere along it by a door's or a piston's piece alone.
     bool RouteShut() const;
     CInstance* ship_ = nullptr;
@@ -113,6 +116,7 @@ private:
     int32_t wayFrom_ = -1000; // the frame the way now flown was taken up
     int32_t shutFrom_ = -1;   // the frame it was first seen shut by a door or a piston since; -1 while open
     double routeRadius_ = 0;  // the berth it was found for
+    double routeHang_ = 0;    // and the cargo hanging under the ship (PilotRoute.h)
     int32_t settled_ = 0;     // frames stopped over a shaft's mouth for the cargo to hang still
     Point settleAt_;          // where that began
     bool holding_ = false;    // waiting short of a way shut ahead

@@ -20,6 +20,16 @@ namespace pilot {
 
 namespace {
 
+// With a cargo hanging under it, the room the ship has is counted as the least of the hull's and the cargo's,
+// each with what it needs taken off: with the berth a ship with cargo keeps (52), the hull keeps 24 px clear and
+// the cargo 30. A low passage is then flown near its roof, where the cargo hangs clear of the floor, and a
+// narrow shaft down its middle. Below the hull's own reach there is no room at all.
+constexpr float kHullAllowance = 28;
+constexpr float kCargoAllowance = 22;
+constexpr float kHullOnly = 21;
+
+int32_t HangCells(double hang) { return hang > 0 ? int32_t(std::lround(hang / RoomMap::kCell)) : 0; }
+
 // The pieces that doors, pistons and trap doors move (their leaves, panels and rams).
 bool IsDoorPiece(double owner)
 {
@@ -106,49 +116,59 @@ void RoomMap::Build(CInstance* ship)
 }
 
 double RoomMap::Clearance(Point p) const { return ClearanceIn(clearance_, p); }
-bool RoomMap::Clear(Point a, Point b, double radius) const { return ClearIn(clearance_, a, b, radius); }
+bool RoomMap::Clear(Point a, Point b, double radius, double hang) const { return ClearIn(clearance_, a, b, radius, HangCells(hang)); }
 Point RoomMap::Free(Point p, double radius, double within) const { return FreeIn(clearance_, p, radius, within); }
 
-double RoomMap::ClearanceIn(const std::vector<float>& grid, Point p) const
+float RoomMap::RoomAt(const std::vector<float>& grid, int32_t cx, int32_t cy, int32_t hang) const
+{
+    float hull = grid[size_t(Index(cx, cy))];
+    if (hang <= 0) return hull;
+    if (hull < kHullOnly) return hull;
+    float cargo = cy + hang < height_ ? grid[size_t(Index(cx, cy + hang))] : 0;
+    return std::min(hull + kHullAllowance, cargo + kCargoAllowance);
+}
+
+double RoomMap::ClearanceIn(const std::vector<float>& grid, Point p, int32_t hang) const
 {
     int32_t cx = int32_t(std::floor(p.x / kCell)), cy = int32_t(std::floor(p.y / kCell));
     if (!Inside(cx, cy)) return 0;
-    return grid[size_t(Index(cx, cy))];
+    return RoomAt(grid, cx, cy, hang);
 }
 
-bool RoomMap::ClearIn(const std::vector<float>& grid, Point a, Point b, double radius) const
+bool RoomMap::ClearIn(const std::vector<float>& grid, Point a, Point b, double radius, int32_t hang) const
 {
     double d = Distance(a, b);
     int steps = std::max(1, int(d / (kCell / 2)));
     // The first point is where the ship is: a ship against a wall may still fly away from it.
     for (int k = 1; k <= steps; ++k) {
         double t = double(k) / steps;
-        if (ClearanceIn(grid, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}) < radius) return false;
+        if (ClearanceIn(grid, {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, hang) < radius) return false;
     }
     return true;
 }
 
-Point RoomMap::FreeIn(const std::vector<float>& grid, Point p, double radius, double within) const
+Point RoomMap::FreeIn(const std::vector<float>& grid, Point p, double radius, double within, int32_t hang) const
 {
-    if (ClearanceIn(grid, p) >= radius) return p;
+    if (ClearanceIn(grid, p, hang) >= radius) return p;
     Point best = p;
     double near = 1e300;
     int32_t reach = int32_t(within / kCell);
     int32_t px = int32_t(std::floor(p.x / kCell)), py = int32_t(std::floor(p.y / kCell));
     for (int32_t cy = py - reach; cy <= py + reach; ++cy)
         for (int32_t cx = px - reach; cx <= px + reach; ++cx) {
-            if (!Inside(cx, cy) || grid[size_t(Index(cx, cy))] < radius) continue;
+            if (!Inside(cx, cy) || RoomAt(grid, cx, cy, hang) < radius) continue;
             double d = Distance(CentreOf(cx, cy), p);
             if (d < near) near = d, best = CentreOf(cx, cy);
         }
     return best;
 }
 
-std::vector<Point> RoomMap::Route(Point from, Point to, double radius, bool throughDoors) const
+std::vector<Point> RoomMap::Route(Point from, Point to, double radius, bool throughDoors, double hang) const
 {
     if (!Built()) return {to};
     const std::vector<float>& grid = throughDoors ? doorless_ : clearance_;
-    Point start = FreeIn(grid, from, radius, 320), goal = FreeIn(grid, to, radius, 320);
+    const int32_t below = HangCells(hang);
+    Point start = FreeIn(grid, from, radius, 320, below), goal = FreeIn(grid, to, radius, 320, below);
     auto cell = [](Point p) { return std::pair<int32_t, int32_t>{int32_t(std::floor(p.x / kCell)), int32_t(std::floor(p.y / kCell))}; };
     auto [sx, sy] = cell(start);
     auto [gx, gy] = cell(goal);
@@ -175,7 +195,7 @@ std::vector<Point> RoomMap::Route(Point from, Point to, double radius, bool thro
                 int32_t nx = cx + dx, ny = cy + dy;
                 if (!Inside(nx, ny)) continue;
                 int32_t next = Index(nx, ny);
-                float room = grid[size_t(next)];
+                float room = RoomAt(grid, nx, ny, below);
                 if (room < radius && next != g) continue;
                 float step = (dx && dy ? 1.41421f : 1.0f) * float(1 + 3 * std::max(0.0, (roomy - room) / roomy));
                 float c = cost[size_t(at)] + step;
@@ -197,7 +217,7 @@ std::vector<Point> RoomMap::Route(Point from, Point to, double radius, bool thro
     size_t i = 0;
     while (i < cells.size()) {
         size_t far = i;
-        while (far + 1 < cells.size() && ClearIn(grid, here, cells[far + 1], radius)) ++far;
+        while (far + 1 < cells.size() && ClearIn(grid, here, cells[far + 1], radius, below)) ++far;
         route.push_back(cells[far]);
         here = cells[far];
         i = far + 1;
