@@ -64,6 +64,8 @@ constexpr double kDefendReach = 300; // enemy units nearer than this are shot ba
 constexpr double kCargoBerth = 12;
 constexpr double kOffRock = 5;
 constexpr double kScraping = 3;      // nearer than this, it touches: drawn off and not dragged along meanwhile
+constexpr double kShaftHalf = 64;    // how far either side a shaft's middle is looked for, level with the cargo
+constexpr double kToMiddle = 2;      // and how fast the cargo is steered there, per pixel off it
 constexpr double kGateClear = 120;
 // A shaft going down that a cargo swinging on the hook would rub: as narrow as this (the clearance along the
 // route in it), looked for this far along the route ahead. The ship stops this far short of its mouth, for
@@ -366,6 +368,14 @@ Point Pilot::OffTheRock(Point wanted) const
     Box box = BodyBox(cargo);
     Point c = box.Centre();
     if (NearGate(body_.at) || NearGate(c)) return wanted;
+    // On the way down a narrow shaft, the cargo is kept to the shaft's middle: the ship steers it towards the
+    // most room on its side of the shaft, level with it.
+    if (map.Clearance(body_.at) < kNarrow && wanted.y > std::abs(wanted.x)) {
+        double middle = c.x, most = map.Clearance(c);
+        for (double x = c.x - kShaftHalf; x <= c.x + kShaftHalf; x += 4)
+            if (double room = map.Clearance({x, c.y}); room > most + 0.5) most = room, middle = x;
+        wanted.x += kToMiddle * (middle - c.x);
+    }
     // The cargo scrapes the rock while it touches it: the ship draws it away, the way the room opens out round
     // the cargo, and pulls it no nearer meanwhile.
     double room = map.Clearance(c) - std::max(box.right - box.left, box.bottom - box.top) / 2;
