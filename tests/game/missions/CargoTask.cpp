@@ -77,7 +77,7 @@ public:
                 Point room = p.map.Free(above, p.Radius(), socket->reach + 60);
                 at.x = above.x = std::clamp(room.x, at.x - socket->reach, at.x + socket->reach);
                 if (p.map.Clearance(above) < p.Radius()) travel = room;
-            } else if (p.map.Clearance(above) < kHullRoom) {
+            } else if (p.map.Clearance(above) < kHullReach + 1) {
                 // Over a point under a roof lower than the chain is long, in the rock: from the nearest room
                 // the hull has under it, the cargo is raised into the point as it would be let down.
                 travel = p.map.Free(above, p.SqueezeRadius(), 120);
@@ -181,7 +181,6 @@ private:
     Point liftFrom_;
     int32_t tries_ = 0, lifting_ = 0;
     bool rising_ = false; // at a socket: back up for another pass
-    static constexpr double kHullRoom = 20; // the room the hull needs round the ship's centre, and a pixel
     bool begun_ = false, dropListed_ = false;
 };
 

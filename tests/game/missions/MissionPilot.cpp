@@ -23,7 +23,6 @@ constexpr double kDetour = 200;      // pixels longer a way must be to count as 
 // pistons on one clock, moving in turn, each across a way of its own): two turns of such a clock.
 constexpr int32_t kKeepShut = 240;
 constexpr double kCarrySqueeze = 32; // the least room kept with cargo on the hook: the hull's reach and some
-constexpr double kHullReach = 19;    // the hull's furthest point from the ship's centre, and a pixel
 // How far short of a way shut on its route a ship with cargo on the hook waits: the cargo swings clear of a
 // crusher come down across it, or of a door.
 constexpr double kHoldBack = 50;

@@ -23,10 +23,10 @@ namespace {
 // With a cargo hanging under it, the room the ship has is counted as the least of the hull's and the cargo's,
 // each with what it needs taken off: with the berth a ship with cargo keeps (52), the hull keeps 24 px clear and
 // the cargo 30. A low passage is then flown near its roof, where the cargo hangs clear of the floor, and a
-// narrow shaft down its middle. Below the hull's own reach there is no room at all.
+// narrow shaft down its middle. Where the hull has less than its reach and a little, its own clearance is all.
 constexpr float kHullAllowance = 28;
 constexpr float kCargoAllowance = 22;
-constexpr float kHullOnly = 21;
+constexpr float kHullOnly = float(kHullReach + 2);
 
 int32_t HangCells(double hang) { return hang > 0 ? int32_t(std::lround(hang / RoomMap::kCell)) : 0; }
 
@@ -122,8 +122,7 @@ Point RoomMap::Free(Point p, double radius, double within) const { return FreeIn
 float RoomMap::RoomAt(const std::vector<float>& grid, int32_t cx, int32_t cy, int32_t hang) const
 {
     float hull = grid[size_t(Index(cx, cy))];
-    if (hang <= 0) return hull;
-    if (hull < kHullOnly) return hull;
+    if (hang <= 0 || hull < kHullOnly) return hull;
     float cargo = cy + hang < height_ ? grid[size_t(Index(cx, cy + hang))] : 0;
     return std::min(hull + kHullAllowance, cargo + kCargoAllowance);
 }

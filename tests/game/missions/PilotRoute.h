@@ -13,6 +13,9 @@ class CInstance;
 
 namespace pilot {
 
+// The ship's hull: its furthest point from the ship's centre, and a pixel. Nearer the rock than this, it touches.
+constexpr double kHullReach = 19;
+
 class RoomMap {
 public:
     static constexpr double kCell = 16;
