@@ -71,7 +71,7 @@ constexpr double kGateClear = 120;
 // at most so many frames (and not again till this far from there), until the cargo swings across under it less
 // than this far and this fast.
 constexpr double kNarrow = 60;
-constexpr double kNarrowPace = 120;  // and the most such a ship flies at in a place that narrow
+constexpr double kNarrowPace = 90;   // and the most such a ship flies at in a place that narrow
 constexpr double kShaftLook = 240;
 constexpr double kSettleBack = 24;
 constexpr int32_t kSettleFor = 90;
@@ -296,7 +296,14 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     }
     holding_ = false;
     FlightLimits paced = dash();
-    if (closed) paced.speed = std::min(paced.speed, std::sqrt(2 * paced.brake * (ahead - kHoldBack)));
+    if (closed) {
+        // With a cargo the rock wears away, out of a way just gone through and short of the next one shut (two
+        // crushers on one clock, the room between them a ship's length): braking only as hard as the lean
+        // allows. Planned harder, the ship runs on under the second as it comes down, the cargo swinging on
+        // ahead of it.
+        double brake = FragileCargo() && frame_ < dashUntil_ + kDashEase ? std::min(paced.brake, BrakeAlong(heading, paced)) : paced.brake;
+        paced.speed = std::min(paced.speed, std::sqrt(2 * brake * (ahead - kHoldBack)));
+    }
     // With a cargo the rock wears away swinging on the hook, short of a shaft going down too narrow for the
     // swing: stopped over its mouth until the cargo hangs still under the ship (a while at most), then on down
     // it; stopped again only once well away from there. Other cargo is not worth a stop where the guns reach.
@@ -312,7 +319,8 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         }
     }
     // With such a cargo in a narrow place away from the ways that shut: slowly, so that the engine has the
-    // ship's tilt to spare for drawing the cargo off the walls (a fall down a shaft takes all of it).
+    // ship's tilt to spare for drawing the cargo off the walls (a fall down a shaft takes all of it), and so
+    // that the cargo swings on less far where the ship stops over a shaft it turns down.
     if (FragileCargo() && frame_ >= dashUntil_ && !NearGate(body_.at) && map.Clearance(body_.at) < kNarrow)
         paced.speed = std::min(paced.speed, kNarrowPace);
     if (leg_ + 1 == route_.size()) {

@@ -20,10 +20,12 @@ namespace pilot {
 
 namespace {
 
-// With a cargo hanging under it, the room the ship has is counted as the least of the hull's and the cargo's,
-// each with what it needs taken off: with the berth a ship with cargo keeps (52), the hull keeps 24 px clear and
-// the cargo 30. A low passage is then flown near its roof, where the cargo hangs clear of the floor, and a
-// narrow shaft down its middle. Where the hull has less than its reach and a little, its own clearance is all.
+// With a cargo hanging under it, the room the ship has is counted as the least of the hull's and the cargo's
+// (the cargo's under the ship and a cell to either side: it swings, and trails behind a ship on the move, and a
+// ship that turned down past a ledge as soon as its hull was by would drag it over the ledge's edge), each with
+// what it needs taken off: with the berth a ship with cargo keeps (52), the hull keeps 24 px clear and the cargo
+// 30. A low passage is then flown near its roof, where the cargo hangs clear of the floor, and a narrow shaft
+// down its middle. Where the hull has less than its reach and a little, its own clearance is all.
 constexpr float kHullAllowance = 28;
 constexpr float kCargoAllowance = 22;
 constexpr float kHullOnly = float(kHullReach + 2);
@@ -123,7 +125,12 @@ float RoomMap::RoomAt(const std::vector<float>& grid, int32_t cx, int32_t cy, in
 {
     float hull = grid[size_t(Index(cx, cy))];
     if (hang <= 0 || hull < kHullOnly) return hull;
-    float cargo = cy + hang < height_ ? grid[size_t(Index(cx, cy + hang))] : 0;
+    float cargo = 0;
+    if (cy + hang < height_) {
+        cargo = grid[size_t(Index(cx, cy + hang))];
+        for (int32_t side : {-1, 1})
+            if (Inside(cx + side, cy + hang)) cargo = std::min(cargo, grid[size_t(Index(cx + side, cy + hang))]);
+    }
     return std::min(hull + kHullAllowance, cargo + kCargoAllowance);
 }
 

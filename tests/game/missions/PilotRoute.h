@@ -32,8 +32,9 @@ public:
     // The same with the doors' and pistons' pieces left out: the room there once they open.
     double OpenClearance(Point p) const { return ClearanceIn(doorless_, p); }
     // `hang`: how far below the ship a cargo hangs that is to be kept off the rock. The room a place has for the
-    // two is then the lesser of the hull's there and the cargo's below it, each less what it needs; with hang 0
-    // (no cargo, or one the rock does no harm), the ship's own clearance.
+    // two is then the lesser of the hull's there and the cargo's below it (and a cell to either side, for its
+    // swing), each less what it needs; with hang 0 (no cargo, or one the rock does no harm), the ship's own
+    // clearance.
     // Whether a ship of the radius can fly straight from a to b.
     bool Clear(Point a, Point b, double radius, double hang = 0) const;
     // The same with the doors' and pistons' pieces left out.
