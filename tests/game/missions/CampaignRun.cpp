@@ -76,7 +76,10 @@ SessionSetup SessionOptions()
     SessionSetup setup;
     if (const char* seed = std::getenv("VEXA_MISSION_SEED"); seed && *seed) setup.seed = std::atoi(seed);
     // VEXA_MISSION_TRACE=1 logs the ship's state a second; a larger number, every so many frames.
-    if (const char* trace = std::getenv("VEXA_MISSION_TRACE")) setup.trace = std::atoi(trace) > 1 ? std::atoi(trace) : 60;
+    if (const char* trace = std::getenv("VEXA_MISSION_TRACE")) {
+        int32_t every = std::atoi(trace);
+        setup.trace = every > 1 ? every : 60;
+    }
     return setup;
 }
 

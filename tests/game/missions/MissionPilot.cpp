@@ -359,10 +359,16 @@ CInstance* Pilot::FragileCargo() const
     return cargo && RockBreaks(cargo) ? cargo : nullptr;
 }
 
+double Pilot::HangOf(CInstance* cargo) const
+{
+    // However it swings now, the chain's reach.
+    return std::clamp(Distance(BodyBox(cargo).Centre(), body_.at), 30.0, 90.0);
+}
+
 double Pilot::CargoHang() const
 {
     CInstance* cargo = FragileCargo();
-    return cargo ? std::clamp(Distance(BodyBox(cargo).Centre(), body_.at), 30.0, 90.0) : 0;
+    return cargo ? HangOf(cargo) : 0;
 }
 
 Point Pilot::OffTheRock(Point wanted) const
@@ -459,8 +465,8 @@ Point Pilot::WaitPoint(const Gate& gate, Point aim) const
     Point nominal{gate.at.x + dx * kHoldBack, gate.at.y + dy * kHoldBack};
     CInstance* cargo = Find(GlobalReal("carried_object_id"));
     if (!cargo) return nominal;
-    // The cargo's centre hangs below the ship by the chain's reach, however it swings now.
-    double hang = std::clamp(Distance(BodyBox(cargo).Centre(), body_.at), 30.0, 90.0);
+    // The cargo's centre hangs below the ship by the chain's reach.
+    double hang = HangOf(cargo);
     Point best = nominal;
     double bestScore = -1e9;
     for (double back = 0; back <= kWaitSearch; back += 16)

@@ -79,6 +79,8 @@ private:
     bool NearGate(Point p) const;
     // The cargo on the hook if the rock wears it away (CargoRules.h), else null.
     CInstance* FragileCargo() const;
+    // How far under the ship a cargo on the hook hangs.
+    double HangOf(CInstance* cargo) const;
     // How far under the ship such a cargo hangs, for routes that keep it clear of the rock (0: none).
     double CargoHang() const;
     // The velocity wanted with such a cargo on the hook, bent so as to draw it off rock it is about to touch.

@@ -125,12 +125,10 @@ float RoomMap::RoomAt(const std::vector<float>& grid, int32_t cx, int32_t cy, in
 {
     float hull = grid[size_t(Index(cx, cy))];
     if (hang <= 0 || hull < kHullOnly) return hull;
-    float cargo = 0;
-    if (cy + hang < height_) {
-        cargo = grid[size_t(Index(cx, cy + hang))];
-        for (int32_t side : {-1, 1})
-            if (Inside(cx + side, cy + hang)) cargo = std::min(cargo, grid[size_t(Index(cx + side, cy + hang))]);
-    }
+    if (cy + hang >= height_) return std::min(hull + kHullAllowance, kCargoAllowance);
+    float cargo = float(kFar);
+    for (int32_t x = cx - 1; x <= cx + 1; ++x)
+        if (Inside(x, cy + hang)) cargo = std::min(cargo, grid[size_t(Index(x, cy + hang))]);
     return std::min(hull + kHullAllowance, cargo + kCargoAllowance);
 }
 
