@@ -43,7 +43,7 @@ constexpr double kCargoRoom = 36;
 constexpr double kWaitAway = 0.15;   // the room a point must give the cargo for each pixel further off
 constexpr double kAtHold = 30;       // pixels from the point it waits at that the ship may set off from
 constexpr double kGoingPace = 60;    // or a ship coming up to a way as it opens goes on through at, at least
-constexpr double kLeanBack = 20;     // degrees a ship waiting there may still lean back from the way and set off
+constexpr double kLeanBack = 60;     // degrees a ship waiting there may still lean back from the way and set off
 constexpr double kAtHoldPoint = 8;   // and that it comes to a stop at it from, as it gets there
 constexpr double kOnRoute = 64;      // how near the route ahead a way noted must lie to be on it
 constexpr double kGateCross = 48;    // how far either way from its point a way noted is looked at
@@ -55,6 +55,7 @@ constexpr double kGateSame = 110;    // pixels between the points where the rout
 constexpr double kGateOne = 165;     // and between two that opened within this many frames of each other
 constexpr int32_t kOpenedWith = 5;
 constexpr double kThrough = 60;      // pixels past a way that its cargo is through it, along the dash
+constexpr double kDashDip = 0.36;    // the most a dash through a level way goes down for each pixel along (20°)
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
 constexpr double kDefendReach = 300; // enemy units nearer than this are shot back at
 // A cargo on the hook nearer the rock than this (pixels from its box's edge, as near as the map tells) is drawn
@@ -323,6 +324,12 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     // that the cargo swings on less far where the ship stops over a shaft it turns down.
     if (FragileCargo() && frame_ >= dashUntil_ && !NearGate(body_.at) && map.Clearance(body_.at) < kNarrow)
         paced.speed = std::min(paced.speed, kNarrowPace);
+    // Through a way about level (a crusher's passage), the dash goes on about level: asked to go down as well,
+    // the engine eases off, and a ship with a heavy cargo under it hardly got under way before the way shut.
+    auto level = [&](Point wanted) {
+        if (frame_ < dashUntil_ && std::abs(dashWay_.x) > std::abs(dashWay_.y)) wanted.y = std::min(wanted.y, kDashDip * std::abs(wanted.x));
+        return wanted;
+    };
     if (leg_ + 1 == route_.size()) {
         // On the last leg, a cargo on the hook that has swung the ship nearer the walls than its berth: the
         // ship drawn back out on its way, before the cargo scrapes along them.
@@ -331,7 +338,7 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
             Point free = map.Free(body_.at, radius, 96);
             wanted.x += (free.x - body_.at.x) * 2, wanted.y += (free.y - body_.at.y) * 2;
         }
-        flight.Follow(hands, ship_, OffTheRock(wanted), paced);
+        flight.Follow(hands, ship_, level(OffTheRock(wanted)), paced);
     } else {
         // Through a corner at a speed the turn allows: slower the sharper it is.
         Point next = route_[leg_ + 1];
@@ -340,7 +347,7 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
         double straight = std::clamp((ax * bx + ay * by) / (d * e), -1.0, 1.0);
         double corner = 60 + (paced.speed - 60) * std::max(0.0, straight);
         double speed = std::min(paced.speed, std::sqrt(corner * corner + 2 * paced.brake * d));
-        flight.Follow(hands, ship_, OffTheRock({ax / d * speed, ay / d * speed}), paced);
+        flight.Follow(hands, ship_, level(OffTheRock({ax / d * speed, ay / d * speed})), paced);
     }
     double left = 0;
     Point from = body_.at;
@@ -540,10 +547,11 @@ const Pilot::Gate* Pilot::NextClosed(double* ahead, const Gate** going) const
         // the ship under way as it opens.
         bool fresh = open >= 0 && open <= kFresh;
         bool opening = gate.shut && gate.period > 0 && gate.openedAt + gate.period - frame_ <= kLead;
-        // Where it waited: at the point it chose to wait at, not still leaning back from braking there; or
-        // coming up to the way along the route at a pace that takes it through in time. A ship braking there
-        // turns about first, and is under a crusher's head as it comes down again: it waits for the next
-        // opening.
+        // Where it waited: at the point it chose to wait at, leaning back from braking there no further than a
+        // dash leans; or coming up to the way along the route at a pace that takes it through in time. A ship
+        // braking harder turns about first, and is under a crusher's head as it comes down again: it waits for
+        // the next opening. One that waited for its nose to come upright as well set off too late, the cargo
+        // still under the first of two crushers as it came down.
         bool waited = (at - kHoldBack < kAtHold && (body_.velocity.x * rx + body_.velocity.y * ry) / rd >= kGoingPace) ||
                       (holding_ && heldAt_ == size_t(&gate - gates_.data()) && Distance(body_.at, holdPoint_) < kAtHold &&
                        std::remainder(body_.rotation, 360.0) * rx / rd > -kLeanBack);
