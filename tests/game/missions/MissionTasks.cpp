@@ -32,7 +32,7 @@ public:
         if (p.framesInRoom() - chosenAt_ >= 20 || !p.map.Built()) Choose(p, target), chosenAt_ = p.framesInRoom();
         double range = Distance(ship, at);
         bool clear = range < kReach && p.LineOfFire(ship, target);
-        p.Aim(at);
+        p.Aim(AimPoint(target));
         p.Fire(clear, clear && secondary_);
         if (Distance(ship, spot_) < 48) p.Hover(spot_);
         else p.GoTo(spot_);
@@ -41,6 +41,14 @@ public:
 
 private:
     static constexpr double kReach = 330, kRing = 190;
+
+    // Where the shots go: a target that takes its damage through a hit point of its own (a power node's, above
+    // its middle) is shot at that; shot at its middle from low down, the shots meet the floor it stands on.
+    static Point AimPoint(CInstance* target)
+    {
+        CInstance* point = Find(Real(target, "hit_point", -4));
+        return point ? CentreOf(point) : CentreOf(target);
+    }
 
     // A spot on a ring round the target with room for the ship and a clear shot, near the ship, above
     // rather than below.
