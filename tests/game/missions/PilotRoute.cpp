@@ -25,10 +25,12 @@ namespace {
 // ship that turned down past a ledge as soon as its hull was by would drag it over the ledge's edge), each with
 // what it needs taken off: with the berth a ship with cargo keeps (52), the hull keeps 24 px clear and the cargo
 // 30. A low passage is then flown near its roof, where the cargo hangs clear of the floor, and a narrow shaft
-// down its middle. Where the hull has less than its reach and a little, its own clearance is all.
+// down its middle. Where the hull has less than its reach and some, its own clearance is all: the cargo swinging
+// under it pulls the ship about, and one routed along the rock at its hull's reach and a pixel or two was pressed
+// against a corner there and rocked in place under the guns.
 constexpr float kHullAllowance = 28;
 constexpr float kCargoAllowance = 22;
-constexpr float kHullOnly = float(kHullReach + 2);
+constexpr float kHullOnly = float(kHullReach + 6);
 
 int32_t HangCells(double hang) { return hang > 0 ? int32_t(std::lround(hang / RoomMap::kCell)) : 0; }
 
