@@ -226,11 +226,14 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
     // On to the next point once this one is near, or the next is in clear view. On a route laid out for a cargo
     // kept off the rock, not while the hull itself would meet the rock on the way straight there: such a route
     // keeps near a passage's roof, and a corner come round too tight there leaves the ship pressed against it
-    // (a door or a crusher across the way is waited at, not flown round).
+    // (a door or a crusher across the way is waited at, not flown round); nor while the cargo, trailing behind
+    // the ship, would: a ship that turned down past a ledge as soon as it was by dragged the cargo over the
+    // ledge's corner.
     while (leg_ + 1 < route_.size() &&
            ((Distance(body_.at, route_[leg_]) < 40 &&
              (routeHang_ <= 0 || map.OpenClear(body_.at, route_[leg_ + 1], kHullReach + 2))) ||
-            map.Clear(body_.at, route_[leg_ + 1], radius, routeHang_)))
+            map.Clear(body_.at, route_[leg_ + 1], radius, routeHang_)) &&
+           CargoSees(route_[leg_ + 1]))
         ++leg_;
     Point aim = route_[leg_];
     const double toAim = std::max(1.0, Distance(body_.at, aim));
@@ -370,6 +373,14 @@ double Pilot::HangOf(CInstance* cargo) const
 {
     // However it swings now, the chain's reach.
     return std::clamp(Distance(BodyBox(cargo).Centre(), body_.at), 30.0, 90.0);
+}
+
+bool Pilot::CargoSees(Point next) const
+{
+    CInstance* cargo = FragileCargo();
+    if (!cargo || routeHang_ <= 0) return true;
+    Box box = BodyBox(cargo);
+    return map.Clear(box.Centre(), {next.x, next.y + routeHang_}, std::max(box.right - box.left, box.bottom - box.top) / 2 + 2);
 }
 
 double Pilot::CargoHang() const

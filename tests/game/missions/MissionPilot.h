@@ -81,6 +81,9 @@ private:
     CInstance* FragileCargo() const;
     // How far under the ship a cargo on the hook hangs.
     double HangOf(CInstance* cargo) const;
+    // Whether a cargo the rock wears away, where it hangs now, has a clear way to where it will hang under the
+    // point (true without one, or off a route laid out for it).
+    bool CargoSees(Point next) const;
     // How far under the ship such a cargo hangs, for routes that keep it clear of the rock (0: none).
     double CargoHang() const;
     // The velocity wanted with such a cargo on the hook, bent so as to draw it off rock it is about to touch.
