@@ -380,7 +380,7 @@ bool Pilot::CargoSees(Point next) const
     CInstance* cargo = FragileCargo();
     if (!cargo || routeHang_ <= 0) return true;
     Box box = BodyBox(cargo);
-    return map.Clear(box.Centre(), {next.x, next.y + routeHang_}, std::max(box.right - box.left, box.bottom - box.top) / 2 + 2);
+    return map.Clear(box.Centre(), {next.x, next.y + routeHang_}, box.Reach() + 2);
 }
 
 double Pilot::CargoHang() const
@@ -409,7 +409,7 @@ Point Pilot::OffTheRock(Point wanted) const
     }
     // The cargo scrapes the rock while it touches it: the ship draws it away, the way the room opens out round
     // the cargo, and pulls it no nearer meanwhile.
-    double room = map.Clearance(c) - std::max(box.right - box.left, box.bottom - box.top) / 2;
+    double room = map.Clearance(c) - box.Reach();
     if (room >= kCargoBerth) return wanted;
     double step = RoomMap::kCell;
     double gx = map.Clearance({c.x + step, c.y}) - map.Clearance({c.x - step, c.y});
@@ -599,7 +599,7 @@ bool Pilot::LineOfFire(Point from, const CInstance* target) const
     if (!target) return false;
     Box box = SightBox(target);
     Point to = box.Centre();
-    double reach = std::max(box.right - box.left, box.bottom - box.top) / 2 + 6;
+    double reach = box.Reach() + 6;
     double d = Distance(from, to);
     if (d <= reach) return true;
     Point edge{to.x + (from.x - to.x) / d * reach, to.y + (from.y - to.y) / d * reach};

@@ -2,6 +2,7 @@
 // bodies and variables, the globals, the room and the queues and lists that room codes fill. Every reader
 // looks and never writes: no variable cell is made, no box recomputed, no structure allocated.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct Point {
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
     Point Centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    // Half its longer side: how far round its centre it reaches, as near as one number tells.
+    double Reach() const { return std::max(right - left, bottom - top) / 2; }
     bool Holds(Point p, double margin = 0) const
     {
         return p.x >= left - margin && p.x <= right + margin && p.y >= top - margin && p.y <= bottom + margin;
