@@ -29,6 +29,26 @@ private:
     Point beyond_;
 };
 
+class RestartTask : public Task {
+public:
+    RestartTask(double clock, double door, double trigger) : clock_(clock), door_(door), trigger_(trigger) {}
+    std::string Name() const override { return "restart " + NameOf(clock_) + " " + std::to_string(int64_t(clock_)); }
+    Status Run(Pilot& p) override
+    {
+        CInstance* clock = Find(clock_);
+        CInstance* trigger = Find(trigger_);
+        CInstance* door = Find(door_);
+        if (!clock || !trigger || !door || Real(clock, "AM_ON") > 0.5 || Real(door, "STATE") > 0.5) return Status::Done;
+        Point at = At(trigger);
+        if (p.GoTo(at) < kNear) p.Hover(at);
+        return Status::Running;
+    }
+
+private:
+    static constexpr double kNear = 60;
+    double clock_, door_, trigger_;
+};
+
 // A task on the instance of an object placed nearest a point (by where the room put it: a moving target swung
 // close by is not the one meant), found once the task begins; none placed within reach of the point (the one
 // there already gone, shot in passing) and the task is done.
@@ -63,6 +83,8 @@ private:
 } // namespace
 
 TaskPtr Through(Point trip, double door, Point beyond) { return std::make_unique<ThroughTask>(trip, door, beyond); }
+TaskPtr Restart(double clock, double door, double trigger) { return std::make_unique<RestartTask>(clock, door, trigger); }
+
 TaskPtr DestroyNear(int32_t object, Point near)
 {
     return std::make_unique<NearTask>(object, near, [](double id) { return Destroy(id); });

@@ -4,8 +4,11 @@
 // canister's cave's and the east cave's for the fourth, the far cave's, past the crushers, for the fifth),
 // then west (the node at the foot of the middle shaft and the one past its shield for the first, that cave's
 // node for the piston door to the west shaft and the node under its piston for the second); last the canister
-// of the west shaft's foot, once the ship has flown through the trip at the foot that stops the piston ramming
-// across the shaft above it (a canister carried past the ram on its clock came out of it half broken).
+// of the west shaft's foot, once the node there has opened the piston ramming across the shaft above it and
+// stopped its clock (a canister carried past the ram on its clock came out of it half broken). Where the
+// node fell as the clock ticked the ram shut, the ram stands shut with its clock stopped: the ship flies into
+// the trigger-off beside the canister, which starts the clock again, and takes the canister past the ram on
+// its clock.
 #include "tests/game/missions/DoorState.h"
 #include "tests/game/missions/MissionPlan.h"
 #include "tests/game/missions/WayTasks.h"
@@ -29,5 +32,6 @@ MISSION_PLAN(rm_Cer_3_c)
         .Then(Destroy(117128)).Then(WaitUntil("piston door 117215 open", open(117215)))
         .Then(Destroy(117189))
         .Then(FlyTo({672, 2912}, 24))
+        .Then(Restart(117288, 117185, 117291))
         .Then(CarryNear(obj_Heavy_Water, {448, 2784}, -4));
 }
