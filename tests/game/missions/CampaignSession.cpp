@@ -241,11 +241,12 @@ void CampaignSession::NoteObjectives(int32_t room)
 void CampaignSession::Mission(int32_t room)
 {
     if (inRoom_ == 10 || inRoom_ % 30 == 0) NoteObjectives(room);
-    // A mission whose objective list stays as it is for too long is not being won.
-    size_t listed = ListedObjectives().size();
-    if (inRoom_ == 1 || listed != listed_) listed_ = listed, listedSince_ = frame_;
-    if (frame_ - listedSince_ > setup_.stallLimit)
-        Stop("no objective done for " + std::to_string(setup_.stallLimit / 30) + " s (" + task_ + ")");
+    // A mission whose objective list stays as it is for too long, with no task of its plan done meanwhile (a
+    // reactor fed that opens the way to the first objective), is not being won.
+    size_t listed = ListedObjectives().size(), planDone = plan_.Done();
+    if (inRoom_ == 1 || listed != listed_ || planDone != planDone_) listed_ = listed, planDone_ = planDone, doneSince_ = frame_;
+    if (frame_ - doneSince_ > setup_.stallLimit)
+        Stop("nothing done for " + std::to_string(setup_.stallLimit / 30) + " s, no objective and no task of the plan (" + task_ + ")");
     if (!pilot_.Begin(room)) return;
     std::string task = plan_.Run(pilot_, room);
     pilot_.Defend();

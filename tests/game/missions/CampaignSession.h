@@ -23,7 +23,7 @@ struct SessionSetup {
     std::string apart;       // a run with nothing cut kept apart from the campaign's own (a cut's control): its
                              // folder's suffix; it never stands as the next mission's start
     int32_t frameLimit = 12000;
-    int32_t stallLimit = 3600; // frames a mission may go without an objective done before the sitting ends
+    int32_t stallLimit = 3600; // frames a mission may go with nothing done (no objective, no task of its plan) before the sitting ends
     bool watchOnly = false;  // a playback: no input, no checks of the pilot
     bool develop = false;    // a development run: the map's shortcuts may open the region (never a win)
     int32_t seed = -1;       // the random generator's seed set as the mission begins, a defence's also on the map (-1: the game's own)
@@ -91,8 +91,8 @@ private:
     bool launched_ = false, leaving_ = false;
     bool givingUp_ = false; // in a defence to abandon, or on the failure screen after it
     bool pickWon_ = false;  // the defend screen's pick is a defence the campaign has won already
-    size_t listed_ = 0;
-    int32_t listedSince_ = 0;
+    size_t listed_ = 0, planDone_ = 0;
+    int32_t doneSince_ = 0; // the frame of the last objective or task of the plan done
     size_t saveMark_ = 0;
     std::string console_;
 };

@@ -31,4 +31,11 @@ std::string MissionPlan::Run(Pilot& pilot, int32_t room)
     return fallback_->Name();
 }
 
+size_t MissionPlan::Done() const
+{
+    size_t done = 0;
+    for (const auto& [room, tasks] : rooms_) done += tasks.next_;
+    return done;
+}
+
 } // namespace pilot

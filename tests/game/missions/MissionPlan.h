@@ -54,6 +54,8 @@ public:
 
     // One frame of the room's plan on the pilot; the task it is on ("objectives" past its end).
     std::string Run(Pilot& pilot, int32_t room);
+    // How many of the plan's tasks are done, in all its rooms.
+    size_t Done() const;
 
 private:
     std::map<int32_t, RoomTasks> rooms_;
