@@ -28,6 +28,18 @@ Point Over(const Pilot& p, Point point)
     return {point.x, point.y - 24};
 }
 
+// Where the ship draws back to for another try: the chain comes down only as its top first meets the hook
+// point's box (32 pixels), so the top must leave the box first. 40 pixels up or more where a ship squeezing
+// through has room; else to a side; else as high as the ship comes down from.
+Point Round(const Pilot& p, Point point)
+{
+    for (double up = 90; up >= 40; up -= 6)
+        if (p.map.Clearance({point.x, point.y - up}) >= p.SqueezeRadius()) return {point.x, point.y - up};
+    for (double side : {40.0, -40.0})
+        if (p.map.Clearance({point.x + side, point.y - 24}) >= p.SqueezeRadius()) return {point.x + side, point.y - 24};
+    return Over(p, point);
+}
+
 class CarryTask : public Task {
 public:
     CarryTask(double cargo, double drop, bool spare) : cargo_(cargo), drop_(drop), spare_(spare) {}
@@ -137,9 +149,9 @@ private:
         // The tries are counted over the point only, not on the way to it.
         if (over || tries_ > 240) ++tries_;
         if (tries_ > 240) {
-            // No hold after eight seconds: up and round again, the chain let go.
+            // No hold after eight seconds: back and round again, the chain let go.
             if (GlobalReal("hook_target") > 0.5) p.Release();
-            if (p.Hover(above) < 16 || tries_ > 360) tries_ = 0;
+            if (p.Hover(Round(p, point)) < 16 || tries_ > 360) tries_ = 0;
             return Status::Running;
         }
         if (!over) {
