@@ -610,8 +610,10 @@ void Pilot::Defend()
 {
     if (!ship_ || aimed_) return;
     // The guns' recoil pushes the ship: not while it holds still (on a pad, over a hook point, at a
-    // socket) or carries cargo.
-    if (Carrying() || std::hypot(body_.velocity.x, body_.velocity.y) < 80) return Fire(false);
+    // socket) or carries a cargo the rock wears away (the push swings it into the rock). Other cargo is
+    // carried with the guns answering what closes in: carried with them silent through the guns round a
+    // dispenser, the ship was shot down with its cargo, once twice in one mission.
+    if (FragileCargo() || std::hypot(body_.velocity.x, body_.velocity.y) < 80) return Fire(false);
     ShootBack();
 }
 
