@@ -58,6 +58,14 @@ constexpr double kThrough = 60;      // pixels past a way that its cargo is thro
 constexpr double kDashDip = 0.36;    // the most a dash through a level way goes down for each pixel along (20°)
 constexpr double kAimReach = 260;   // how far from the ship the mouse rests when aiming (it stays on screen)
 constexpr double kDefendReach = 300; // enemy units nearer than this are shot back at
+// A ship on a route that moves less than this many pixels in so many frames, pressed against the rock this
+// far or more short of the route's next point, backs off for so many frames to the nearest place this near
+// with a route's room.
+constexpr double kPressedMove = 12;
+constexpr int32_t kPressedFor = 90;
+constexpr double kPressedShort = 40;
+constexpr int32_t kBackOff = 30;
+constexpr double kBackOffWithin = 96;
 // A cargo on the hook nearer the rock than this (pixels from its box's edge, as near as the map tells) is drawn
 // off it: the ship pulled away from the rock, this much faster for each pixel nearer; not while the ship or
 // its cargo is this near a way that shuts.
@@ -235,6 +243,18 @@ double Pilot::GoTo(Point to, const FlightLimits& limits)
             map.Clear(body_.at, route_[leg_ + 1], radius, routeHang_)) &&
            CargoSees(route_[leg_ + 1]))
         ++leg_;
+    // A ship that has hardly moved for three seconds pressed against the rock, or against a piece of a door,
+    // short of the route's next point (wedged under an open door's leaf, its lean pushing it into the leaf as
+    // much as on) backs off for a second to the nearest place with the room a route keeps, and goes on from
+    // there, as a player would.
+    if (Distance(body_.at, pressedAt_) > kPressedMove) pressedAt_ = body_.at, pressedFrom_ = frame_;
+    if (!holding_ && frame_ - pressedFrom_ > kPressedFor && map.Clearance(body_.at) < SqueezeRadius() &&
+        Distance(body_.at, route_[leg_]) > kPressedShort)
+        backOff_ = map.Free(body_.at, Radius(), kBackOffWithin), backOffUntil_ = frame_ + kBackOff, pressedFrom_ = frame_;
+    if (frame_ < backOffUntil_) {
+        flight.Towards(hands, ship_, backOff_, limits);
+        return Distance(body_.at, to);
+    }
     Point aim = route_[leg_];
     const double toAim = std::max(1.0, Distance(body_.at, aim));
     const Point heading{(aim.x - body_.at.x) / toAim, (aim.y - body_.at.y) / toAim};

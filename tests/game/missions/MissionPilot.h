@@ -128,6 +128,10 @@ private:
     int32_t dashUntil_ = -1000; // the frame until which the ship keeps going through the way it waited at
     int32_t dashFrom_ = -1000;  // the frame it set off
     Point dashWay_;             // and the way it set off
+    Point pressedAt_;              // where the ship was when it last moved on its route
+    int32_t pressedFrom_ = 0;      // and since when
+    Point backOff_;                // where it backs off to from what it was pressed against
+    int32_t backOffUntil_ = -1000; // and until when
     std::vector<Gate> gates_;
     size_t heldAt_ = 0;         // the way waited at
     Point holdPoint_;           // and where

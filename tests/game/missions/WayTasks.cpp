@@ -37,6 +37,8 @@ public:
     {
         CInstance* clock = Find(clock_);
         CInstance* trigger = Find(trigger_);
+        // The signals that stop the clock and open the door take a few frames to pass: judged once they have.
+        if (++waited_ <= kSettle) return p.Hover(p.ShipAt()), Status::Running;
         CInstance* door = Find(door_);
         if (!clock || !trigger || !door || Real(clock, "AM_ON") > 0.5 || Real(door, "STATE") > 0.5) return Status::Done;
         Point at = At(trigger);
@@ -46,7 +48,9 @@ public:
 
 private:
     static constexpr double kNear = 60;
+    static constexpr int32_t kSettle = 6;
     double clock_, door_, trigger_;
+    int32_t waited_ = 0;
 };
 
 // A task on the instance of an object placed nearest a point (by where the room put it: a moving target swung

@@ -31,7 +31,6 @@ MISSION_PLAN(rm_Cer_3_c)
         .Then(CarryNear(obj_Heavy_Water, {608, 1888}, -4))
         .Then(Destroy(117128)).Then(WaitUntil("piston door 117215 open", open(117215)))
         .Then(Destroy(117189))
-        .Then(FlyTo({672, 2912}, 24))
         .Then(Restart(117288, 117185, 117291))
         .Then(CarryNear(obj_Heavy_Water, {448, 2784}, -4));
 }
