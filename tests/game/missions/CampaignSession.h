@@ -23,7 +23,8 @@ struct SessionSetup {
     std::string apart;       // a run with nothing cut kept apart from the campaign's own (a cut's control): its
                              // folder's suffix; it never stands as the next mission's start
     int32_t frameLimit = 12000;
-    int32_t stallLimit = 3600; // frames a mission may go with nothing done (no objective, no task of its plan) before the sitting ends
+    int32_t stallLimit = 3600; // frames a mission may go with nothing done (no objective, no task of its
+                               // plan) before the sitting ends
     bool watchOnly = false;  // a playback: no input, no checks of the pilot
     bool develop = false;    // a development run: the map's shortcuts may open the region (never a win)
     int32_t seed = -1;       // the random generator's seed set as the mission begins, a defence's also on the map (-1: the game's own)

@@ -35,10 +35,10 @@ public:
     std::string Name() const override { return "restart " + NameOf(clock_) + " " + std::to_string(int64_t(clock_)); }
     Status Run(Pilot& p) override
     {
-        CInstance* clock = Find(clock_);
-        CInstance* trigger = Find(trigger_);
         // The signals that stop the clock and open the door take a few frames to pass: judged once they have.
         if (++waited_ <= kSettle) return p.Hover(p.ShipAt()), Status::Running;
+        CInstance* clock = Find(clock_);
+        CInstance* trigger = Find(trigger_);
         CInstance* door = Find(door_);
         if (!clock || !trigger || !door || Real(clock, "AM_ON") > 0.5 || Real(door, "STATE") > 0.5) return Status::Done;
         Point at = At(trigger);

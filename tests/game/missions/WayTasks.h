@@ -1,6 +1,7 @@
 // Tasks for the ways a room's puzzles open: a door passed that a laser trip opens (and something else may
-// shut again while the ship comes), a clock that drives a door started again, and a task on a placed instance the catalogue gives no id of its own
-// (an authored target, a cell), found by its object nearest a point once the ship is in the room.
+// shut again while the ship comes), a clock that drives a door started again, and a task on a placed
+// instance the catalogue gives no id of its own (an authored target, a cell), found by its object nearest a
+// point once the ship is in the room.
 #pragma once
 #include <cstdint>
 
