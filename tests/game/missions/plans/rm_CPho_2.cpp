@@ -1,6 +1,7 @@
 // The solar plant assault (Mars region 2): each plant stands under a shield that falls when its own power
-// generator is shot, so the five generators first (three on the valley floor, one in the see-saw's cave,
-// the last in the room behind the door the lever on the east block holds open), then the plants.
+// generator is shot, so the five generators first (one in the see-saw's cave, three in the caves off the
+// shafts down to the plants' halls, the last in the room behind the door the lever on the east block holds
+// open), then the plants.
 #include "tests/game/missions/MissionPlan.h"
 
 MISSION_PLAN(rm_CPho_2)
