@@ -30,6 +30,8 @@ struct FilesState {
     AllowList readAllowList;
     AllowList writeAllowList;
     std::vector<std::string> unsavedTold; // the files whose failed save the player was told of
+    bool toldSecretsOpen = false;    // the player was told that the area's file system cannot keep a key private
+    bool toldKeyUnreadable = false;  // the player was told that the journals' key cannot be read
     std::vector<SaveGroupEntry> saveGroups; // the open save groups (SaveGroup.h), in opening order
     SaveAreaState area; // whether this process holds the save area, and its lock (SaveArea.h)
 };
