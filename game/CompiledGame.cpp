@@ -3,6 +3,7 @@
 #include "game/CompiledGame.h"
 
 #include "game/kit/Builtins.h"
+#include "game/kit/GameCodeState.h"
 #include "game/kit/GameFunctions.h"
 #include "game/kit/Signals.h"
 #include "game/kit/VariableSlots.h"
@@ -19,6 +20,7 @@ void Game_FillLink(CompiledGameLink* link)
     link->instanceSlotCount = kit::InstanceSlotCount();
     link->callStackHead = &g_StackTraceHead;
     kit::ForgetKeptSignals(); // a new load's instances answer none of the last one's
+    kit::g_Game.damagedFiles.clear();
 }
 
 void Game_InstallCompiledCode() { Runner_SetCompiledGameLink(Game_FillLink); }

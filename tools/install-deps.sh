@@ -8,7 +8,7 @@ packages=(
     libzip-dev zipcmp zipmerge ziptool libpng-dev libjpeg-dev libgif-dev libfreetype-dev
     libutf8proc-dev libcurl4-openssl-dev zlib1g-dev libepoxy-dev libegl-dev libgl-dev
     libx11-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth xdotool ccache glslang-dev glslang-tools libspirv-cross-c-shared-dev
-    python3
+    python3 fusefat dosfstools
 )
 
 missing=()

@@ -1,7 +1,8 @@
 // The game's state record: the running game function's self and other, the user events waiting for
-// sleepers and the damaged files met by a whole load of a slot.
+// sleepers, the damaged files met by a whole load of a slot and the damaged INI files read.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct GameState {
     // The damaged save files met by the whole load of a slot, or the look at the slots' headers, that runs
     // now: none is kept aside before the player has chosen. Null outside one.
     std::vector<Value>* damagedFound = nullptr;
+    // The INI files read with values the game could not use, each kept aside before its next write (and
+    // said once); emptied at every load of the game.
+    std::vector<std::string> damagedFiles;
 };
 extern GameState g_Game;
 

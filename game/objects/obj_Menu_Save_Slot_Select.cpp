@@ -6,7 +6,7 @@ VARIABLES(AM_ON, CAMPAIGN_LIVE, CAMPAIGN_START, CAMP_DEBUG, CONTINUE, DIFF, DRAW
           MENU_LARGE, MODE, START, active, active_lx, active_ly, active_rx, active_ry, back_num, button_spacing,
           button_width, camp_name, camp_room, campaign_current, commas, campaign_percent, db_filenum, entry_col, file_name,
           fnt_col_green, fnt_col_green_dk, header_region_total, header_region_unlocked, menu_diff, menu_max,
-          menu_offset, menu_size, parent, save_slot, slot, slot_available, slot_damaged, slot_room, text_step);
+          menu_offset, menu_size, parent, save_slot, slot, slot_available, slot_campaign, slot_damaged, slot_room, text_step);
 SCRIPTS(camp_ini_save, load_game, load_header, save_game);
 
 FILE_LOCAL_BEGIN
@@ -20,15 +20,23 @@ void PickSlot(const kit::Value& n)
     of(obj_ControlPanel)[save_slot] = n;
 }
 
-// A new campaign over a slot whose header could not be read: the player is asked first, and only a yes keeps
-// the damaged header aside and lets the new campaign write the slot.
+// What slot_damaged holds for a slot: its header could not be read, or it names a campaign the game does not
+// know (a damaged campaign byte).
+constexpr int kHeaderCut = 1;
+constexpr int kCampaignUnknown = 2;
+
+// A new campaign over a slot whose header could not be read (or names no campaign the game knows): the
+// player is asked first, and only a yes keeps the damaged header aside and lets the new campaign write the
+// slot.
 bool StartOverDamaged(int n)
 {
     using namespace kit::vars;
     if (!(slot_damaged[n] > 0.5)) return true;
     Value header = slot_files::SlotPath(n, "/camphead", ".chd");
-    Value text = "Save slot " + string(n) + " holds a campaign whose header could not be read (" +
-                 slot_files::RealPath(header) +
+    Value text = "Save slot " + string(n) + " holds a campaign whose header " +
+                 (slot_damaged[n] == kCampaignUnknown ? Value("names no campaign the game knows")
+                                                      : Value("could not be read")) +
+                 " (" + slot_files::RealPath(header) +
                  ").\r\rStart a new campaign over it? Yes keeps the damaged header aside and starts anew in this "
                  "slot; No leaves the slot as it was.";
     if (!(show_question(text) > 0.5)) return false;
@@ -41,6 +49,16 @@ void ChooseSlot(int n)
     using namespace kit::vars;
     PickSlot(n);
     if (MODE == START && StartOverDamaged(n)) event_user(14);
+    if (MODE == CONTINUE && slot_damaged[n] == kCampaignUnknown) {
+        // Which campaign's map and rules would apply is not known: the slot stays as it is, and the player is
+        // told why it cannot be continued.
+        show_message("Save slot " + string(n) + " cannot be continued: its header (" +
+                     slot_files::RealPath(slot_files::SlotPath(n, "/camphead", ".chd")) + ") names campaign " +
+                     string(slot_campaign[n]) +
+                     ", which the game does not know (it is damaged). The slot is kept as it is; a new campaign in it "
+                     "asks first.");
+        return;
+    }
     if (MODE == CONTINUE && slot_available[n] > 0.5) event_user(13);
 }
 
@@ -83,17 +101,25 @@ EVENT(obj_Menu_Save_Slot_Select, User, 15)
             active[slot] = 1;
             slot_room[slot] = camp_room[0];
             slot_available[slot] = 1;
-            slot_damaged[slot] = 1;
+            slot_damaged[slot] = kHeaderCut;
+        } else if (read > 0.5 && !(of(obj_ControlPanel)[campaign_current] == 0 || of(obj_ControlPanel)[campaign_current] == 1)) {
+            // A header of a campaign the game does not know (its campaign byte damaged) is a damaged slot:
+            // continuing it says why, and a new campaign there asks first.
+            commas[slot] = "Slot " + string(slot) + " - Damaged";
+            entry_col[slot] = fnt_col_green;
+            active[slot] = 1;
+            slot_room[slot] = noone;
+            slot_available[slot] = 0;
+            slot_damaged[slot] = kCampaignUnknown;
+            slot_campaign[slot] = of(obj_ControlPanel)[campaign_current];
         } else if (read > 0.5) {
             Value p = of(obj_ControlPanel)[campaign_percent];
             Value c = of(obj_ControlPanel)[campaign_current];
-            // A header of a campaign the game does not know reads as a used slot with no name or map.
-            bool known = c == 0 || c == 1;
-            commas[slot] = "Slot " + string(slot) + " - " + (known ? Value(camp_name[c]) : Value("?")) + " - " + string(p) + "%";
+            commas[slot] = "Slot " + string(slot) + " - " + camp_name[c] + " - " + string(p) + "%";
             entry_col[slot] = fnt_col_green;
             active[slot] = 1;
-            slot_room[slot] = known ? Value(camp_room[c]) : Value(noone);
-            slot_available[slot] = known ? 1 : 0;
+            slot_room[slot] = camp_room[c];
+            slot_available[slot] = 1;
         } else {
             slot_available[slot] = 0;
         }

@@ -3,6 +3,7 @@
 // flight values that room code copies into the ship, the turrets' tuning and a few global switches.
 #include "game/kit/Characters.h"
 #include "game/kit/Kit.h"
+#include "game/scripts/DamagedIni.h"
 #include "game/scripts/TextLines.h"
 
 VARIABLES(FIRST_SHIP, HAS_SHIELD, LANG, P_CONTROL_ON, P_GUN_ON, P_ROCKET_ON, SCREEN_WIDTH, bomb_count_max,
@@ -73,11 +74,19 @@ EVENT(obj_Player_Info, Create)
         ini_open("save_data.ini");
         global.unlocked_level = ini_read_real("level", "num", -1);
         money = ini_read_real("money", "money", -1);
+        // The values are taken as read; a text that is not a number (taken as 0) is said with the rest.
+        damaged_ini::Found found;
+        damaged_ini::Checked("level", "num", 0, {}, &found);
+        damaged_ini::Checked("money", "money", 0, {}, &found);
         ini_close();
         if (global.unlocked_level == -1) {
             show_debug_message("#######---ERROR---######## Ini read failed.");
             global.unlocked_level = 1;
+            found.insert(found.begin(), "no level");
         }
+        // The profile as it was is kept aside before the game end writes it.
+        damaged_ini::Say("save_data.ini", "The profile file", found,
+                         "The level starts again at 1 where it was missing; the values that are not numbers count as 0.");
     } else {
         ini_open("save_data.ini");
         ini_write_real("level", "num", 1);
@@ -130,6 +139,7 @@ EVENT(obj_Player_Info, Create)
 
 EVENT(obj_Player_Info, Game_End)
 {
+    damaged_ini::KeepBeforeWrite("save_data.ini");
     ini_open("save_data.ini");
     ini_write_real("level", "num", global.unlocked_level);
     ini_write_real("money", "money", money);

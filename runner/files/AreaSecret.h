@@ -7,9 +7,14 @@
 
 // The secret under the name when the area holds a whole one (`whole` says which bytes are), else empty. A
 // secret whose mode lets others read it is narrowed to its owner's; one that is not this user's plain file
-// counts as none. Never logged.
-std::string AreaSecret_Read(const char* name, bool (*whole)(const std::string& bytes));
+// counts as none. A file of this user's there that cannot be read (its mode, its disk) puts the error in
+// `unreadable` (when given; else 0). Never logged.
+std::string AreaSecret_Read(const char* name, bool (*whole)(const std::string& bytes), int* unreadable = nullptr);
 // The same, made from `made` when the area holds none whole (nothing, a file cut by a kill, another user's
 // file, a link): what the area holds afterwards is the answer (empty when it could not be made, errno
-// saying why). Nothing is made while another game holds the area.
-std::string AreaSecret_Get(const char* name, bool (*whole)(const std::string& bytes), const std::string& made);
+// saying why). Nothing is made while another game holds the area, nor, when `unreadable` is given, over a
+// file of the name that cannot be read: its error is put there and the answer is empty. Where the file
+// system keeps no file modes, the secret is made all the same and the player told once that it cannot be
+// kept private.
+std::string AreaSecret_Get(const char* name, bool (*whole)(const std::string& bytes), const std::string& made,
+                           int* unreadable = nullptr);

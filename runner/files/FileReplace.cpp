@@ -14,6 +14,7 @@
 #include "runner/files/LoadSave.h"
 #include "runner/files/SaveArea.h"
 #include "runner/files/SaveGroup.h"
+#include "runner/files/SaveJournal.h"
 
 namespace {
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
@@ -153,7 +154,8 @@ bool FileReplace_Write(const std::string& path, const std::string& area, const v
         if (close(fd) != 0 && ok) ok = failed(errno);
         if (ok) SaveGroup_Step();
         // The step's other files of this folder are kept whole with this one (SaveGroup.h).
-        if (ok && grouped && !SaveGroup_BeforeReplace(folder, folderPath, leaf, placed)) ok = failed(errno);
+        if (ok && grouped && !SaveGroup_BeforeReplace(folder, folderPath, leaf, placed, SaveFile_Digest(data, size)))
+            ok = failed(errno);
         if (ok && renameat(folder, temporary.c_str(), folder, leaf.c_str()) != 0) ok = failed(errno);
         if (ok) SaveGroup_Step();
         if (!ok) unlinkat(folder, temporary.c_str(), 0);

@@ -34,3 +34,9 @@ void Files_SetFolders(const char* saveFolder, const char* gameFolder)
 void Files_SetGameFolder(const char* gameFolder) { g_Files.gameFolder = FolderForm(gameFolder); }
 
 void Files_SetWorkingDirectory(const char* folder) { g_Files.workingDirectory = FolderForm(folder); }
+
+void Files_SetNoArea(const char* why, bool told)
+{
+    g_Files.noArea = why ? why : "";
+    g_Files.toldNoArea = told;
+}

@@ -30,6 +30,12 @@ struct FilesState {
     AllowList readAllowList;
     AllowList writeAllowList;
     std::vector<std::string> unsavedTold; // the files whose failed save the player was told of
+    // Why the game has no save area at all, said once (the system gave no usable folder); empty when it has
+    // one, or when none is asked for (no project name). While it is set, writes into the area are dropped.
+    std::string noArea;
+    bool toldNoArea = false;
+    bool toldSecretsOpen = false;    // the player was told that the area's file system cannot keep a key private
+    bool toldKeyUnreadable = false;  // the player was told that the journals' key cannot be read
     std::vector<SaveGroupEntry> saveGroups; // the open save groups (SaveGroup.h), in opening order
     SaveAreaState area; // whether this process holds the save area, and its lock (SaveArea.h)
 };
@@ -43,3 +49,6 @@ void Files_SetFolders(const char* saveFolder, const char* gameFolder);
 // Only the program folder (known as soon as the data file is, before the save folder).
 void Files_SetGameFolder(const char* gameFolder);
 void Files_SetWorkingDirectory(const char* folder);
+// The system gave the game no save area: `why` says where it would save and why it cannot (said once, at
+// the first dropped save unless the start-up has said it). Null or empty: it has one.
+void Files_SetNoArea(const char* why, bool told);

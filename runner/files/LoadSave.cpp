@@ -198,8 +198,15 @@ void LoadSave_SayNotSaved(const std::string& what, int error, bool folder, bool 
     Error_Say(text.c_str());
 }
 
+bool LoadSave_NoSaveArea() { return g_Files.saveFolder.empty() && !g_Files.noArea.empty(); }
+
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)
 {
+    if (LoadSave_NoSaveArea()) {
+        if (!g_Files.toldNoArea) Error_Say(g_Files.noArea.c_str());
+        g_Files.toldNoArea = true;
+        return false;
+    }
     std::string path = LoadSave_WritablePath(name);
     if (path.empty() || size < 0 || (size > 0 && !data)) return false;
     int error = 0;

@@ -18,6 +18,9 @@ std::string LoadSave_WritablePath(const char* name, bool report = true);
 // one is complete; no link is followed inside the save area). False when refused or failed (and while
 // another game holds the save area, SaveArea.h).
 bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size);
+// True while the system gives the game no save area (Files_SetNoArea): a file opened for writing there is
+// kept in memory, and its write is dropped, said once, so that the game plays on without saving.
+bool LoadSave_NoSaveArea();
 // A save that could not be written (a file, or a save folder whose step's files were put back or that could
 // not be written), said once a pass with the reason, on the console and on screen (the error display's
 // message box; the console alone in head-less runs); a failure of the storage or its permissions (no room,

@@ -70,6 +70,10 @@ bool WriteAll(int fd, const std::string& bytes)
 
 bool Append(SaveGroupEntry& g, const SaveJournalEntry& entry)
 {
+    if (g.unjournaled) {
+        g.entries.push_back(entry);
+        return true;
+    }
     if (!WriteAll(g.journal.Fd(), SaveJournal_Entry(&g.chain, entry)) || fdatasync(g.journal.Fd()) != 0) return false;
     SaveGroup_Step();
     g.entries.push_back(entry);
@@ -123,6 +127,18 @@ SaveGroupEntry* Open(int folder, const std::string& path)
     std::vector<std::string> parts;
     FileName_FoldRelative(FileName_After(path, g_Files.saveFolder), &parts);
     for (const std::string& part : parts) g.relative += (g.relative.empty() ? "" : "/") + part;
+    int unreadable = 0;
+    g.chain.key = SaveJournal_Key(true, &unreadable);
+    if (g.chain.key.empty() && unreadable != 0) {
+        // A key that is there but cannot be read is never replaced (the journals waiting on it could never be
+        // obeyed again): the save goes on without a journal, said once.
+        SaveGroup_SayKeyUnreadable(unreadable);
+        g.unjournaled = true;
+        g.folder = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+        if (g.folder < 0) return nullptr;
+        g_Files.saveGroups.push_back(std::move(g));
+        return &g_Files.saveGroups.back();
+    }
     // The journal is locked for as long as its group is open: the lock, not the process id its name
     // carries (a killed process's id may be given to another), tells a live owner from a dead one. It is
     // made and locked under a name of its own and only then given its journal's name, so that no start-up
@@ -135,7 +151,6 @@ SaveGroupEntry* Open(int folder, const std::string& path)
     g.journal = FileLock(openat(folder, made, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (g.journal.Fd() < 0) return nullptr;
     g.folder = fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    g.chain.key = SaveJournal_Key(true);
     bool keyed = !g.chain.key.empty();
     struct stat own, itself;
     bool known = keyed && g.folder >= 0 && fstat(g.folder, &own) == 0 && fstat(g.journal.Fd(), &itself) == 0;
@@ -169,12 +184,14 @@ SaveGroupEntry* Open(int folder, const std::string& path)
 // Ends the group while its journal is still locked, so that no start-up elsewhere takes it meanwhile.
 void End(SaveGroupEntry& g)
 {
-    if (g.folder >= 0 && g.journal.Fd() >= 0) {
+    if (g.folder >= 0 && (g.journal.Fd() >= 0 || g.unjournaled)) {
         // The old copies go once the journal has: the group is written, or put back whole. A journal that
         // cannot be removed keeps them for the next start, which puts the folder back by it.
         bool ended = false;
         if (g.failed) {
             ended = SaveRollBack_Run(g.folder, g.entries, g.journalName, SaveFile_InodesKept(g.folder));
+        } else if (g.unjournaled) {
+            ended = true;
         } else {
             ended = unlinkat(g.folder, g.journalName.c_str(), 0) == 0; // the group is written
             fsync(g.folder);
@@ -202,7 +219,8 @@ void SaveGroup_Step()
     if (g_stepSeam) g_stepSeam();
 }
 
-bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const std::string& leaf, const struct stat& placed)
+bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const std::string& leaf, const struct stat& placed,
+                             uint64_t digest)
 {
     SaveGroupEntry* existing = Find(folderPath);
     if (existing && existing->failed) return false; // the group is put back at the step's end
@@ -211,6 +229,7 @@ bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const st
     SaveJournalEntry entry;
     entry.leaf = leaf;
     entry.placed = SaveFile_Identity(placed);
+    entry.placed.digest = digest;
     if (!g->leaves.insert(leaf).second) {
         entry.kind = 'R'; // its old copy is already kept
         return Append(*g, entry);

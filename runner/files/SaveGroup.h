@@ -14,15 +14,17 @@
 // its old copy back or goes, and a file that took its name since (a later save) is kept. A group in which a
 // write failed is put back the same way at the end of its step, so that it never stays half written.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <sys/stat.h>
 
 // Called by the file replacement with the open folder of the target, the target's name in it and the new
-// file that is to take that name (`placed`), before it is renamed over the old one. False when the old copy
-// or the journal could not be written, and the write must not go on.
-bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const std::string& leaf, const struct stat& placed);
+// file that is to take that name (`placed`, its bytes' digest `digest`), before it is renamed over the old
+// one. False when the old copy or the journal could not be written, and the write must not go on.
+bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const std::string& leaf, const struct stat& placed,
+                             uint64_t digest);
 // A write into the folder failed (with that error number; `fileFault` when for the file's own sake, not the
 // folder's or the disk's): the group is put back at its end, and the failed save said once there.
 void SaveGroup_MarkFailed(const std::string& folderPath, int error, bool fileFault);
@@ -40,6 +42,8 @@ bool SaveGroup_IsOpen(const std::string& folderPath);
 struct SaveRecoveryReport {
     int putBack = 0;
     std::vector<std::string> refused;    // journals (full paths) that this game did not write there: never obeyed
+    std::vector<std::string> keyWaiting; // journals left until the area's key, there but unreadable, can be read
+    int keyError = 0;                    // why the key cannot be read (0: it can, or there is none)
     std::vector<std::string> unfinished; // journals whose roll-back could not be finished now
     int error = 0;                       // the first unfinished roll-back's error
 };
@@ -54,6 +58,9 @@ int SaveGroup_Recover(const std::string& area, SaveRecoveryReport* report = null
 // The start-up's words on its tidying: the groups put back on the console; each journal left, once, naming
 // its folder and what the player can do, on the console and on screen.
 void SaveGroup_SayRecovered(const SaveRecoveryReport& report);
+// The area's journal key is there but cannot be read (the error given): said once a pass, with what to do;
+// the game saves without a journal until it can be read.
+void SaveGroup_SayKeyUnreadable(int error);
 // True for the names the file layer gives its own temporaries, old copies, journals and lock (".~" first).
 bool SaveGroup_IsOwnName(const char* leaf);
 // Tests: hard links refused (EPERM) as on a file system without them; false gives them back.

@@ -1,23 +1,30 @@
 // Save journals as bytes: the head and entries, each marked with a keyed digest chained to the last.
 //
-// Head:  "VXSG3\n", 8 bytes of chance, the inodes of the folder and of the journal (8 bytes each), the
+// Head:  "VXSG4\n", 8 bytes of chance, the inodes of the folder and of the journal (8 bytes each), the
 //        head's mark (over the folder's path below the save area, the chance bytes and the inodes).
 // Entry: kind, the leaf's length (2 bytes) and name, the old copy's length and name, the placed file's
-//        inode, size and modification time and the old copy's inode (8 bytes each), and the entry's mark
-//        (over the last mark and the entry's bytes). Numbers are little-endian; a mark is the first 8 bytes of an HMAC-SHA1.
+//        inode, size and modification time, the old copy's inode and the placed file's digest (8 bytes each),
+//        and the entry's mark (over the last mark and the entry's bytes). Numbers are little-endian; a mark is
+//        the first 8 bytes of an HMAC-SHA1. A journal of the game before ("VXSG3\n") has no digests.
 #include "runner/files/SaveJournal.h"
 
+#include <fcntl.h>
 #include <sys/statfs.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <cstring>
 #include <random>
 
 #include "runner/core/Hashing.h"
 #include "runner/files/AreaSecret.h"
+#include "runner/files/FilesState.h"
 #include "runner/files/SaveGroup.h"
 
 namespace {
-constexpr char kHead[] = "VXSG3\n";
+constexpr char kHead[] = "VXSG4\n";
+constexpr char kHeadBefore[] = "VXSG3\n"; // entries without the placed file's digest
 constexpr size_t kHeadLength = sizeof kHead - 1;
 constexpr size_t kChance = 8;
 constexpr size_t kPlace = 16; // the folder's and the journal's inodes
@@ -113,6 +120,46 @@ bool SaveFile_Same(const SaveFileIdentity& a, const SaveFileIdentity& b, bool in
     return a.size == b.size && a.modified == b.modified && (!inodesKept || a.inode == b.inode);
 }
 
+uint64_t SaveFile_Digest(const void* data, size_t size)
+{
+    std::string digest = Sha1(std::string(static_cast<const char*>(data), size));
+    uint64_t value = 0;
+    for (int i = 0; i < 8; ++i) value |= uint64_t(uint8_t(digest[size_t(i)])) << (8 * i);
+    return value != 0 ? value : 1;
+}
+
+namespace {
+constexpr size_t kDigestLimit = 1 << 24; // the files of one save are small; a larger one is judged by its times alone
+
+// The digest of the plain file under the leaf, read whole; 0 when it cannot be read.
+uint64_t DigestOf(int folder, const std::string& leaf, uint64_t size)
+{
+    if (size > kDigestLimit) return 0;
+    int fd = openat(folder, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    std::string bytes(size_t(size), '\0');
+    size_t at = 0;
+    while (at < bytes.size()) {
+        ssize_t n = pread(fd, &bytes[at], bytes.size() - at, off_t(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        at += size_t(n);
+    }
+    char more;
+    bool whole = at == bytes.size() && pread(fd, &more, 1, off_t(at)) == 0;
+    close(fd);
+    return whole ? SaveFile_Digest(bytes.data(), bytes.size()) : 0;
+}
+} // namespace
+
+bool SaveFile_IsPlaced(int folder, const std::string& leaf, const struct stat& now, const SaveFileIdentity& placed,
+                       bool inodesKept, bool bytesCount)
+{
+    SaveFileIdentity id = SaveFile_Identity(now);
+    if (SaveFile_Same(id, placed, inodesKept)) return true;
+    return bytesCount && placed.digest != 0 && id.size == placed.size && DigestOf(folder, leaf, id.size) == placed.digest;
+}
+
 bool SaveFile_InodesKept(int folder)
 {
     struct statfs fs;
@@ -147,7 +194,7 @@ std::string PlaceBytes(const SaveJournalPlace& place)
 }
 } // namespace
 
-std::string SaveJournal_Key(bool make)
+std::string SaveJournal_Key(bool make, int* unreadable)
 {
     // The save area's own key, readable by this user alone and written whole (AreaSecret.h): a journal
     // marked with it was written by this game in this area (or in the area it was copied from, key and all).
@@ -156,12 +203,16 @@ std::string SaveJournal_Key(bool make)
         std::random_device device;
         std::string made;
         for (int i = 0; i < 32; ++i) made += "0123456789abcdef"[device() & 15];
-        key = AreaSecret_Get(kOwnKeyName, WholeKey, made);
+        int error = 0;
+        key = AreaSecret_Get(kOwnKeyName, WholeKey, made, &error);
+        if (unreadable) *unreadable = error;
     } else {
-        key = AreaSecret_Read(kOwnKeyName, WholeKey);
+        key = AreaSecret_Read(kOwnKeyName, WholeKey, unreadable);
     }
     return key.empty() ? key : kKeyPrefix + key;
 }
+
+std::string SaveJournal_KeyPath() { return g_Files.saveFolder + "/" + kOwnKeyName; }
 
 bool SaveJournal_IsKeyName(const char* leaf) { return leaf && strcmp(leaf, kOwnKeyName) == 0; }
 
@@ -186,6 +237,7 @@ std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& e
     PutNumber(&bytes, e.placed.size, 8);
     PutNumber(&bytes, e.placed.modified, 8);
     PutNumber(&bytes, e.oldInode, 8);
+    PutNumber(&bytes, e.placed.digest, 8);
     chain->last = Mark(chain->key, chain->last + bytes);
     return bytes + chain->last;
 }
@@ -195,7 +247,9 @@ bool SaveJournal_Parse(const std::string& key, const std::string& folder, const 
 {
     entries->clear();
     constexpr size_t kHeadSize = kHeadLength + kChance + kPlace + kMark;
-    if (key.empty() || bytes.size() < kHeadSize || bytes.compare(0, kHeadLength, kHead) != 0) return false;
+    if (key.empty() || bytes.size() < kHeadSize) return false;
+    bool digests = bytes.compare(0, kHeadLength, kHead) == 0;
+    if (!digests && bytes.compare(0, kHeadLength, kHeadBefore) != 0) return false;
     std::string chance = bytes.substr(kHeadLength, kChance);
     std::string where = bytes.substr(kHeadLength + kChance, kPlace);
     std::string last = Mark(key, HeadMessage(folder, chance, where));
@@ -211,7 +265,8 @@ bool SaveJournal_Parse(const std::string& key, const std::string& folder, const 
         SaveJournalEntry e;
         e.kind = bytes[in.at++];
         if (!in.Text(&e.leaf) || !in.Text(&e.old) || !in.Number(&e.placed.inode, 8) || !in.Number(&e.placed.size, 8) ||
-            !in.Number(&e.placed.modified, 8) || !in.Number(&e.oldInode, 8) || bytes.size() - in.at < kMark)
+            !in.Number(&e.placed.modified, 8) || !in.Number(&e.oldInode, 8) ||
+            (digests && !in.Number(&e.placed.digest, 8)) || bytes.size() - in.at < kMark)
             break; // cut short by a kill
         std::string mark = Mark(key, last + bytes.substr(start, in.at - start));
         if (bytes.compare(in.at, kMark, mark) != 0) break; // cut short by a kill

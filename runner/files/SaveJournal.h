@@ -17,11 +17,19 @@ struct SaveFileIdentity {
     uint64_t inode = 0;
     uint64_t size = 0;
     uint64_t modified = 0; // nanoseconds since the epoch
+    uint64_t digest = 0;   // of the file's bytes (SaveFile_Digest); 0 when not known
 };
 SaveFileIdentity SaveFile_Identity(const struct stat& st);
 // The same file, as far as the folder's file system can tell: where inode numbers are not kept across
 // mounts (FAT, exFAT, user-space and network file systems) the size and the modification time alone.
 bool SaveFile_Same(const SaveFileIdentity& a, const SaveFileIdentity& b, bool inodesKept);
+// A digest of a file's bytes, never 0.
+uint64_t SaveFile_Digest(const void* data, size_t size);
+// True when the plain file under the leaf (`now` its status) is the one a group placed: the same file by
+// SaveFile_Same, or, where `bytesCount` (a file system that keeps no inode numbers, where a rename may set
+// a file's modification time), a file of the placed size whose bytes have the placed digest.
+bool SaveFile_IsPlaced(int folder, const std::string& leaf, const struct stat& now, const SaveFileIdentity& placed,
+                       bool inodesKept, bool bytesCount);
 // False for a folder on a file system whose inode numbers may change while the files stay.
 bool SaveFile_InodesKept(int folder);
 
@@ -61,7 +69,11 @@ std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& e
 bool SaveJournal_Parse(const std::string& key, const std::string& folder, const std::string& bytes,
                        std::vector<SaveJournalEntry>* entries, SaveJournalPlace* place = nullptr);
 // The key the marks are made with, kept in the save area's own folder (".~journal.key", AreaSecret.h) and
-// made there first when `make` (by the area's writer only); empty when there is none. Never logged.
-std::string SaveJournal_Key(bool make);
+// made there first when `make` (by the area's writer only); empty when there is none. A key that is there
+// but cannot be read is never replaced: the answer is empty, and its error goes to `unreadable` (when
+// given; else 0). Never logged.
+std::string SaveJournal_Key(bool make, int* unreadable = nullptr);
+// The key's full path in the save area.
+std::string SaveJournal_KeyPath();
 // True for the kept key's name (the tidying leaves it).
 bool SaveJournal_IsKeyName(const char* leaf);

@@ -62,10 +62,13 @@ bool OwnerRuns(const std::string& name)
 // folder can tell (size and modification time, which a copy that keeps times keeps too).
 bool AnyPlacedFileThere(int folder, const std::vector<SaveJournalEntry>& entries)
 {
+    // Where no inode numbers are kept (FAT, user-space file systems) every start sees new ones, and a rename
+    // may have set a placed file's time: its bytes tell it there.
+    bool bytesCount = !SaveFile_InodesKept(folder);
     for (const SaveJournalEntry& e : entries) {
         struct stat now;
         if (fstatat(folder, e.leaf.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(now.st_mode) &&
-            SaveFile_Same(SaveFile_Identity(now), e.placed, false))
+            SaveFile_IsPlaced(folder, e.leaf, now, e.placed, false, bytesCount))
             return true;
     }
     return false;
@@ -198,7 +201,8 @@ void RecoverFolder(int folder, const std::string& path, const std::string& relat
                 JournalFate fate = RecoverJournal(folder, name, relative, key, &error);
                 std::string journal = FileName_Join(path, name);
                 if (fate == JournalFate::PutBack) ++report->putBack;
-                if (fate == JournalFate::Refused) report->refused.push_back(journal);
+                // A key that is there but unreadable cannot prove the journal: it waits for the key.
+                if (fate == JournalFate::Refused) (report->keyError ? report->keyWaiting : report->refused).push_back(journal);
                 if (fate == JournalFate::Unfinished) {
                     if (report->unfinished.empty()) report->error = error;
                     report->unfinished.push_back(journal);
@@ -231,7 +235,8 @@ int SaveGroup_Recover(const std::string& area, SaveRecoveryReport* report)
     int folder = open(area.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return 0;
     // The key is only read: a journal of this area was marked with the key it holds.
-    RecoverFolder(folder, FileName_SystemPath(area), "", SaveJournal_Key(false), 0, report);
+    std::string key = SaveJournal_Key(false, &report->keyError);
+    RecoverFolder(folder, FileName_SystemPath(area), "", key, 0, report);
     close(folder);
     return report->putBack;
 }

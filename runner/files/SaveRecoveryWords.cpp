@@ -7,13 +7,38 @@
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ProcessState.h"
+#include "runner/files/FilesState.h"
+#include "runner/files/SaveJournal.h"
 
 namespace {
 std::string FolderOf(const std::string& journal) { return journal.substr(0, journal.find_last_of('/')); }
 std::string LeafOf(const std::string& journal) { return journal.substr(journal.find_last_of('/') + 1); }
 
 void Say(const std::string& text) { Error_Say(text.c_str()); }
+
+// What the player does for a key that cannot be read.
+std::string KeyAdvice()
+{
+    std::string key = SaveJournal_KeyPath();
+    return "Give the key back its owner's permission to read and write it (chmod 600 \"" + key +
+           "\") and start the game again";
+}
+
+std::string KeyUnreadable(int error)
+{
+    return "the save area's key " + SaveJournal_KeyPath() + " cannot be read (" + strerror(error) + ")";
+}
 } // namespace
+
+void SaveGroup_SayKeyUnreadable(int error)
+{
+    if (g_Files.toldKeyUnreadable) return;
+    g_Files.toldKeyUnreadable = true;
+    std::string text = "Saving without a journal: " + KeyUnreadable(error) +
+                       ", so a save cut short (the game killed, the power lost) may leave a slot half written. " +
+                       KeyAdvice() + ".";
+    Say(text);
+}
 
 void SaveGroup_SayRecovered(const SaveRecoveryReport& report)
 {
@@ -27,6 +52,18 @@ void SaveGroup_SayRecovered(const SaveRecoveryReport& report)
                 "area's key \".~journal.key\" was lost). The save there may mix two saves; the files from "
                 "before it are kept beside it. To put it back, start the game where the folder was saved, with "
                 "the folder there; to keep the save as it is now, delete the journal.";
+    }
+    if (!report.keyWaiting.empty()) {
+        std::string folders;
+        for (size_t i = 0; i < report.keyWaiting.size(); ++i)
+            folders += (i == 0 ? "" : i + 1 == report.keyWaiting.size() ? " and " : ", ") + FolderOf(report.keyWaiting[i]);
+        bool one = report.keyWaiting.size() == 1;
+        text += (text.empty() ? "" : "\r\r") + std::string(one ? "The last save in " : "The last saves in ") + folders +
+                (one ? " was" : " were") +
+                " cut short, and cannot be put back yet: " + KeyUnreadable(report.keyError) + ". " + KeyAdvice() +
+                ": " + (one ? "the save is" : "they are") +
+                " put back then. Until then the game saves without a journal.";
+        g_Files.toldKeyUnreadable = true; // the saves' own word on it would only repeat this
     }
     for (const std::string& journal : report.unfinished) {
         text += (text.empty() ? "" : "\r\r") + std::string("The last save in ") + FolderOf(journal) +

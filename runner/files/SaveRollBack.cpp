@@ -31,6 +31,9 @@ bool SaveRollBack_Run(int folder, const std::vector<SaveJournalEntry>& entries, 
         if (whole && error) *error = errno;
         whole = false;
     };
+    // Where the folder's file system keeps no inode numbers, a rename may also set the file's time: the
+    // placed file is known by its bytes there.
+    bool bytesCount = !SaveFile_InodesKept(folder);
     std::map<std::string, GroupFile> files;
     std::vector<std::string> order; // the files by their first entry
     for (const SaveJournalEntry& e : entries) {
@@ -48,7 +51,7 @@ bool SaveRollBack_Run(int folder, const std::vector<SaveJournalEntry>& entries, 
         bool there = fstatat(folder, it->c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0;
         bool placedByGroup = there && S_ISREG(now.st_mode) &&
                              std::any_of(file.placed.begin(), file.placed.end(), [&](const SaveFileIdentity& id) {
-                                 return SaveFile_Same(SaveFile_Identity(now), id, inodesKept);
+                                 return SaveFile_IsPlaced(folder, *it, now, id, inodesKept, bytesCount);
                              });
         const SaveJournalEntry& first = *file.first;
         if (first.kind == 'K') {
@@ -65,7 +68,7 @@ bool SaveRollBack_Run(int folder, const std::vector<SaveJournalEntry>& entries, 
     }
     // The journal goes only once the folder is put back whole: until then the next start tries again.
     fsync(folder);
-    if (whole && unlinkat(folder, journalName.c_str(), 0) != 0) failed();
+    if (whole && !journalName.empty() && unlinkat(folder, journalName.c_str(), 0) != 0) failed();
     if (whole) fsync(folder);
     return whole;
 }

@@ -8,7 +8,7 @@
 #include "runner/files/SaveJournal.h"
 
 // Puts back each file of the entries (the last one first) that still is the one the group placed, or that is
-// gone; removes the old copies of the files kept; then removes the journal. A file is the one placed when
+// gone; removes the old copies of the files kept; then removes the journal (none when `journalName` is empty: a group that wrote none). A file is the one placed when
 // its size, modification time and (where `inodesKept`: the folder keeps its files' inodes, and is the one the
 // group wrote in, not a copy of it) inode are. False, with the first error in `error`, when a step failed:
 // the journal then stays, for the next start to finish the roll-back.

@@ -5,22 +5,48 @@
 #include "runner/core/ProcessState.h"
 #include "runner/gamefile/GameFileState.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
 
 namespace {
-// The application-data base: the XDG variable, else its default below the home folder.
-std::string AppDataBase(bool roaming)
+// How a variable that names a base folder is unusable ("" when it is usable). A path that is not full is
+// invalid and passed over (the XDG base-directory rule); so is one that names something other than a folder.
+// A folder that is not there yet is made when first written, as the rule asks.
+std::string Unusable(const char* name)
 {
-    const char* value = getenv(roaming ? "XDG_CONFIG_HOME" : "XDG_DATA_HOME");
-    if (value && *value) return value;
-    const char* home = getenv("HOME");
-    if (!home || !*home) return "";
-    return std::string(home) + (roaming ? "/.config" : "/.local/share");
+    const char* value = getenv(name);
+    if (!value) return std::string(name) + " is not set";
+    if (!*value) return std::string(name) + " is empty";
+    if (value[0] != '/') return std::string(name) + " is \"" + value + "\", not a full path";
+    struct stat st;
+    bool there = stat(value, &st) == 0;
+    if (there && !S_ISDIR(st.st_mode)) return std::string(name) + " (" + value + ") is not a folder";
+    return "";
 }
+
+// The application-data base: the XDG variable when it is usable, else its default below the home folder
+// when that is usable; empty when neither is. `note` says what was passed over, and why there is no base.
+std::string AppDataBase(bool roaming, std::string* note)
+{
+    const char* variable = roaming ? "XDG_CONFIG_HOME" : "XDG_DATA_HOME";
+    const char* below = roaming ? "/.config" : "/.local/share";
+    std::string xdg = Unusable(variable);
+    if (xdg.empty()) return getenv(variable);
+    std::string home = Unusable("HOME");
+    bool xdgSet = getenv(variable) && *getenv(variable);
+    if (home.empty()) {
+        // An unset or empty variable is the rule's own way of asking for the default: nothing to say.
+        if (xdgSet) *note = xdg;
+        return std::string(getenv("HOME")) + below;
+    }
+    *note = xdg + " and " + home;
+    return "";
 }
+} // namespace
 
 std::string Runner_SaveFolderName(const std::string& projectName)
 {
@@ -48,12 +74,26 @@ const std::string& Runner_GetSaveDirectory()
 {
     std::string& cached = g_GameFile.paths.saveDirectory;
     if (!cached.empty() || g_GameFile.paths.projectName.empty()) return cached;
-    std::string base = AppDataBase((g_GameFile.paths.generalFlags & kGeneralFlagRoamingSave) != 0);
-    if (base.empty()) return cached;
-    cached = base + "/" + Runner_SaveFolderName(g_GameFile.paths.projectName) + "/";
+    bool roaming = (g_GameFile.paths.generalFlags & kGeneralFlagRoamingSave) != 0;
+    g_GameFile.paths.saveDirectoryNote.clear();
+    std::string note;
+    std::string base = AppDataBase(roaming, &note);
+    std::string folder = Runner_SaveFolderName(g_GameFile.paths.projectName) + "/";
+    if (base.empty()) {
+        const char* variable = roaming ? "XDG_CONFIG_HOME" : "XDG_DATA_HOME";
+        g_GameFile.paths.saveDirectoryNote =
+            "The game cannot save: it saves in $" + std::string(variable) + "/" + folder + " or, without that, in $HOME/" +
+            (roaming ? ".config/" : ".local/share/") + folder + ", and " + note +
+            ". It plays on without saving; start it with HOME (or " + variable + ") naming a folder of yours to save.";
+        return cached;
+    }
+    cached = base + "/" + folder;
+    if (!note.empty()) g_GameFile.paths.saveDirectoryNote = note + ": the game passes it over and saves in " + cached + ".";
     Console_Output("SavePrePend = %s\n", cached.c_str());
     return cached;
 }
+
+const std::string& Runner_SaveDirectoryNote() { return g_GameFile.paths.saveDirectoryNote; }
 
 const std::string& Runner_GetExePath()
 {

@@ -199,6 +199,7 @@ struct GameFilePaths {
     std::string workingDirectory; // set from the data file by the loader
     std::string gameDirectory;    // cached by Runner_GetGameDirectory; dropped every pass
     std::string saveDirectory;    // cached by Runner_GetSaveDirectory
+    std::string saveDirectoryNote; // what Runner_GetSaveDirectory found to tell the player
     std::string projectName;      // the save-folder name of the general information
     unsigned generalFlags = 0;    // the general information's flags word
     std::string firstDataPath;    // the first data path of the process

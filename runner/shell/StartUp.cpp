@@ -114,6 +114,10 @@ bool PublishGeneralInfo()
     g_Instance.builtins.saveDirectory = Runner_GetSaveDirectory();
     g_Instance.builtins.debugModeOff = !g_GameFile.pass.general.debugMode();
     Files_SetFolders(Runner_GetSaveDirectory().c_str(), std::string(g_Files.gameFolder).c_str());
+    // A variable passed over, or no save area at all (the game then plays on without saving): said once.
+    const std::string& note = Runner_SaveDirectoryNote();
+    if (!note.empty()) Error_Say(note.c_str());
+    Files_SetNoArea(Runner_GetSaveDirectory().empty() && !g_GameFile.paths.projectName.empty() ? note.c_str() : nullptr, true);
     // The save area is this game's while it runs (another game's, when it holds it: this one asks whether to
     // play without saving). A save that a killed process left half done is put back, and its temporaries go.
     if (!SaveArea_ClaimAtStart()) {

@@ -3,13 +3,18 @@
 // at the next start every slot is the one saved before or the one being saved, with nothing left over.
 #include "SaveSlotSupport.h"
 
+#include "tests/support/FatDrive.h"
+
 namespace {
 
-// Ends the process as a kill would once the given number of disk steps is done.
+// Ends the process as a kill would once the given number of disk steps is done, after a pause at the step
+// given (0: none).
 int g_stepsLeft = 0;
+int g_pauseAtStep = 0;
 void KillAtStep()
 {
     if (--g_stepsLeft == 0) raise(SIGKILL);
+    if (g_pauseAtStep > 0 && --g_pauseAtStep == 0) usleep(2100 * 1000);
 }
 
 // Runs `save` in a child killed after `steps` steps of the disk; true when it finished before that.
@@ -97,6 +102,54 @@ TEST_P(SaveKills, ARollBackKilledAtEveryStepIsFinishedByTheNextStart)
     }
     SaveGroup_RefuseHardLinksTestSeam(false);
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// A save area on a FAT drive (no hard links, no file modes, inode numbers not kept from one start to the
+// next, and a rename that gives the file the time of the rename): a slot is saved whole and read back, the
+// player is told once that the key cannot be kept private there, and a save killed part way leaves the old
+// slot or the new one at the next start, even where a file's rename came seconds after it was written.
+TEST_F(FilesTest, ASaveOnAFatDriveIsWholeAndAKilledOneIsOldOrNew)
+{
+    FatDrive drive(root_ + "/fat");
+    if (!drive.Absent().empty()) GTEST_SKIP() << drive.Absent();
+    ASSERT_TRUE(drive.Mounted()) << drive.Failed();
+    const std::string area = root_ + "/fat/RezuzadVexa";
+    Files_Reset();
+    Files_SetFolders((area + "/").c_str(), (game_ + "/").c_str());
+    WriteSlot('A');
+    EXPECT_TRUE(LoadSave_WriteSaveFile("camp16.ini", "A", 1));
+    SaveGroup_EndStep();
+    std::string marks;
+    EXPECT_TRUE(SlotWhole(area, &marks)) << marks;
+    EXPECT_EQ(marks, std::string(kSlotFiles, 'A'));
+    EXPECT_EQ(Get(area + "/camp16.ini"), "A");
+    EXPECT_EQ(console_, "The saves in " + area + " are on a file system that keeps no file permissions: the game's key " +
+                            area + "/.~journal.key cannot be kept private there, and anyone who can read that drive can "
+                            "read it. The game saves as ever.\n");
+    std::vector<std::string> faults;
+    char before = 'A';
+    struct Kill {
+        int steps;
+        bool pause; // the first file's rename two seconds after the file was written
+    };
+    for (Kill kill : {Kill{3, false}, Kill{12, true}, Kill{30, false}, Kill{45, true}, Kill{64, false}, Kill{76, false}}) {
+        char next = before == 'A' ? 'B' : 'A';
+        g_pauseAtStep = kill.pause ? 1 : 0;
+        bool finished = SaveKilledAfter(kill.steps, [next] {
+            WriteSlot(next);
+            LoadSave_WriteSaveFile("camp16.ini", &next, 1);
+        });
+        g_pauseAtStep = 0;
+        SaveGroup_Recover(area);
+        std::string label = "killed after " + std::to_string(kill.steps) + " steps: ";
+        std::string campaign = Get(area + "/camp16.ini");
+        if (!SlotWhole(area, &marks)) faults.push_back(label + "the slot is " + marks);
+        else if (campaign[0] == next && marks[0] != next) faults.push_back(label + "camp16.ini is newer than the slot");
+        if (marks[0] == next) before = next;
+        if (finished) faults.push_back(label + "the save was done before the kill");
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    Files_Reset(); // the area's lock lets the drive go
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, SaveKills,

@@ -235,6 +235,83 @@ TEST_F(FilesTest, AJournalGoesOnlyOnceItsSaveIsPutBackWhole)
     EXPECT_EQ(strays, std::vector<std::string>{});
 }
 
+// The area and the folders above it, as a player's own: the games that follow run as that player.
+void HandAreaToPlayer(const std::string& root, const std::string& save)
+{
+    for (const std::string& folder : {root, root + "/xdg"}) chmod(folder.c_str(), 0755);
+    if (getuid() != 0) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(save))
+        if (lchown(entry.path().c_str(), 65534, 65534) != 0) ADD_FAILURE() << entry.path();
+    EXPECT_EQ(chown(save.c_str(), 65534, 65534), 0);
+}
+
+// A key the player may not read (its mode taken away) is never replaced. A save meanwhile goes on without a
+// journal, said once, and leaves the key as it was; a start meanwhile leaves a killed save's journal where
+// it is and says what to do; once the player has done it (the key's mode put right), the next start puts
+// the killed save back.
+TEST_F(FilesTest, AnUnreadableKeyIsNeverReplacedAndTheJournalWaitingOnItIsPutBackOnceItCanBeRead)
+{
+    const std::string key = save_ + "/.~journal.key", other = save_ + "/Campaign/1/part.cmp";
+    const std::string unreadable = "the save area's key " + key + " cannot be read (Permission denied)";
+    const std::string advice = "Give the key back its owner's permission to read and write it (chmod 600 \"" + key +
+                               "\") and start the game again";
+    KilledHalfWay();
+    const std::string keyBytes = Get(key);
+    const std::vector<std::string> halfSaved = SlotNames(save_);
+    Files_Reset();
+    HandAreaToPlayer(root_, save_);
+    ASSERT_EQ(chmod(key.c_str(), 0), 0);
+
+    // Another slot saved in two steps: said once, the key kept, nothing of the file layer's left there.
+    GameHeard saving = RunHearing(save_, game_, [&] {
+        AsPlayer();
+        for (char generation : {'C', 'D'}) {
+            if (!LoadSave_WriteSaveFile("Campaign/1/part.cmp", &generation, 1)) return 3;
+            SaveGroup_EndStep();
+        }
+        return 0;
+    });
+    EXPECT_EQ(saving.Code(), 0) << saving.console;
+    EXPECT_EQ(saving.console, "Saving without a journal: " + unreadable +
+                                  ", so a save cut short (the game killed, the power lost) may leave a slot half "
+                                  "written. " + advice + ".\n");
+    EXPECT_EQ(Get(other), "D");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(save_ + "/Campaign/1"), {}), 1);
+
+    // A start: the killed save waits for the key, and the game says so once (its saves say no more).
+    GameHeard starting = RunHearing(save_, game_, [&] {
+        AsPlayer();
+        SaveRecoveryReport report;
+        SaveGroup_Recover(save_, &report);
+        SaveGroup_SayRecovered(report);
+        return LoadSave_WriteSaveFile("Campaign/1/part.cmp", "E", 1) ? 0 : 3;
+    });
+    EXPECT_EQ(starting.Code(), 0) << starting.console;
+    EXPECT_EQ(starting.console, "The last save in " + save_ + "/Campaign/0 was cut short, and cannot be put back yet: " +
+                                    unreadable + ". " + advice +
+                                    ": the save is put back then. Until then the game saves without a journal.\n");
+    EXPECT_EQ(SlotNames(save_), halfSaved) << "the journal and its old copies wait";
+    struct stat st;
+    ASSERT_EQ(stat(key.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0u);
+    EXPECT_EQ(Get(key), keyBytes) << "never replaced";
+
+    // As the game said: the mode put right, the game started again.
+    ASSERT_EQ(chmod(key.c_str(), 0600), 0);
+    GameHeard mended = RunHearing(save_, game_, [&] {
+        AsPlayer();
+        SaveRecoveryReport report;
+        int putBack = SaveGroup_Recover(save_, &report);
+        SaveGroup_SayRecovered(report);
+        return putBack == 1 ? 0 : 3;
+    });
+    EXPECT_EQ(mended.Code(), 0) << mended.console;
+    std::vector<std::string> strays;
+    EXPECT_EQ(SlotMarks(save_, &strays), std::string(kSlotFiles, 'A'));
+    EXPECT_EQ(strays, std::vector<std::string>{});
+    EXPECT_EQ(Get(other), "E");
+}
+
 // Sets or clears a file's immutable flag (no rename over it, no removal); false where that is not allowed.
 bool SetImmutable(const std::string& path, bool on)
 {

@@ -13,7 +13,9 @@ namespace {
 // Mode 0 reads (the save area's copy first); 1 starts empty; any other reads what exists and writes.
 LoadSaveFile* OpenForMode(const char* name, int32_t mode)
 {
-    if (mode != 0 && LoadSave_WritablePath(name, false).empty()) return nullptr; // could never be written back
+    // A file that could never be written back is not opened, unless the game has no save area at all: it
+    // plays on without saving then (LoadSave.h).
+    if (mode != 0 && LoadSave_WritablePath(name, false).empty() && !LoadSave_NoSaveArea()) return nullptr;
     return LoadSaveFile_OpenSaveFirst(name, mode == 0 ? "rb" : mode == 1 ? "wb" : "rw");
 }
 

@@ -49,7 +49,8 @@ TextFileSlot* SlotIn(const ScriptValue* args, TextFileState state)
 
 LoadSaveFile* OpenForWriting(const char* name, const char* mode)
 {
-    if (LoadSave_WritablePath(name).empty()) return nullptr;
+    // With no save area at all the game plays on without saving (LoadSave.h).
+    if (!LoadSave_NoSaveArea() && LoadSave_WritablePath(name).empty()) return nullptr;
     return LoadSaveFile_OpenSaveFirst(name, mode);
 }
 }

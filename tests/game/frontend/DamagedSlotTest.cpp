@@ -133,3 +133,60 @@ TEST_F(DamagedSlotTest, ContinuingASlotWithADamagedHeaderAsksAboutIt)
     EXPECT_EQ(afterYes["regown16.cmp"], saved["regown16.cmp"]);
     EXPECT_TRUE(NoErrors()) << console;
 }
+
+// A header whose campaign byte is damaged (a bit flipped: 0 reads as 4) names no campaign the game knows: the
+// slot is listed as damaged, not as a used slot of no name; continuing it says why and touches nothing, and a
+// new campaign over it asks first.
+TEST_F(DamagedSlotTest, ASlotOfAnUnknownCampaignIsListedAsDamagedAndContinuingItSaysWhy)
+{
+    Controllers();
+    ShippedMenus();
+    EmptyRooms({rm_Camp_Ceres, rm_Camp_Mars});
+    SpyOn("show_message");
+    SpyOn("show_question");
+    SpyOn("room_goto");
+    std::map<std::string, std::string> saved, afterContinue;
+    std::string label, told;
+    double available = -1;
+    size_t rooms = 9, asked = 9;
+    OnCreate([] { TitleSettings(); });
+    Steps([&](int step) {
+        if (step != 2) return;
+        using namespace kit;
+        Dialog_SetBackendTestSeam(&damaged_slot::kPlayer);
+        of(obj_ControlPanel)[save_slot] = 2;
+        of(obj_ControlPanel)[campaign_current] = 0;
+        of(obj_ControlPanel)[header_region_total] = 22;
+        CallScript("save_game");
+        std::filesystem::path folder = std::filesystem::path(Value(game_save_id).Text()) / "Campaign/2";
+        std::string header = damaged_slot::Folder(folder)["camphead16.chd"];
+        header[0] = char(header[0] ^ 4);
+        std::ofstream(folder / "camphead16.chd", std::ios::binary) << header;
+        saved = damaged_slot::Folder(folder);
+        Value list = instance_create(405, 167, obj_Menu_Save_Slot_Select);
+        label = Value(of(list)[fe::commas][2]).Text();
+        available = Value(of(list)[fe::slot_available][2]).Real();
+        of(list)[fe::MODE] = Value(of(list)[fe::CONTINUE]);
+        User(list, 2);
+        g_Core.pendingRoom = ROOM_NONE;
+        if (!CallsOf("show_message").empty()) told = CallsOf("show_message")[0][0];
+        rooms = CallsOf("room_goto").size();
+        afterContinue = damaged_slot::Folder(folder);
+        of(list)[fe::MODE] = Value(of(list)[fe::START]);
+        of(list)[fe::camp_room] = rm_Camp_Mars;
+        damaged_slot::answer = false;
+        User(list, 2);
+        asked = CallsOf("show_question").size();
+        Dialog_SetBackendTestSeam(nullptr);
+    });
+    RunCatalogue(3);
+    EXPECT_EQ(label, "Slot 2 - Damaged");
+    EXPECT_EQ(available, 0);
+    EXPECT_NE(told.find("cannot be continued"), std::string::npos) << told;
+    EXPECT_NE(told.find("names campaign 4"), std::string::npos) << told;
+    EXPECT_NE(told.find("camphead16.chd"), std::string::npos) << told;
+    EXPECT_EQ(rooms, 0u) << "the menu stays";
+    EXPECT_EQ(afterContinue, saved) << "nothing is touched";
+    EXPECT_EQ(asked, 1u) << "a new campaign over it asks first";
+    EXPECT_TRUE(NoErrors()) << console;
+}
