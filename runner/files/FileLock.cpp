@@ -1,4 +1,5 @@
-// Process locks on whole files (fcntl record locks), and the descriptor that holds one.
+// Process locks on whole files (fcntl record locks), shared locks of an open description, and the
+// descriptor that holds one.
 #include "runner/files/FileLock.h"
 
 #include <fcntl.h>
@@ -41,6 +42,32 @@ bool FileLock_Take(int fd)
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
     return fcntl(fd, F_SETLK, &whole) == 0;
+}
+
+bool FileLock_TakeShared(int fd)
+{
+    if (g_refuseLocks) {
+        errno = ENOLCK;
+        return false;
+    }
+    struct flock whole = {};
+    whole.l_type = F_RDLCK;
+    whole.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_SETLK, &whole) == 0;
+}
+
+int FileLock_HeldByOther(int fd)
+{
+    if (g_refuseLocks) {
+        errno = ENOLCK;
+        return -1;
+    }
+    // Asked as a write lock: any other lock, shared or not, stands in its way.
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    if (fcntl(fd, F_OFD_GETLK, &whole) != 0) return -1;
+    return whole.l_type == F_UNLCK ? 0 : 1;
 }
 
 bool FileLock_NoLocks(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL || error == ENOSYS; }
