@@ -3,6 +3,7 @@
 #include "runner/files/SaveAreaLock.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,18 +12,21 @@
 const char kAreaLockName[] = ".~area.lock";
 
 namespace {
-enum class Repair { Again, Unwritable, Odd };
+enum class Repair { Again, Unwritable, Odd, Held };
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // What stands at the name when it cannot be opened as a plain file for writing: a link (dangling or not),
 // a socket or an empty folder goes; a plain file the player may not write is made writable again when the
-// player's, and replaced when another user's. Nothing of the player's is lost: a folder with files in it
-// stays, and the game says it cannot lock.
+// player's, and replaced when another user's, unless a process that runs holds it locked (another user's
+// game: that file is left alone). Nothing of the player's is lost: a folder with files in it stays, and the
+// game says it cannot lock.
 Repair MakePlain(int folder)
 {
     struct stat st;
     if (fstatat(folder, kAreaLockName, &st, AT_SYMLINK_NOFOLLOW) != 0) return Repair::Unwritable; // it cannot be made
+    long holder = S_ISREG(st.st_mode) ? FileLock_HolderOf(st) : 0;
+    if (holder > 0 && holder != long(getpid()) && (kill(pid_t(holder), 0) == 0 || errno != ESRCH)) return Repair::Held;
     bool done = false;
     if (S_ISDIR(st.st_mode)) {
         done = unlinkat(folder, kAreaLockName, AT_REMOVEDIR) == 0;
@@ -68,7 +72,9 @@ AreaLockTake AreaLock_Take(const std::string& area, AreaLockHeld* held, AreaHold
             }
             Repair repair = MakePlain(dir);
             if (repair == Repair::Again) continue;
-            result = repair == Repair::Odd ? AreaLockTake::Odd : AreaLockTake::Unwritable;
+            result = repair == Repair::Held  ? AreaLockTake::HeldElsewhere
+                     : repair == Repair::Odd ? AreaLockTake::Odd
+                                             : AreaLockTake::Unwritable;
             break;
         }
         FileLock lock(fd);

@@ -233,6 +233,49 @@ TEST_F(FilesTest, ALockFileOfAnyFormIsMadeAPlainFileOfThePlayersAgain)
     }
 }
 
+// Another user's lock file that a game of theirs holds locked (one that does not mark the area's folder) is
+// never replaced from under it: the player's game is asked as a second copy and leaves the file as it is.
+TEST_F(FilesTest, AnotherUsersLockFileHeldByTheirGameIsLeftAlone)
+{
+    if (getuid() != 0) GTEST_SKIP() << "another user is needed";
+    WriteSlot('A');
+    SaveGroup_EndStep();
+    Files_Reset();
+    const std::string lock = save_ + "/.~area.lock";
+    GiveAreaToPlayer(root_, save_);
+    ASSERT_EQ(lchown(lock.c_str(), 0, 0), 0);
+    int theirs = open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(theirs, 0);
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(theirs, F_SETLK, &whole), 0);
+    struct stat before, after;
+    ASSERT_EQ(lstat(lock.c_str(), &before), 0);
+    const std::string told = root_ + "/ears/told.txt";
+    std::filesystem::create_directories(root_ + "/ears");
+    chmod((root_ + "/ears").c_str(), 0777);
+    pid_t game = StartGame(save_, game_, [&] {
+        AsPlayer();
+        GameEars::Listen(false);
+        if (!SaveArea_ClaimAtStart()) _exit(3);
+        WriteSlot('B');
+        SaveGroup_EndStep();
+        GameEars::Keep(told);
+    });
+    int status = 0;
+    waitpid(game, &status, 0);
+    close(theirs);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Get(told), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_));
+    std::string marks;
+    EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
+    EXPECT_EQ(marks, std::string(kSlotFiles, 'A'));
+    ASSERT_EQ(lstat(lock.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, 0u);
+}
+
 // A lock's name that cannot be made a plain file (a folder with the player's files in it) is said, and the
 // player asked before anything is saved: Yes saves as ever, No plays without saving. The folder's files stay.
 TEST_F(FilesTest, AnAreaWhoseLockCannotBeMadeAsksBeforeSaving)
