@@ -172,6 +172,9 @@ bool SaveArea_Claim(bool make)
         if (state.claim == SaveAreaClaim::Unasked) return true; // no folder, and none made: nothing to guard yet
         break;
     case SaveAreaClaim::HeldElsewhere:
+        // An area deleted meanwhile is made again by a save, and taken as any; until then nothing is written.
+        if (make) LoadSave_CreateFoldersOf(area + "/");
+        if (!IsFolder(area)) break;
         Decide(state, area, false);
         if (state.claim == SaveAreaClaim::Held) {
             // The other copy has ended (perhaps killed in the middle of a save): the area is tidied as at a start.

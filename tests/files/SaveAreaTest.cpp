@@ -490,6 +490,54 @@ TEST_F(FilesTest, AnAreaMovedOrDeletedUnderItsGameIsLockedAgainBeforeItsNextSave
     }
 }
 
+// The area deleted while a second copy waits to save: the second makes it anew at its next save and takes it
+// (saying that it saves again), and the first, whose folder has gone, then writes nothing there: one writer.
+TEST_F(FilesTest, AnAreaDeletedUnderTwoCopiesKeepsOneWriter)
+{
+    EarlierRun(save_, game_, 'A');
+    Turn started, secondStarted, deleted, watched, saveNow, secondSaved, firstDone;
+    const std::string heardFirst = root_ + "/first.txt", heardSecond = root_ + "/second.txt";
+    pid_t first = StartGame(save_, game_, [&] {
+        GameEars::Listen(true);
+        SaveArea_ClaimAtStart();
+        SaveGroup_EndStep();
+        started.Give();
+        deleted.Take();
+        SaveArea_Watch();
+        watched.Give();
+        secondSaved.Take();
+        WriteSlot('B');
+        SaveGroup_EndStep();
+        GameEars::Keep(heardFirst);
+        firstDone.Give();
+    });
+    started.Take();
+    pid_t second = StartGame(save_, game_, [&] {
+        GameEars::Listen(false);
+        if (!SaveArea_ClaimAtStart()) _exit(3);
+        SaveGroup_EndStep();
+        secondStarted.Give();
+        saveNow.Take();
+        WriteSlot('C');
+        SaveGroup_EndStep();
+        GameEars::Keep(heardSecond);
+        secondSaved.Give();
+        firstDone.Take();
+    });
+    secondStarted.Take();
+    std::filesystem::remove_all(save_);
+    deleted.Give();
+    watched.Take();
+    saveNow.Give();
+    waitpid(first, nullptr, 0);
+    waitpid(second, nullptr, 0);
+    std::string marks;
+    EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
+    EXPECT_EQ(marks, std::string(kSlotFiles, 'C'));
+    EXPECT_EQ(Get(heardSecond), AskedToPlayWithoutSaving(save_) + ToldSavesAgain(save_));
+    EXPECT_EQ(Get(heardFirst), "The saves' folder " + save_ + " has gone: the next save makes it again\n" + ToldNotSaved(save_));
+}
+
 // A second copy that played on without saving, once the first has closed: it says that it saves again, and
 // saves over nothing the first copy saved meanwhile unasked (a slot's folder, the settings' folder): the
 // player's No keeps the first copy's, and is asked again at the next save; Yes saves this copy's. Files the
