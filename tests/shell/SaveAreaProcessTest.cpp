@@ -125,8 +125,16 @@ TEST_F(SaveAreaProcess, ALockFileTakenFromUnderTheRunningGameNeverLetsASecondCop
         {"a link", [&] { std::filesystem::create_symlink(dir_ / "nothing", lock); }},
     };
     ChildResult first = Run({"-game", kGame}, env, [&](pid_t game) {
-        // The front end's profile file is made as the title is reached.
+        // The front end's profile file is made as the title is reached, and that step's other files with it.
         ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(area / "save_data.ini"); }));
+        std::map<std::string, std::string> settled;
+        ASSERT_TRUE(WaitFor([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            std::map<std::string, std::string> now = Listing(area);
+            bool same = now == settled;
+            settled = now;
+            return same;
+        }));
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             std::map<std::string, std::string> before = Listing(area);
