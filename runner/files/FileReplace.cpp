@@ -13,6 +13,7 @@
 #include "runner/files/FileNames.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/SaveArea.h"
+#include "runner/files/SaveAreaSeen.h"
 #include "runner/files/SaveGroup.h"
 #include "runner/files/SaveJournal.h"
 
@@ -70,11 +71,17 @@ bool WriteAll(int fd, const void* data, size_t size)
     return true;
 }
 
-// False for a path of the save area while another game holds it (SaveArea.h).
-bool MayChange(const std::string& path, const std::string& area)
+// False for a path of the save area while another game holds it, and for a file to be replaced that another
+// copy saved since this one saw it, when the player chose to keep that (SaveArea.h).
+bool MayChange(const std::string& path, const std::string& area, bool replaces)
 {
-    if (area.empty() || !FileName_InFolder(path, area) || SaveArea_Claim(true)) return true;
-    errno = EBUSY;
+    if (area.empty() || !FileName_InFolder(path, area)) return true;
+    if (!SaveArea_Claim(true)) {
+        errno = EBUSY;
+        return false;
+    }
+    if (!replaces || SaveArea_MayReplace(path)) return true;
+    errno = ECANCELED;
     return false;
 }
 
@@ -97,7 +104,7 @@ int CreateTemporary(int folder, mode_t mode, std::string* name)
 
 bool FileReplace_MakeFolders(const std::string& path, const std::string& area)
 {
-    if (!MayChange(path, area)) return false;
+    if (!MayChange(path, area, false)) return false;
     std::string leaf;
     int folder = FileReplace_OpenParent(path, area, &leaf, true);
     if (folder < 0) return false;
@@ -121,6 +128,8 @@ bool FileReplace_Write(const std::string& path, const std::string& area, const v
     };
     // Another game holds the save area: it is theirs to write (SaveArea.h).
     bool ok = !inArea || SaveArea_Claim(true) || failed(EBUSY);
+    // Nor what another copy saved since this one saw it, unless the player says so (SaveArea.h).
+    if (ok && inArea && !SaveArea_MayReplace(path)) ok = failed(ECANCELED);
     if (ok && !FileName_PartsFit(path)) {
         ofFile = true;
         ok = failed(ENAMETOOLONG);
@@ -158,6 +167,7 @@ bool FileReplace_Write(const std::string& path, const std::string& area, const v
             ok = failed(errno);
         if (ok && renameat(folder, temporary.c_str(), folder, leaf.c_str()) != 0) ok = failed(errno);
         if (ok) SaveGroup_Step();
+        if (ok && inArea) SaveSeen_Wrote(path, placed, data, size);
         if (!ok) unlinkat(folder, temporary.c_str(), 0);
     }
     // A file of a save that cannot be written puts the step's other files of that save back.
@@ -170,11 +180,12 @@ bool FileReplace_Write(const std::string& path, const std::string& area, const v
 
 bool FileReplace_Rename(const std::string& from, const std::string& to, const std::string& area)
 {
-    if (!MayChange(from, area) || !MayChange(to, area)) return false;
+    if (!MayChange(from, area, false) || !MayChange(to, area, true)) return false;
     std::string fromLeaf, toLeaf;
     int source = FileReplace_OpenParent(from, area, &fromLeaf, false);
     int target = source >= 0 ? FileReplace_OpenParent(to, area, &toLeaf, false) : -1;
     bool ok = target >= 0 && renameat(source, fromLeaf.c_str(), target, toLeaf.c_str()) == 0;
+    if (ok) SaveSeen_Moved(from, to);
     if (source >= 0) close(source);
     if (target >= 0) close(target);
     return ok;

@@ -1,5 +1,5 @@
 // The file layer's state: the program and save folders, the working_directory text, the allow-lists, the
-// open save groups and the save area's lock.
+// open save groups and the save area's lock, with what this copy saw of the area's files.
 //
 // Files_Reset (the library table's "file layer" row) assigns `g_Files` fresh; the shell hands the folders over
 // again in every start-up. The open save groups are ended by every game step's end, by the file

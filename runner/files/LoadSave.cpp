@@ -21,6 +21,7 @@
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/files/PlainFile.h"
 #include "runner/files/SaveArea.h"
+#include "runner/files/SaveAreaSeen.h"
 #include "runner/files/SaveGroup.h"
 
 namespace {
@@ -144,6 +145,7 @@ uint8_t* LoadSave_ReadFile(const char* resolvedName, int32_t* size)
             block = nullptr;
         }
     }
+    if (block) SaveSeen_Read(path, fileno(file), block, static_cast<size_t>(length));
     fclose(file);
     if (block && size) *size = static_cast<int32_t>(length);
     return block;
@@ -231,7 +233,9 @@ bool LoadSave_DeleteSaveFile(const char* name)
     // Another game holds the save area: its files are its own (SaveArea.h).
     if (!path.empty() && !g_Files.saveFolder.empty() && FileName_InFolder(path, g_Files.saveFolder) && !SaveArea_Claim(false))
         return false;
-    return !path.empty() && unlink(path.c_str()) == 0;
+    bool removed = !path.empty() && unlink(path.c_str()) == 0;
+    if (removed) SaveSeen_Moved(path, "");
+    return removed;
 }
 
 bool LoadSave_ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes)
@@ -248,6 +252,7 @@ bool LoadSave_ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes
         bytes->resize(static_cast<size_t>(length));
         ok = length == 0 || fread(bytes->data(), 1, bytes->size(), file) == bytes->size();
     }
+    if (ok) SaveSeen_Read(path, fileno(file), bytes->data(), bytes->size());
     fclose(file);
     if (!ok) bytes->clear();
     return ok;

@@ -12,12 +12,15 @@ namespace {
 bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// Reads the document's file: the save area first, then the program folder.
-bool ReadIniText(const std::string& name, std::string* text)
+// Reads the document's file: the save area first, then the program folder. The read is not yet the game's
+// (IniFile::ValuesTaken).
+bool ReadIniText(const std::string& name, std::string* text, SeenRead* seen)
 {
     std::vector<uint8_t> bytes;
+    SaveSeen_BeginPeek();
     bool read = LoadSave_SaveFileExists(name.c_str()) ? LoadSave_ReadSaveBytes(name.c_str(), &bytes)
                                                       : LoadSave_ReadBundleBytes(name.c_str(), &bytes);
+    *seen = SaveSeen_EndPeek();
     if (read) text->assign(bytes.begin(), bytes.end());
     return read;
 }
@@ -27,7 +30,7 @@ void IniFile::Open(const char* fileName, bool logContents)
 {
     fileName_ = fileName ? fileName : "";
     hasFileName_ = fileName != nullptr;
-    if (logContents && hasFileName_ && ReadIniText(fileName_, &text_)) {
+    if (logContents && hasFileName_ && ReadIniText(fileName_, &text_, &read_)) {
         hasText_ = true;
         Console_Output("%s file contents: %s\n", fileName_.c_str(), text_.c_str());
     }
@@ -44,7 +47,7 @@ void IniFile::OpenFromString(const char* text)
 bool IniFile::Parse()
 {
     if (!hasText_) {
-        if (!hasFileName_ || !ReadIniText(fileName_, &text_)) return false;
+        if (!hasFileName_ || !ReadIniText(fileName_, &text_, &read_)) return false;
         hasText_ = true;
     }
     ParseText();
@@ -236,6 +239,13 @@ std::string IniFile::WriteToString()
         dirty_ = false;
     }
     return out;
+}
+
+void IniFile::ValuesTaken()
+{
+    if (read_.path.empty()) return;
+    SaveSeen_Take(read_);
+    read_ = SeenRead();
 }
 
 void IniFile::Clear()

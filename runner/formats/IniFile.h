@@ -5,6 +5,8 @@
 #include <list>
 #include <string>
 
+#include "runner/files/SaveAreaSeen.h"
+
 struct IniKey {
     std::string name;
     std::string value;
@@ -36,6 +38,9 @@ public:
     bool DeleteSection(const char* section);
     // The text form; saves the file first when the document changed and has a file name.
     std::string WriteToString();
+    // A value was taken from the document: the save-area file it was read from counts as seen by the game
+    // from now on (a document only written whole from memory never read it).
+    void ValuesTaken();
     void Clear();
 
     const std::string& FileName() const { return fileName_; }
@@ -57,6 +62,7 @@ private:
     int32_t line_ = 0;
     std::list<IniSection> sections_;
     bool dirty_ = false;
+    SeenRead read_; // what the read of its file found, until a value is taken
 };
 
 // The runner's options in section "Windows" of "options.ini"; the command line wins over each key.

@@ -128,6 +128,7 @@ bool PublishGeneralInfo()
         SaveRecoveryReport report;
         SaveGroup_Recover(g_Files.saveFolder, &report);
         SaveGroup_SayRecovered(report);
+        SaveSeen_NoteArea(); // as the tidying left it
     }
     // The built-ins were registered before the save folder was known: the cache is read now.
     AchievementCache_Load();

@@ -1,5 +1,6 @@
-// One writer per save area: two games on one area at once, a second copy that asks and saves once it may,
-// lock files of every odd form, a file system without locks, and a save area that cannot be written at all.
+// One writer per save area: two games on one area at once, a second copy that asks and saves once it may
+// without saving over what the first saved meanwhile, lock files of every odd form, a lock file or an area
+// taken from under its holder, a file system without record locks, and a save area that cannot be written.
 #include "SaveSlotSupport.h"
 
 #include <fcntl.h>
@@ -18,6 +19,19 @@ std::string ToldNotSaved(const std::string& area)
 {
     return "Not saved: another copy of the game is using the saves in " + area +
            ". This copy saves again once the other copy is closed.\n";
+}
+
+std::string ToldSavesAgain(const std::string& area)
+{
+    return "The other copy of the game has closed: this copy saves in " + area + " again.\n";
+}
+
+// The question before a save over what another copy saved in a save's folder since this copy saw it.
+std::string AskedToSaveOver(const std::string& folder)
+{
+    return "? Another copy of the game has saved in " + folder +
+           " since this copy read the files there. Save this copy's over them? Yes saves this copy's, and what the "
+           "other copy saved there is lost; No keeps the other copy's, and this copy's is not saved.\n";
 }
 
 // The area and the folders above it, as a player's own: the games of these tests run as that player.
@@ -125,8 +139,7 @@ TEST_F(FilesTest, ASecondCopyIsAskedAtItsStartAndSavesOnceTheFirstHasClosed)
     EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
     EXPECT_EQ(marks, std::string(kSlotFiles, 'C'));
     EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "C");
-    EXPECT_EQ(Get(told), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_) +
-                             "The other copy of the game has closed: this copy saves in " + save_ + " again\n");
+    EXPECT_EQ(Get(told), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_) + ToldSavesAgain(save_));
 
     Turn held;
     pid_t holder = StartGame(save_, game_, [&] {
@@ -220,6 +233,49 @@ TEST_F(FilesTest, ALockFileOfAnyFormIsMadeAPlainFileOfThePlayersAgain)
     }
 }
 
+// Another user's lock file that a game of theirs holds locked (one that does not mark the area's folder) is
+// never replaced from under it: the player's game is asked as a second copy and leaves the file as it is.
+TEST_F(FilesTest, AnotherUsersLockFileHeldByTheirGameIsLeftAlone)
+{
+    if (getuid() != 0) GTEST_SKIP() << "another user is needed";
+    WriteSlot('A');
+    SaveGroup_EndStep();
+    Files_Reset();
+    const std::string lock = save_ + "/.~area.lock";
+    GiveAreaToPlayer(root_, save_);
+    ASSERT_EQ(lchown(lock.c_str(), 0, 0), 0);
+    int theirs = open(lock.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(theirs, 0);
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    ASSERT_EQ(fcntl(theirs, F_SETLK, &whole), 0);
+    struct stat before, after;
+    ASSERT_EQ(lstat(lock.c_str(), &before), 0);
+    const std::string told = root_ + "/ears/told.txt";
+    std::filesystem::create_directories(root_ + "/ears");
+    chmod((root_ + "/ears").c_str(), 0777);
+    pid_t game = StartGame(save_, game_, [&] {
+        AsPlayer();
+        GameEars::Listen(false);
+        if (!SaveArea_ClaimAtStart()) _exit(3);
+        WriteSlot('B');
+        SaveGroup_EndStep();
+        GameEars::Keep(told);
+    });
+    int status = 0;
+    waitpid(game, &status, 0);
+    close(theirs);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Get(told), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_));
+    std::string marks;
+    EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
+    EXPECT_EQ(marks, std::string(kSlotFiles, 'A'));
+    ASSERT_EQ(lstat(lock.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, 0u);
+}
+
 // A lock's name that cannot be made a plain file (a folder with the player's files in it) is said, and the
 // player asked before anything is saved: Yes saves as ever, No plays without saving. The folder's files stay.
 TEST_F(FilesTest, AnAreaWhoseLockCannotBeMadeAsksBeforeSaving)
@@ -253,72 +309,409 @@ TEST_F(FilesTest, AnAreaWhoseLockCannotBeMadeAsksBeforeSaving)
     EXPECT_EQ(Get(save_ + "/.~area.lock/kept.txt"), "kept");
 }
 
-// A lock file deleted while a game holds it: a game started then takes the new one, and the first, at its
-// next save, finds it has lost the area: it saves nothing there while the other runs (and says so once)
-// instead of writing beside it.
-TEST_F(FilesTest, ALockFileDeletedWhileHeldIsNeverHeldByTwoGames)
+// The process holding a record lock on the file at the path, or 0.
+pid_t LockHolder(const std::string& path)
 {
-    WriteSlot('A');
+    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return 0;
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    pid_t holder = fcntl(fd, F_GETLK, &whole) == 0 && whole.l_type != F_UNLCK ? whole.l_pid : 0;
+    close(fd);
+    return holder;
+}
+
+// A fresh area holding an earlier run's slot and settings, both of `generation`; this process is no game.
+void EarlierRun(const std::string& save, const std::string& game, char generation)
+{
+    Files_Reset();
+    std::filesystem::remove_all(save);
+    Files_SetFolders((save + "/").c_str(), (game + "/").c_str());
+    WriteSlot(generation);
+    LoadSave_WriteSaveFile("settings/cv_settings.ini", &generation, 1);
     SaveGroup_EndStep();
     Files_Reset();
-    Turn firstStarted, secondSaved, firstTried;
-    const std::string told = root_ + "/first.txt";
+}
+
+// What a game reads of the slot and its settings (their files, whole).
+void ReadSlotAndSettings()
+{
+    std::vector<uint8_t> bytes;
+    for (int i = 0; i < kSlotFiles; ++i) LoadSave_ReadSaveBytes(SlotFile(i).c_str(), &bytes);
+    LoadSave_ReadSaveBytes("settings/cv_settings.ini", &bytes);
+}
+
+// The lock file removed, or something else put in its place, while a game holds the area where it does not
+// save (at its title): a second copy started then is asked and writes nothing (nothing at the name is
+// repaired while the holder lives), and the holder's next check of the main loop takes its lock again and
+// says so on the console; its later saves and settings are its own alone. What a link led to stays.
+TEST_F(FilesTest, ALockFileRemovedOrReplacedUnderItsHolderNeverLetsASecondCopyIn)
+{
+    const std::string lock = save_ + "/.~area.lock", target = root_ + "/target";
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"removed", [] {}},
+        {"a folder", [&] { std::filesystem::create_directory(lock); }},
+        {"a pipe", [&] { mkfifo(lock.c_str(), 0600); }},
+        {"a link to a file", [&] { std::filesystem::create_symlink(target, lock); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EarlierRun(save_, game_, 'A');
+        Put(target, "target");
+        Turn started, secondDone, watched, checked;
+        const std::string heardFirst = root_ + "/first.txt", heardSecond = root_ + "/second.txt";
+        pid_t first = StartGame(save_, game_, [&] {
+            GameEars::Listen(true);
+            SaveArea_ClaimAtStart();
+            SaveGroup_EndStep();
+            started.Give();
+            secondDone.Take();
+            SaveArea_Watch(); // the main loop's check, once a second
+            watched.Give();
+            checked.Take();
+            WriteSlot('B');
+            LoadSave_WriteSaveFile("settings/cv_settings.ini", "B", 1);
+            SaveGroup_EndStep();
+            GameEars::Keep(heardFirst);
+        });
+        started.Take();
+        std::filesystem::remove(lock);
+        c.make();
+        pid_t second = StartGame(save_, game_, [&] {
+            GameEars::Listen(false);
+            if (!SaveArea_ClaimAtStart()) _exit(3);
+            WriteSlot('C');
+            LoadSave_WriteSaveFile("settings/cv_settings.ini", "C", 1);
+            SaveGroup_EndStep();
+            GameEars::Keep(heardSecond);
+        });
+        int status = 0;
+        waitpid(second, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        secondDone.Give();
+        watched.Take();
+        EXPECT_EQ(LockHolder(lock), first) << "the lock taken again by its holder";
+        checked.Give();
+        waitpid(first, nullptr, 0);
+        std::string marks;
+        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
+        EXPECT_EQ(marks, std::string(kSlotFiles, 'B'));
+        EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "B");
+        EXPECT_EQ(Get(heardSecond), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_));
+        EXPECT_EQ(Get(heardFirst),
+                  "The lock on the saves in " + save_ + " was removed or replaced: this copy has locked them again\n");
+        EXPECT_EQ(Get(target), "target");
+    }
+}
+
+// The area's folder moved away or deleted under a running game: its next check of the main loop finds its
+// lock gone, and its next save makes the area anew and locks it before writing there, so that a second copy
+// started then is asked. Where another game made the area anew first, the first becomes the second copy:
+// it says so once, in a box, and writes nothing there while the other runs.
+TEST_F(FilesTest, AnAreaMovedOrDeletedUnderItsGameIsLockedAgainBeforeItsNextSave)
+{
+    const std::string moved = save_ + ".moved";
+    struct Case {
+        const char* name;
+        std::function<void()> take;
+    };
+    const Case cases[] = {
+        {"moved", [&] { std::filesystem::rename(save_, moved); }},
+        {"deleted", [&] { std::filesystem::remove_all(save_); }},
+    };
+    for (const Case& c : cases) {
+        for (bool otherFirst : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (otherFirst ? ", another game made it anew" : ""));
+            std::filesystem::remove_all(moved);
+            EarlierRun(save_, game_, 'A');
+            Turn started, gone, saved, secondDone, otherHolds, otherDone;
+            const std::string heardFirst = root_ + "/first.txt", heardSecond = root_ + "/second.txt";
+            const std::string boxesFirst = root_ + "/boxes.txt";
+            pid_t first = StartGame(save_, game_, [&] {
+                GameEars::Listen(true);
+                SaveArea_ClaimAtStart();
+                SaveGroup_EndStep();
+                started.Give();
+                gone.Take();
+                SaveArea_Watch();
+                WriteSlot('B');
+                SaveGroup_EndStep();
+                GameEars::Keep(heardFirst);
+                GameEars::KeepBoxes(boxesFirst);
+                saved.Give();
+                secondDone.Take();
+            });
+            started.Take();
+            c.take();
+            pid_t other = -1;
+            if (otherFirst) {
+                other = StartGame(save_, game_, [&] {
+                    SaveArea_ClaimAtStart();
+                    WriteSlot('O');
+                    SaveGroup_EndStep();
+                    otherHolds.Give();
+                    otherDone.Take();
+                });
+                otherHolds.Take();
+            }
+            gone.Give();
+            saved.Take();
+            if (!otherFirst) {
+                pid_t second = StartGame(save_, game_, [&] {
+                    GameEars::Listen(false);
+                    if (!SaveArea_ClaimAtStart()) _exit(3);
+                    WriteSlot('C');
+                    SaveGroup_EndStep();
+                    GameEars::Keep(heardSecond);
+                });
+                waitpid(second, nullptr, 0);
+                EXPECT_EQ(Get(heardSecond), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_));
+            }
+            secondDone.Give();
+            waitpid(first, nullptr, 0);
+            if (otherFirst) {
+                otherDone.Give();
+                waitpid(other, nullptr, 0);
+            }
+            std::string marks;
+            EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
+            EXPECT_EQ(marks, std::string(kSlotFiles, otherFirst ? 'O' : 'B'));
+            const std::string taken = "Another copy of the game has taken the saves in " + save_ +
+                                      ": this copy's lock on them was removed. This copy saves nothing there while "
+                                      "the other copy runs, and saves again once it is closed.\n";
+            EXPECT_EQ(Get(heardFirst), otherFirst ? taken : "The saves' folder " + save_ + " has gone: the next save makes it again\n");
+            EXPECT_EQ(Get(boxesFirst), otherFirst ? taken : "");
+        }
+    }
+}
+
+// The area deleted while a second copy waits to save: the second makes it anew at its next save and takes it
+// (saying that it saves again), and the first, whose folder has gone, then writes nothing there: one writer.
+TEST_F(FilesTest, AnAreaDeletedUnderTwoCopiesKeepsOneWriter)
+{
+    EarlierRun(save_, game_, 'A');
+    Turn started, secondStarted, deleted, watched, saveNow, secondSaved, firstDone;
+    const std::string heardFirst = root_ + "/first.txt", heardSecond = root_ + "/second.txt";
     pid_t first = StartGame(save_, game_, [&] {
         GameEars::Listen(true);
         SaveArea_ClaimAtStart();
-        SaveGroup_EndStep(); // the start's step ends
-        firstStarted.Give();
+        SaveGroup_EndStep();
+        started.Give();
+        deleted.Take();
+        SaveArea_Watch();
+        watched.Give();
         secondSaved.Take();
         WriteSlot('B');
-        LoadSave_WriteSaveFile("settings/cv_settings.ini", "B", 1);
         SaveGroup_EndStep();
-        GameEars::Keep(told);
-        firstTried.Give();
+        GameEars::Keep(heardFirst);
+        firstDone.Give();
     });
-    firstStarted.Take();
-    ASSERT_EQ(unlink((save_ + "/.~area.lock").c_str()), 0);
+    started.Take();
     pid_t second = StartGame(save_, game_, [&] {
+        GameEars::Listen(false);
         if (!SaveArea_ClaimAtStart()) _exit(3);
-        WriteSlot('C');
-        LoadSave_WriteSaveFile("settings/cv_settings.ini", "C", 1);
         SaveGroup_EndStep();
+        secondStarted.Give();
+        saveNow.Take();
+        WriteSlot('C');
+        SaveGroup_EndStep();
+        GameEars::Keep(heardSecond);
         secondSaved.Give();
-        firstTried.Take();
+        firstDone.Take();
     });
+    secondStarted.Take();
+    std::filesystem::remove_all(save_);
+    deleted.Give();
+    watched.Take();
+    saveNow.Give();
     waitpid(first, nullptr, 0);
     waitpid(second, nullptr, 0);
     std::string marks;
     EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
     EXPECT_EQ(marks, std::string(kSlotFiles, 'C'));
-    EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "C");
-    EXPECT_EQ(Get(told), ToldNotSaved(save_));
+    EXPECT_EQ(Get(heardSecond), AskedToPlayWithoutSaving(save_) + ToldSavesAgain(save_));
+    EXPECT_EQ(Get(heardFirst), "The saves' folder " + save_ + " has gone: the next save makes it again\n" + ToldNotSaved(save_));
 }
 
-// Where the file system keeps no locks (record locks answer ENOLCK), the game says so once at its start and
-// saves as the one copy.
-TEST_F(FilesTest, WhereTheFileSystemKeepsNoLocksTheGameSaysSoOnceAndSaves)
+// A second copy that played on without saving, once the first has closed: it says that it saves again, and
+// saves over nothing the first copy saved meanwhile unasked (a slot's folder, the settings' folder): the
+// player's No keeps the first copy's, and is asked again at the next save; Yes saves this copy's. Files the
+// first saved again just as they were, or that the second has read again since, are no other copy's save:
+// nothing is asked.
+TEST_F(FilesTest, ASecondCopyNeverSavesOverWhatTheFirstSavedMeanwhileUnasked)
 {
-    Files_Reset();
-    const std::string told = root_ + "/told.txt";
-    pid_t game = StartGame(save_, game_, [&] {
-        FileLock_RefuseLocksTestSeam(true);
-        GameEars::Listen(true);
-        SaveArea_ClaimAtStart();
-        for (char generation : {'A', 'B'}) {
-            WriteSlot(generation);
-            LoadSave_WriteSaveFile("settings/cv_settings.ini", &generation, 1);
+    struct Case {
+        const char* name;
+        char firstSaves;
+        bool readAgain;
+        bool answer;
+        char kept;
+        int questions; // each save's two questions, asked this many times
+    };
+    const Case cases[] = {
+        {"No keeps the first copy's", 'B', false, false, 'B', 2},
+        {"Yes saves over them", 'B', false, true, 'C', 1},
+        {"read again before saving", 'B', true, false, 'C', 0},
+        {"saved again as they were", 'A', false, false, 'C', 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EarlierRun(save_, game_, 'A');
+        Turn started, secondStarted, firstClosed;
+        const std::string told = root_ + "/second.txt", boxes = root_ + "/boxes.txt";
+        pid_t first = StartGame(save_, game_, [&] {
+            SaveArea_ClaimAtStart();
+            started.Give();
+            secondStarted.Take();
+            WriteSlot(c.firstSaves);
+            LoadSave_WriteSaveFile("settings/cv_settings.ini", &c.firstSaves, 1);
             SaveGroup_EndStep();
-        }
-        GameEars::Keep(told);
-    });
-    waitpid(game, nullptr, 0);
-    std::string marks;
-    EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-    EXPECT_EQ(marks, std::string(kSlotFiles, 'B'));
-    EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "B");
-    EXPECT_EQ(Get(told), "The saves in " + save_ +
-                             " cannot be locked: their file system keeps no locks. The game saves as ever; run one "
-                             "copy of it at a time, or two copies' saves would mix.\n");
+        });
+        started.Take();
+        pid_t second = StartGame(save_, game_, [&] {
+            GameEars::Listen(false, c.answer); // No at the start plays on
+            if (!SaveArea_ClaimAtStart()) _exit(3);
+            ReadSlotAndSettings();
+            SaveGroup_EndStep(); // the start's step ends
+            secondStarted.Give();
+            firstClosed.Take();
+            if (c.readAgain) ReadSlotAndSettings();
+            for (int save = 0; save < 2; ++save) {
+                WriteSlot('C');
+                LoadSave_WriteSaveFile("settings/cv_settings.ini", "C", 1);
+                SaveGroup_EndStep();
+            }
+            GameEars::Keep(told);
+            GameEars::KeepBoxes(boxes);
+        });
+        waitpid(first, nullptr, 0);
+        firstClosed.Give();
+        int status = 0;
+        waitpid(second, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        std::string marks;
+        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
+        EXPECT_EQ(marks, std::string(kSlotFiles, c.kept));
+        EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), std::string(1, c.kept));
+        std::string asked;
+        for (int i = 0; i < c.questions; ++i) asked += AskedToSaveOver(save_ + "/Campaign/0") + AskedToSaveOver(save_ + "/settings");
+        EXPECT_EQ(Get(told), AskedToPlayWithoutSaving(save_) + ToldSavesAgain(save_) + asked);
+        EXPECT_EQ(Get(boxes), ToldSavesAgain(save_)) << "in a box, once";
+    }
+}
+
+// Where the file system refuses record locks, the area is held by a file naming its holder: a second copy
+// is asked at its start and writes nothing, and the holder's end takes its file away; a killed holder's file
+// is taken by the next start without a word; another host's is left alone and said, and the copy plays on
+// without saving.
+TEST_F(FilesTest, WhereRecordLocksAreRefusedAFileNamingItsHolderKeepsOneWriter)
+{
+    const std::string held = save_ + "/.~area.held";
+    auto holderOf = [&] {
+        AreaHolder holder;
+        return AreaHeld_Parse(Get(held), &holder) ? holder.pid : 0;
+    };
+    EarlierRun(save_, game_, 'A');
+    {
+        SCOPED_TRACE("two copies");
+        Turn started, secondDone;
+        const std::string heardFirst = root_ + "/first.txt", heardSecond = root_ + "/second.txt";
+        pid_t first = StartGame(save_, game_, [&] {
+            FileLock_RefuseLocksTestSeam(true);
+            GameEars::Listen(true);
+            SaveArea_ClaimAtStart();
+            started.Give();
+            secondDone.Take();
+            WriteSlot('B');
+            LoadSave_WriteSaveFile("settings/cv_settings.ini", "B", 1);
+            SaveGroup_EndStep();
+            GameEars::Keep(heardFirst);
+            Files_Reset(); // the shut-down lets the area go
+        });
+        started.Take();
+        EXPECT_EQ(holderOf(), long(first));
+        pid_t second = StartGame(save_, game_, [&] {
+            FileLock_RefuseLocksTestSeam(true);
+            GameEars::Listen(false);
+            if (!SaveArea_ClaimAtStart()) _exit(3);
+            WriteSlot('C');
+            LoadSave_WriteSaveFile("settings/cv_settings.ini", "C", 1);
+            SaveGroup_EndStep();
+            GameEars::Keep(heardSecond);
+        });
+        waitpid(second, nullptr, 0);
+        secondDone.Give();
+        waitpid(first, nullptr, 0);
+        std::string marks;
+        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
+        EXPECT_EQ(marks, std::string(kSlotFiles, 'B'));
+        EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "B");
+        EXPECT_EQ(Get(heardSecond), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_));
+        EXPECT_EQ(Get(heardFirst), "");
+        EXPECT_FALSE(std::filesystem::exists(held));
+    }
+    {
+        SCOPED_TRACE("the holder killed");
+        Turn holding;
+        pid_t holder = StartGame(save_, game_, [&] {
+            FileLock_RefuseLocksTestSeam(true);
+            SaveArea_ClaimAtStart();
+            holding.Give();
+            pause();
+        });
+        holding.Take();
+        KillGame(holder);
+        EXPECT_EQ(holderOf(), long(holder)) << "left by the killed game";
+        const std::string heard = root_ + "/next.txt";
+        pid_t next = StartGame(save_, game_, [&] {
+            FileLock_RefuseLocksTestSeam(true);
+            GameEars::Listen(false);
+            if (!SaveArea_ClaimAtStart()) _exit(3);
+            WriteSlot('D');
+            SaveGroup_EndStep();
+            GameEars::Keep(heard);
+        });
+        waitpid(next, nullptr, 0);
+        std::string marks;
+        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
+        EXPECT_EQ(marks, std::string(kSlotFiles, 'D'));
+        EXPECT_EQ(Get(heard), "");
+        EXPECT_EQ(holderOf(), long(next)) << "taken by the next start";
+    }
+    {
+        SCOPED_TRACE("another host's");
+        AreaHolder elsewhere;
+        elsewhere.pid = 1;
+        elsewhere.boot = "another-boot";
+        elsewhere.host = "another-computer";
+        Put(held, AreaHeld_Text(elsewhere));
+        const std::string heard = root_ + "/elsewhere.txt";
+        pid_t game = StartGame(save_, game_, [&] {
+            FileLock_RefuseLocksTestSeam(true);
+            GameEars::Listen(false);
+            if (!SaveArea_ClaimAtStart()) _exit(3);
+            WriteSlot('E');
+            SaveGroup_EndStep();
+            GameEars::Keep(heard);
+        });
+        waitpid(game, nullptr, 0);
+        std::string marks;
+        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
+        EXPECT_EQ(marks, std::string(kSlotFiles, 'D'));
+        EXPECT_EQ(Get(held), AreaHeld_Text(elsewhere)) << "left alone";
+        EXPECT_EQ(Get(heard), "? The saves in " + save_ +
+                                  " are used by a copy of the game on the computer another-computer. If the game no "
+                                  "longer runs there, delete " + held +
+                                  " and start this copy again. This copy can play on without saving: it saves nothing "
+                                  "while the other copy runs, and saves again once that one is closed.\r\rClose this "
+                                  "copy instead? Yes closes it; No plays on without saving.\n" +
+                                  ToldNotSaved(save_));
+    }
 }
 
 // A save area that cannot be written (no permission, or a read-only file system) is said once, for the

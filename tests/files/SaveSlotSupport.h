@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 constexpr int kSlotFiles = 17;
 
@@ -151,26 +152,35 @@ struct Turn {
     }
 };
 
-// What a game process hears (its console lines, and each question it asks, after "? "), answering every
-// question `answer`; Keep writes it to a file for the test to read once the process has ended.
+// What a game process hears (its console lines, and each question it asks, after "? "), answering the
+// first question `answer` and every later one `later`, and the texts of the boxes it shows; Keep writes
+// the one, KeepBoxes the other to a file for the test to read once the process has ended.
 struct GameEars {
     std::string heard;
     bool answer = true;
+    bool later = true;
+    std::string boxes;
     static GameEars& Of()
     {
         static GameEars ears;
         return ears;
     }
-    static void Listen(bool answer)
+    static void Listen(bool answer) { Listen(answer, answer); }
+    static void Listen(bool answer, bool later)
     {
-        Of() = GameEars{"", answer};
+        Of() = GameEars{"", answer, later, ""};
         Console_SetListenerTestSeam([](const char* text, void*) { Of().heard += text; }, nullptr);
         g_CoreUpCalls.errorDisplay.question = [](const char* text, const char*) {
             Of().heard += std::string("? ") + text + "\n";
-            return Of().answer;
+            return std::exchange(Of().answer, Of().later);
+        };
+        g_CoreUpCalls.errorDisplay.messageBox = [](const char* text, const char*) {
+            Of().boxes += std::string(text) + "\n";
+            return 1;
         };
     }
     static void Keep(const std::string& path) { std::ofstream(path, std::ios::binary) << Of().heard; }
+    static void KeepBoxes(const std::string& path) { std::ofstream(path, std::ios::binary) << Of().boxes; }
 };
 
 // In a game's process: the game runs as an ordinary user (the superuser reads and writes anything).

@@ -65,7 +65,9 @@ protected:
     ChildResult Run(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv = {},
                     const std::function<void(pid_t)>& whileRunning = nullptr)
     {
-        std::string outPath = (dir_ / ".stdout").string(), errPath = (dir_ / ".stderr").string();
+        // Each run's own output files: a run started while another runs (a second copy) keeps its own.
+        std::string run = std::to_string(runs_++);
+        std::string outPath = (dir_ / (".stdout" + run)).string(), errPath = (dir_ / (".stderr" + run)).string();
         bool triggers = false;
         for (const std::string& extra : extraEnv) triggers = triggers || extra.rfind("VEXA_TEST_TRIGGER=", 0) == 0;
         std::string exe = triggers && !shipped_ ? VEXA_BINARY_DIR "/vexa_testing" : VEXA_BINARY_DIR "/vexa";
@@ -116,9 +118,16 @@ protected:
     }
 
     std::string Path(const char* name) const { return (dir_ / name).string(); }
+    // What the run started last has written so far (its output, then its errors): for `whileRunning`.
+    std::string OutputSoFar() const
+    {
+        std::string run = std::to_string(runs_ - 1);
+        return ReadFile(dir_ / (".stdout" + run)) + ReadFile(dir_ / (".stderr" + run));
+    }
 
     std::filesystem::path dir_;
     bool shipped_ = false; // runs with test triggers still run the shipped runner
+    int runs_ = 0;         // the runs started so far
 };
 
 inline int CountOf(const std::string& text, const std::string& what)

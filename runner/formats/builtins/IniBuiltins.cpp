@@ -35,6 +35,14 @@ IniFile* CurrentOr(const char* error)
     return Current();
 }
 
+// The same, for a read of a value: the game has now read the document's file.
+IniFile* ReadFrom()
+{
+    IniFile* ini = CurrentOr(kUndefinedRead);
+    if (ini) ini->ValuesTaken();
+    return ini;
+}
+
 std::string RealText(double value)
 {
     char text[512];
@@ -53,7 +61,7 @@ void Builtin_IniOpen(const char* fileName)
 
 double Builtin_IniReadReal(const char* section, const char* key, double defaultValue)
 {
-    IniFile* ini = CurrentOr(kUndefinedRead);
+    IniFile* ini = ReadFrom();
     if (!ini) return defaultValue;
     IniKey* found = ini->FindKey(section, key);
     return found ? atof(found->value.c_str()) : defaultValue;
@@ -78,7 +86,7 @@ FILE_BUILTIN(F_IniClose) { FileResult_String(result, CloseCurrent()); }
 
 FILE_BUILTIN(F_IniReadString)
 {
-    IniFile* ini = CurrentOr(kUndefinedRead);
+    IniFile* ini = ReadFrom();
     if (!ini) return;
     if (IniKey* found = ini->FindKey(Arg_GetString(args, 0), Arg_GetString(args, 1)))
         return FileResult_String(result, found->value);
@@ -103,13 +111,13 @@ FILE_BUILTIN(F_IniWriteReal) { Builtin_IniWriteReal(Arg_GetString(args, 0), Arg_
 
 FILE_BUILTIN(F_IniKeyExists)
 {
-    if (IniFile* ini = CurrentOr(kUndefinedRead))
+    if (IniFile* ini = ReadFrom())
         Value_SetReal(&result, ini->FindKey(Arg_GetString(args, 0), Arg_GetString(args, 1)) ? 1 : 0);
 }
 
 FILE_BUILTIN(F_IniSectionExists)
 {
-    if (IniFile* ini = CurrentOr(kUndefinedRead)) Value_SetReal(&result, ini->FindSection(Arg_GetString(args, 0)) ? 1 : 0);
+    if (IniFile* ini = ReadFrom()) Value_SetReal(&result, ini->FindSection(Arg_GetString(args, 0)) ? 1 : 0);
 }
 
 FILE_BUILTIN(F_IniKeyDelete)

@@ -3,6 +3,7 @@
 #include "runner/graphics/GraphicsState.h"
 #include "runner/core/CoreState.h"
 
+#include "runner/files/SaveArea.h"
 #include "runner/files/SaveGroup.h"
 
 #include "platform/crand/CRand.h"
@@ -159,6 +160,7 @@ int64_t MainLoop_Iteration()
         g_Instance.builtins.fps = g_Shell.pass.mainLoop.framesPerSecond;
         g_Shell.pass.mainLoop.frameCounter = 0;
         g_Shell.pass.mainLoop.secondStart = g_Shell.pass.mainLoop.frameStart;
+        SaveArea_Watch(); // the save area's lock still has its name (two status calls a second)
     }
     ++g_Shell.pass.mainLoop.frameCounter;
 
