@@ -25,9 +25,8 @@ namespace {
 // entry (the test fails while a passing check is still listed), and a room that passes them all leaves the
 // list. When every room is laid out this list is empty.
 const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
-    {"rm_Cer_3_a", {Check::Stowed}},  {"rm_Cer_4_a", {Check::Stowed}},  {"rm_Cer_6_c", {Check::Stowed}},
-    {"rm_Cer_7_a", {Check::Stowed}},  {"rm_Cer_11_a", {Check::Stowed}}, {"rm_Cer_11_b", {Check::Stowed}},
-    {"rm_Cer_12_a", {Check::Stowed}}, {"rm_Cer_12_b", {Check::Stowed}}, {"rm_CPho_1", {Check::Stowed}},
+    {"rm_Cer_11_b", {Check::Stowed}},
+    {"rm_CPho_1", {Check::Stowed}},
 };
 
 // An instance of a room that a table below names, with why.
