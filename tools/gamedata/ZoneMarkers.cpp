@@ -32,10 +32,22 @@ constexpr int32_t kArm = 3;  // a bracket's thickness
 constexpr int32_t kDash = 2; // a dash's
 constexpr uint8_t kFillAlpha = 40;
 
-const MarkedZone* MarkedOf(std::string_view object)
+// Switches the ship must fly into that are marked as the objective zones are, by room and instance: the
+// trigger-off beside rm_Cer_3_c's last canister, which starts the ram's clock again, is the way out of the
+// canister's pocket where the node fell as the clock shut the ram (the ram then stands shut, its clock stopped).
+struct MarkedSwitch {
+    std::string_view room;
+    int32_t id;
+};
+constexpr MarkedSwitch kMarkedSwitches[] = {{"rm_Cer_3_c", 117291}};
+
+const MarkedZone* MarkedOf(std::string_view room, int32_t id, std::string_view object)
 {
+    static constexpr MarkedZone kSwitch{"", 0};
     for (const MarkedZone& zone : kMarkedZones)
         if (zone.object == object) return &zone;
+    for (const MarkedSwitch& marked : kMarkedSwitches)
+        if (marked.room == room && marked.id == id) return &kSwitch;
     return nullptr;
 }
 
@@ -118,7 +130,10 @@ void BoxTiles(const MarkerBox& b, std::vector<datafile::RoomTileDef>& tiles)
 
 } // namespace
 
-bool ZoneMarkers_Marks(std::string_view object) { return MarkedOf(object) != nullptr; }
+bool ZoneMarkers_Marks(std::string_view room, int32_t id, std::string_view object)
+{
+    return MarkedOf(room, id, object) != nullptr;
+}
 
 std::vector<std::vector<MarkerBox>> ZoneMarkers_Boxes(const Catalogue& catalogue)
 {
@@ -129,7 +144,7 @@ std::vector<std::vector<MarkerBox>> ZoneMarkers_Boxes(const Catalogue& catalogue
         int32_t room = catalogue.rooms.Find(table->Cell(row, "room"));
         int32_t object = catalogue.objects.Find(table->Cell(row, "object"));
         if (room < 0 || object < 0 || !catalogue.objects.byIndex[size_t(object)]) continue;
-        const MarkedZone* zone = MarkedOf(table->Cell(row, "object"));
+        const MarkedZone* zone = MarkedOf(table->Cell(row, "room"), Cell_Int(table->Cell(row, "id"), -1), table->Cell(row, "object"));
         if (!zone) continue;
         rooms[size_t(room)].push_back(BoxOf(catalogue, *catalogue.objects.byIndex[size_t(object)], row, zone->widenX));
     }

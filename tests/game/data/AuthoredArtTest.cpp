@@ -156,22 +156,26 @@ const assettools::AssetTable kZoneObjects = assettools::AssetTable_Parse(
     "0\tobj_Objective_Touch\tspr_Objective_Touch\t-\n"
     "1\tobj_APC_Complete\tspr_APC_Mission_Complete\t-\n"
     "2\tobj_APC_Drop_Off\t-\t-\n"
-    "3\tobj_Trigger_On\tspr_Trigger_On\t-\n",
+    "3\tobj_Trigger_On\tspr_Trigger_On\t-\n"
+    "4\tobj_Trigger_Off\tspr_Trigger_Off\t-\n",
     "objects.tsv");
 const assettools::AssetTable kZoneSprites = assettools::AssetTable_Parse(
     "index\tname\twidth\theight\torigin_x\torigin_y\n"
     "0\tspr_Objective_Touch\t32\t32\t16\t16\n"
     "1\tspr_APC_Mission_Complete\t-\t-\t-\t-\n"
-    "2\tspr_Trigger_On\t32\t32\t0\t0\n",
+    "2\tspr_Trigger_On\t32\t32\t0\t0\n"
+    "3\tspr_Trigger_Off\t32\t32\t16\t16\n",
     "sprites.tsv");
-const assettools::AssetTable kZoneRooms = assettools::AssetTable_Parse("index\tname\n0\trm_A\n1\trm_B\n", "rooms.tsv");
+const assettools::AssetTable kZoneRooms = assettools::AssetTable_Parse("index\tname\n0\trm_A\n1\trm_B\n2\trm_Cer_3_c\n", "rooms.tsv");
 const assettools::AssetTable kZonePlaced = assettools::AssetTable_Parse(
     "room\tid\tobject\tx\ty\tscale_x\tscale_y\trotation\n"
     "rm_A\t-\tobj_Objective_Touch\t300\t200\t2\t1\t-\n"
     "rm_A\t-\tobj_Trigger_On\t50\t50\t-\t-\t-\n"
     "rm_B\t-\tobj_APC_Complete\t500\t300\t-\t-\t-\n"
     "rm_B\t-\tobj_APC_Drop_Off\t700\t400\t-\t-\t-\n"
-    "rm_B\t-\tobj_Objective_Touch\t100\t100\t1\t6\t45\n",
+    "rm_B\t-\tobj_Objective_Touch\t100\t100\t1\t6\t45\n"
+    "rm_Cer_3_c\t117291\tobj_Trigger_Off\t672\t2944\t-\t-\t-\n"
+    "rm_Cer_3_c\t117460\tobj_Trigger_Off\t1935\t2218\t-\t-\t-\n",
     "room_instances.tsv");
 
 Catalogue ZoneCatalogue()
@@ -440,13 +444,14 @@ TEST(AuthoredArt, TheRocksRimRunsOnlyAlongFacesThatMeetOpenSpace)
 
 // Each zone's marker covers the box the game tests: the touch zone's sprite box under its scale (and, turned,
 // the box about the turned rectangle), the stop zone's box widened 10 pixels each side, a small box about
-// the drop-off's point; a trigger gets none. The marker's tiles lie inside the box, a bracket in each
-// corner, numbered on from the first id.
+// the drop-off's point, the box of the trigger-off the ship must fly into to start rm_Cer_3_c's ram clock
+// again; any other trigger gets none. The marker's tiles lie inside the box, a bracket in each corner,
+// numbered on from the first id.
 TEST(AuthoredArt, EachObjectiveZoneIsMarkedOverTheBoxItTests)
 {
     Catalogue catalogue = ZoneCatalogue();
     std::vector<std::vector<MarkerBox>> boxes = ZoneMarkers_Boxes(catalogue);
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 3u);
     auto expectBox = [](const MarkerBox& b, double left, double top, double right, double bottom, const char* what) {
         EXPECT_NEAR(b.left, left, 0.01) << what;
         EXPECT_NEAR(b.top, top, 0.01) << what;
@@ -460,9 +465,11 @@ TEST(AuthoredArt, EachObjectiveZoneIsMarkedOverTheBoxItTests)
     expectBox(boxes[1][1], 684, 384, 716, 416, "the drop-off's point");
     double reach = (16 + 96) * std::sqrt(0.5);
     expectBox(boxes[1][2], 100 - reach, 100 - reach, 100 + reach, 100 + reach, "the touch zone turned 45 degrees");
+    ASSERT_EQ(boxes[2].size(), 1u);
+    expectBox(boxes[2][0], 656, 2928, 688, 2960, "the trigger-off that starts the ram's clock again");
 
     std::vector<std::vector<datafile::RoomTileDef>> rooms = ZoneMarkers_Of(catalogue, 9, 700);
-    ASSERT_EQ(rooms.size(), 2u);
+    ASSERT_EQ(rooms.size(), 3u);
     ASSERT_FALSE(rooms[0].empty());
     int32_t id = 700;
     bool cornerTopLeft = false, cornerBottomRight = false;

@@ -131,7 +131,8 @@ void CheckMarkers(Visit& v, int32_t room)
     for (const datafile::RoomInstanceDef& d : v.placed[size_t(room)]) {
         const assettools::AssetRow* object = v.catalogue.objects.byIndex[size_t(d.object)];
         CInstance* zone = Instance_FindById(d.id);
-        if (!object || !zone || !gamedata::ZoneMarkers_Marks(v.catalogue.objects.Cell(*object, "name"))) continue;
+        if (!object || !zone || !gamedata::ZoneMarkers_Marks(Room_GetName(room), d.id, v.catalogue.objects.Cell(*object, "name")))
+            continue;
         zone->EnsureBoundingBox();
         double left = zone->bboxLeft, top = zone->bboxTop, right = zone->bboxRight + 1, bottom = zone->bboxBottom + 1;
         bool marked = false;

@@ -25,9 +25,7 @@ namespace {
 // entry (the test fails while a passing check is still listed), and a room that passes them all leaves the
 // list. When every room is laid out this list is empty.
 const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
-    {"rm_Cer_3_a", {Check::Stowed}},  {"rm_Cer_4_a", {Check::Stowed}},  {"rm_Cer_6_c", {Check::Stowed}},
-    {"rm_Cer_7_a", {Check::Stowed}},  {"rm_Cer_11_a", {Check::Stowed}}, {"rm_Cer_11_b", {Check::Stowed}},
-    {"rm_Cer_12_a", {Check::Stowed}}, {"rm_Cer_12_b", {Check::Stowed}},
+    {"rm_Cer_11_b", {Check::Stowed}},
 };
 
 // An instance of a room that a table below names, with why.
@@ -141,29 +139,11 @@ std::vector<double> SetInTheRockIn(const Layout& layout)
     return ids;
 }
 
-// Things the design places where the ship must never come, left in the rock, each with why. The picture
-// still marks them.
-const std::vector<Named> kLeftInTheRock = {
-    {"rm_Cer_3_b", 113900,
-     "off trigger 113900, which shuts piston 113876 when the ship touches it: once power source 113854 is down "
-     "nothing opens the piston again, and the dispenser behind it would be shut off for good; it lies in the "
-     "rock over the piston's housing, out of the ship's way"},
-    {"rm_Cer_3_c", 117234,
-     "robot arm 117234, placed by the design 95 pixels inside the west wall of the shaft over shield 117172, "
-     "which trigger 117235 in the shaft makes reach out: in a niche open to the shaft it struck the canisters "
-     "carried up past it and lost the mission at two seeds in five; it stays in the wall"},
-    {"rm_Cer_12_c", 110639,
-     "off trigger 110639, 48 pixels under on trigger 110638, which the ship touches too: the seesaw the design "
-     "sets beside the pair is not placed, so a ship flying into the on trigger to open hatch 110624 would touch "
-     "it and shut the hatch again; it lies in the alcove's floor under the on trigger"},
-};
-
-// Whether the table lets the fault be: a door that closes nothing, a thing left in the rock.
+// Whether the table lets the fault be: a door that closes nothing.
 bool ByDesign(const std::string& room, const Fault& fault)
 {
-    if (fault.check == Check::Doors && fault.what.rfind("closes nothing off", 0) == 0)
-        return NamedIn(kClosingNothingByDesign, room, fault.id);
-    return (fault.check == Check::Buried || fault.check == Check::Sealed) && NamedIn(kLeftInTheRock, room, fault.id);
+    return fault.check == Check::Doors && fault.what.rfind("closes nothing off", 0) == 0 &&
+           NamedIn(kClosingNothingByDesign, room, fault.id);
 }
 
 void WritePicture(const Layout& layout, const std::vector<Fault>& faults)

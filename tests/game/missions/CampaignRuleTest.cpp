@@ -183,7 +183,7 @@ const DoorPuzzle kDoorPuzzles[] = {
                   "launcher, and the one on that hall's ledge the hatch up to the last"},
     {"rm_Cer_3_c", "each power node shot drops the shield or opens the piston door on the way to a canister"},
     {"rm_Cer_12_c", "the lever tipped over into its on zone opens the two doors down to the first reactor; the on "
-                    "zone in the alcove opens the hatch over the second reactor"},
+                    "zone by the see-saw opens the hatch over the second reactor"},
     {"rm_Cer_12_b", "the wheel switch opens the west door and the hatches down to the computer's hall; the lever "
                     "opens the trap door down to the databank's hacking base"},
     {"rm_Cer_12_f", "the power node powered opens the two doors across the carrier's road to its pick-up zone"},
