@@ -4,6 +4,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ProcessExit.h"
 #include "runner/core/ProcessState.h"
+#include "runner/core/SanitizerAllocator.h"
 
 #include <unistd.h>
 
@@ -28,15 +29,6 @@ void OutOfMemory(long long requestedSize)
 void Memory_AllocationFailed(size_t requestedSize) { OutOfMemory(static_cast<long long>(requestedSize)); }
 
 // The sanitizers' allocator keeps its own operator new (and reports a failed allocation itself).
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VEXA_SANITIZER_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VEXA_SANITIZER_ALLOCATOR 1
-#endif
-
 #ifndef VEXA_SANITIZER_ALLOCATOR
 // The standard library's other forms (arrays, nothrow) come through these two; its operator delete frees
 // what malloc and aligned_alloc gave.
