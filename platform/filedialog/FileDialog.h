@@ -24,5 +24,6 @@ struct FileDialogRequest {
 };
 
 // Shows the dialog until the player chooses a file or cancels: the chosen file's full path (UTF-8), or none
-// when cancelled or when no window can be shown (no display, no font).
+// when cancelled, and none at once when no window can be shown to the player (no display, a video driver that
+// draws off the screen, a window the display refuses, no font).
 std::optional<std::string> FileDialog_Run(const FileDialogRequest& request);

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "platform/filedialog/FileDialogFont.h"
 #include "platform/filedialog/FileDialogModel.h"
 #include "platform/filedialog/FileDialogPaint.h"
@@ -75,6 +77,14 @@ struct Video {
     bool ok;
 };
 
+// SDL's drivers that draw off the screen (asked for by name, or fallen back on where no display answers):
+// a dialog there is one nobody can see, let alone answer.
+bool OffTheScreen()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0;
+}
+
 void Show(SDL_Window* window, SDL_Surface* canvas, FileDialogModel& model, FileDialogFont& font)
 {
     FileDialog_Paint(model, font, canvas);
@@ -89,7 +99,7 @@ void Show(SDL_Window* window, SDL_Surface* canvas, FileDialogModel& model, FileD
 std::optional<std::string> FileDialog_Run(const FileDialogRequest& request)
 {
     Video video;
-    if (!video.ok) return std::nullopt;
+    if (!video.ok || OffTheScreen()) return std::nullopt;
     FileDialogFont font;
     if (!font.Open(kFileDialogTextPixels)) return std::nullopt;
     FileDialogModel model(request);

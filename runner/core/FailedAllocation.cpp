@@ -1,9 +1,10 @@
 // The end of a run out of memory, and the global operator new that hands it the requested size.
 #include "runner/core/FailedAllocation.h"
 
-#include "runner/core/ErrorReport.h"
+#include "runner/core/OutOfMemoryBox.h"
 #include "runner/core/ProcessExit.h"
 #include "runner/core/ProcessState.h"
+#include "runner/core/SanitizerAllocator.h"
 
 #include <unistd.h>
 
@@ -12,31 +13,36 @@
 #include <cstdlib>
 #include <new>
 
-void OutOfMemory(long long requestedSize)
+namespace {
+// The line, written from the stack (standard output's own buffer may not exist yet, and could not be made
+// now), and the process ends at once: a shut-down step could wait on a lock held where the allocation failed.
+[[noreturn]] void EndOutOfMemory(long long requestedSize)
 {
-    static std::atomic<bool> s_ending{false}; // kept: the process is ending out of memory
-    if (s_ending.exchange(true)) std::_Exit(255);
-    if (!g_Process.headless && !g_Process.options.headless) Error_ShowBox("Out of Memory!", "Fatal Memory Error");
-    // Written from the stack: standard output's own buffer may not exist yet, and could not be made now.
     char line[64];
     int length = snprintf(line, sizeof line, "Out of Memory allocating %lld bytes\n", requestedSize);
-    fflush(stdout);
+    // What the console wrote before goes first, unless another thread is writing to it.
+    if (ftrylockfile(stdout) == 0) {
+        fflush(stdout);
+        funlockfile(stdout);
+    }
     if (length > 0 && write(STDOUT_FILENO, line, size_t(length)) < 0) { /* nowhere left to say it */ }
-    Process_Exit(-1);
+    Process_ExitAtOnce(-1);
+}
+} // namespace
+
+void OutOfMemory(long long requestedSize)
+{
+    static std::atomic<long long> s_failed{-1}; // kept: the size whose failure is ending the process
+    long long first = -1;
+    // Another failure while the end runs (on another thread, or the box's own) ends it at once.
+    if (!s_failed.compare_exchange_strong(first, requestedSize)) EndOutOfMemory(first);
+    if (!g_Process.headless && !g_Process.options.headless) OutOfMemoryBox_Show();
+    EndOutOfMemory(requestedSize);
 }
 
 void Memory_AllocationFailed(size_t requestedSize) { OutOfMemory(static_cast<long long>(requestedSize)); }
 
 // The sanitizers' allocator keeps its own operator new (and reports a failed allocation itself).
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VEXA_SANITIZER_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VEXA_SANITIZER_ALLOCATOR 1
-#endif
-
 #ifndef VEXA_SANITIZER_ALLOCATOR
 // The standard library's other forms (arrays, nothrow) come through these two; its operator delete frees
 // what malloc and aligned_alloc gave.

@@ -3,21 +3,13 @@
 // object allocation does (FailedAllocation.h), instead of reading as a null block (a parse error, a missing
 // texture) further on. The sanitizers' allocator replaces these functions itself.
 #include "runner/core/FailedAllocation.h"
+#include "runner/core/SanitizerAllocator.h"
 
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VEXA_SANITIZER_HEAP 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define VEXA_SANITIZER_HEAP 1
-#endif
-
-#if !defined(VEXA_SANITIZER_HEAP) && defined(__GLIBC__)
+#if !defined(VEXA_SANITIZER_ALLOCATOR) && defined(__GLIBC__)
 extern "C" {
 // The C library's allocator under its own names (what these forward to).
 void* __libc_malloc(size_t size) noexcept;
@@ -96,8 +88,8 @@ int posix_memalign(void** out, size_t alignment, size_t size) noexcept
 {
     if (!PowerOfTwo(alignment) || alignment % sizeof(void*) != 0) return EINVAL;
     int saved = errno;
+    // The alignment is good, so a block that cannot be had has ended the run: null only for size 0.
     void* block = memalign(alignment, size);
-    if (!block && size != 0) return ENOMEM;
     errno = saved;
     *out = block;
     return 0;

@@ -3,6 +3,8 @@
 
 #include "runner/core/CoreUpCalls.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,4 +25,10 @@ void Process_Exit(int code)
     fflush(stdout);
     fflush(stderr);
     std::exit(code);
+}
+
+void Process_ExitAtOnce(int code)
+{
+    if (g_exitHook) g_exitHook(code);
+    _exit(code);
 }

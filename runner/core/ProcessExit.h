@@ -6,6 +6,10 @@
 // running is shut down first (the core up-call `endRunBeforeExit`, which may give another code: a quit
 // signal's, when one asked the run to end).
 [[noreturn]] void Process_Exit(int code);
+// Ends the process with the code at once, for an end that may come while any lock is held (a failed
+// allocation inside a library): the test seam first, then nothing that could wait on one, no shut-down, no
+// exit handlers and no flush of the console streams.
+[[noreturn]] void Process_ExitAtOnce(int code);
 
 using ProcessExitHook = void (*)(int code);
 void Process_SetExitTestSeam(ProcessExitHook hook);

@@ -4,6 +4,7 @@
 #include "runner/core/Console.h"
 #include "runner/core/ConsoleSinks.h"
 #include "runner/core/EventEpoch.h"
+#include "runner/core/OutOfMemoryBox.h"
 #include "runner/core/ProcessRun.h"
 #include "runner/core/profiler/ProfilerTree.h"
 
@@ -29,6 +30,7 @@ struct ProcessState {
     bool ownTempFolder = false;   // tempDirectory is a folder the runner made
     bool tempCleanAtExit = false; // the exit handler that removes it is registered
     std::string programPath;      // the program's own path, read once (gamefile/Directories.cpp)
+    OutOfMemoryBoxLink outOfMemoryBox; // the out-of-memory box's process, started once by the first start-up
     // The call gate's copy of whether the memory log is open (core/BuiltinRegistry.cpp), kept across
     // Code_Function_Free as the log is.
     bool memoryLogging = false;

@@ -2,6 +2,8 @@
 #include "runner/core/ScriptValue.h"
 
 #include "runner/core/MemoryLog.h"
+#include "runner/core/MemoryManager.h"
+#include "runner/core/ProcessState.h"
 #include "runner/core/RuntimeError.h"
 
 #include <cstdint>
@@ -122,8 +124,20 @@ static bool Grow(RefArray* array, int32_t row, int32_t column)
     return true;
 }
 
+namespace {
+// The memory log's label of the blocks an element's store makes, while the log records.
+struct ArraySetLabel {
+    bool pushed = g_Process.memoryLogging && MemoryManager_PushContext("Array Set Value") > 0;
+    ~ArraySetLabel()
+    {
+        if (pushed) MemoryManager_PopContext();
+    }
+};
+} // namespace
+
 void RefArray_SetValue(ScriptValue* arrayValue, const ScriptValue* source, int32_t index)
 {
+    ArraySetLabel label;
     RefArray* array = arrayValue->arr;
     int32_t row = ArrayIndex_Row(index), column = ArrayIndex_Column(index);
     if (!array || row < 0 || column < 0 || !Grow(array, row, column)) {

@@ -3,7 +3,7 @@
 // The pass part `InstancePass` holds what a pass makes: the built-in variables (`builtins`,
 // builtinvars/BuiltinVariableState.h), the with-list, the instances with their id map, last id and step change
 // lists (`room`, RoomInstances.cpp), the objects (`objects`, ObjectTable.cpp), the global object (`globals`,
-// Variables.cpp), the name tables (`names`, VariableNames.cpp), the variable layouts (`layouts`,
+// Variables.cpp), the name tables with the local names (`names`, VariableNames.cpp), the variable layouts (`layouts`,
 // VariableLayout.cpp), the script-object table and pool (`scriptObjects`, ObjectBase.cpp), the request list
 // (AsyncRequests.cpp), the counters, the planner settings, the collision tree (`tree`, CollisionTreeMode.cpp),
 // the event lists with the collision pairs (`eventLists`, EventLists.cpp), the grid search's queue and the
@@ -153,12 +153,20 @@ struct GlobalObjectState {
     std::vector<uint8_t> marks;
 };
 
-// The variable names: the user table and its index, the global and the instance slots' names.
+// One code entry's local variables, by their number (the function chunk's local-name part).
+struct LocalNameRecord {
+    std::string codeName;
+    std::vector<std::string> names;
+};
+
+// The variable names: the user table and its index, the global and the instance slots' names, and the local
+// names of each code entry.
 struct NameTables {
     std::vector<std::string> user;
     std::unordered_map<std::string, int32_t> userIndex; // the user table's non-empty names, by position
     std::vector<std::string> global;   // by slot; empty entries skipped by searches
     std::vector<std::string> instance; // by slot
+    std::vector<LocalNameRecord> locals;
     int32_t formatVersion = 15;
 };
 

@@ -88,18 +88,26 @@ bool UsesUserTable() { return g_Instance.names.formatVersion <= 14 || (g_Instanc
 const std::vector<std::string>& Variable_InstanceNameTable() { return UsesUserTable() ? g_Instance.names.user : g_Instance.names.instance; }
 const std::vector<std::string>& Variable_GlobalNameTable() { return UsesUserTable() ? g_Instance.names.user : g_Instance.names.global; }
 
-const char* Variable_NameOfId(const char*, int32_t scope, int32_t id)
+void Variable_SetLocalNames(std::vector<LocalNameRecord> records) { g_Instance.names.locals = std::move(records); }
+const std::vector<LocalNameRecord>& Variable_LocalNameTable() { return g_Instance.names.locals; }
+
+const char* Variable_NameOfId(const char* codeName, int32_t scope, int32_t id)
 {
     if (id < VARIABLE_USER_BASE) {
         return Variable_BuiltinEntry(id) ? Variable_BuiltinName(id) : "<unknown built-in variable>";
     }
     int32_t slot = id - VARIABLE_USER_BASE;
+    if (g_Instance.names.formatVersion <= 14) return NameIn(g_Instance.names.user, slot);
+    if (scope == VARIABLE_SCOPE_LOCAL || scope == VARIABLE_SCOPE_LOCAL_CHAIN) {
+        for (const LocalNameRecord& record : g_Instance.names.locals)
+            if (codeName && record.codeName == codeName) return NameIn(record.names, slot);
+        return "<unknown variable>";
+    }
     // Compiled games carry no variable chunk: their names are the user-name table's.
     bool noChunkTables = g_Instance.names.global.empty() && g_Instance.names.instance.empty();
-    if (g_Instance.names.formatVersion <= 14 || noChunkTables) return NameIn(g_Instance.names.user, slot);
+    if (noChunkTables) return NameIn(g_Instance.names.user, slot);
     if (scope == VARIABLE_SCOPE_GLOBAL) return NameIn(g_Instance.names.global, slot);
     if (scope == -1 || scope == -9 || scope == -11 || scope > VARIABLE_USER_BASE) return NameIn(g_Instance.names.instance, slot);
-    // Locals (-7, -12) come from the function chunk's local-name table, which only bytecode games carry.
     return "<unknown variable>";
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runner/core/ScriptValue.h"
+#include "runner/instance/InstanceState.h"
 
 class CInstance;
 struct QZObjectBase;
@@ -17,6 +18,8 @@ enum VariableScope : int32_t {
     VARIABLE_SCOPE_INSTANCE = -1,
     VARIABLE_SCOPE_GLOBAL = -5,
     VARIABLE_SCOPE_BUILTIN = -6,
+    VARIABLE_SCOPE_LOCAL = -7,
+    VARIABLE_SCOPE_LOCAL_CHAIN = -12,
 };
 
 int32_t Variable_IdFromName(const char* name);
@@ -37,6 +40,14 @@ void Variable_SetFormatVersion(int32_t version);
 const std::vector<std::string>& Variable_InstanceNameTable();
 const std::vector<std::string>& Variable_GlobalNameTable();
 
+// The local names of the code entries (the function chunk's), which the load sets; empty without one.
+void Variable_SetLocalNames(std::vector<LocalNameRecord> records);
+const std::vector<LocalNameRecord>& Variable_LocalNameTable();
+
+// A variable's name for messages: a built-in's below 100,000; else, with the data file's tables (format
+// above 14), the global name (scope -5), the local name in the record of the code named (-7, -12), or the
+// instance name (-1, -9, -11, an instance id); otherwise the user table's. "<unknown variable>" for an id
+// outside its table or another scope.
 const char* Variable_NameOfId(const char* codeName, int32_t scope, int32_t id);
 
 // Restart loop: every name table emptied.

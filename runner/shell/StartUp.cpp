@@ -9,6 +9,7 @@
 #include "runner/vm/Interpreter.h"
 #include "runner/core/Constants.h"
 #include "runner/core/ErrorReport.h"
+#include "runner/core/OutOfMemoryBox.h"
 #include "runner/core/Hashing.h"
 #include "runner/core/ThreadMark.h"
 #include "runner/core/Timing.h"
@@ -214,6 +215,8 @@ const StartUpStep kStartUpSteps[] = {
 bool Runner_InitSubsystems()
 {
     Runner_WireUpCalls();
+    // Before any library starts a thread of its own: the box's process must hold no lock.
+    if (!g_Process.options.headless) OutOfMemoryBox_Start();
     for (void (*step)() : kSubsystemSteps) step();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "runner/shell/ShellState.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -56,6 +57,10 @@ void TestTrigger_GameStart()
         g_Process.run.gameToReturnTo = TestTrigger_Value("return");
     }
     if (Process_TestTrigger("crash")) raise(SIGSEGV);
+    if (Process_TestTrigger("outofmemory")) {
+        volatile size_t impossible = size_t(1) << 50;
+        fprintf(stderr, "allocated %p\n", malloc(impossible));
+    }
     if (Process_TestTrigger("overflow")) Overflow(0);
     if (Process_TestTrigger("fatal")) {
         // An object of its own past the game's, in whose Create event the error comes.

@@ -6,6 +6,7 @@
 //   crash    a fault signal when the game starts;
 //   fatal    a fatal runtime error in the Create event of obj_TestTrigger when the game starts;
 //   dialog   the error dialog logs "Error dialog shown" and answers at once instead of opening;
+//   outofmemory an allocation that no address space holds when the game starts;
 //   run=FILE the game asks to run FILE next (as a game running another game does);
 //   return=FILE with run=: the game to return to afterwards.
 #pragma once

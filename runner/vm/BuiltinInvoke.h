@@ -23,13 +23,14 @@ inline CInstance* VM_InstanceOnly(CInstance* object, QZObjectBase** withheld)
 // withhold.
 inline void VM_NoteFrameSelf(const CInstance* object)
 {
-    if (object && object->objectKind != OBJECT_KIND_INSTANCE) g_VM.run.objectSelves = true;
+    if (object && object->objectKind != OBJECT_KIND_INSTANCE) g_VM.run.objectSelves = g_VM.run.callsApart = true;
 }
 
-// The call of a built-in from a frame whose self or other may be a script object (or inside the call of one
-// that withheld one, which this call hides again).
-void VM_CallWithholding(VMFrame& f, const BuiltinFunctionEntry* entry, int32_t count, ScriptValue* arguments,
-                        ScriptValue* result);
+// The call of a built-in while the profiler samples (a sample of the built-in's number around it), or from a
+// frame whose self or other may be a script object (or inside the call of one that withheld one, which this
+// call hides again).
+void VM_CallBuiltinApart(VMFrame& f, const BuiltinFunctionEntry* entry, int32_t count, ScriptValue* arguments,
+                         ScriptValue* result);
 
 // Releases the arguments a built-in was given (it may have written them): the commonest counts with one test
 // of whether any holds a reference.
@@ -61,10 +62,10 @@ inline void VM_ReleaseArguments(ScriptValue* arguments, int32_t count)
     g_StackTraceHead = &trace;
     const BuiltinFunctionEntry* previous = g_RunningBuiltin;
     g_RunningBuiltin = entry;
-    if (!g_VM.run.objectSelves) [[likely]]
-        entry->function(*result, f.self, f.other, count, arguments); // nothing to withhold, nothing withheld
+    if (!g_VM.run.callsApart) [[likely]] // nothing to withhold, nothing withheld, no sample
+        entry->function(*result, f.self, f.other, count, arguments);
     else
-        VM_CallWithholding(f, entry, count, arguments, result);
+        VM_CallBuiltinApart(f, entry, count, arguments, result);
     g_RunningBuiltin = previous;
     g_StackTraceHead = trace.previous;
     g_VM.run.current = &f;

@@ -1,6 +1,8 @@
 // Calls of built-ins and scripts, returns and exits.
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/CodeObject.h"
+#include "runner/core/CoreState.h"
+#include "runner/core/profiler/Profiler.h"
 #include "runner/core/ValueConversion.h"
 #include "runner/vm/BuiltinInvoke.h"
 #include "runner/vm/VMHandlers.h"
@@ -52,9 +54,11 @@ void CallScript(VMFrame& f, int32_t index, std::vector<ScriptValue>&& arguments)
 
 QZObjectBase* VM_WithheldSelf(bool other) { return other ? g_VM.withheld.other : g_VM.withheld.self; }
 
-void VM_CallWithholding(VMFrame& f, const BuiltinFunctionEntry* entry, int32_t count, ScriptValue* arguments,
-                        ScriptValue* result)
+void VM_CallBuiltinApart(VMFrame& f, const BuiltinFunctionEntry* entry, int32_t count, ScriptValue* arguments,
+                         ScriptValue* result)
 {
+    ProfileScope sample(PROFILE_BUILTIN, uint32_t(entry - g_Core.functions.entries.get()));
+    if (!g_VM.run.objectSelves) return entry->function(*result, f.self, f.other, count, arguments);
     VMState::Withheld saved = g_VM.withheld;
     CInstance* self = VM_InstanceOnly(f.self, &g_VM.withheld.self);
     CInstance* other = VM_InstanceOnly(f.other, &g_VM.withheld.other);

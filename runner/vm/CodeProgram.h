@@ -1,5 +1,6 @@
 // The loaded bytecode of a game: the code image (an owned copy of the code chunk that the loaders patch),
-// the code buffers and entries by code index, the string table, the variable counts and the local names.
+// the code buffers and entries by code index, the string table and the variable counts (the local names are
+// instance's name tables', VariableNames.h).
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -24,11 +25,6 @@ struct VMCodeEntry {
     std::string source;
 };
 
-struct VMLocalNames {
-    std::string codeName;
-    std::vector<std::string> names;
-};
-
 struct VMProgram {
     std::vector<uint32_t> image;  // the code chunk's body, word for word
     size_t imageFileOffset = 0;   // where the body starts in the data file
@@ -36,7 +32,6 @@ struct VMProgram {
     std::vector<VMCodeEntry> entries; // by code index
     std::vector<std::string> strings; // the string table (STRG)
     int32_t globalCount = 0, instanceCount = 0, localCount = 0;
-    std::vector<VMLocalNames> localNames;
     bool loaded = false;
 };
 
@@ -48,7 +43,8 @@ bool VM_LoadCodeChunk(const DataChunk& chunk);
 bool VM_LoadVariableChunk(const DataChunk& chunk);
 // The function chunk: occurrence chains patched with function numbers, then the local names.
 bool VM_LoadFunctionChunk(const DataChunk& chunk);
-// The local-name part of the function chunk from the file offset `at` (none when it is the chunk's end).
+// The local-name part of the function chunk from the file offset `at` (none when it is the chunk's end), into
+// the name tables (Variable_SetLocalNames).
 bool Code_LoadLocalNames(const DataChunk& chunk, size_t at);
 // The string table: a count and offsets to {length, text, 0}.
 bool VM_LoadStrings(const DataChunk& chunk);

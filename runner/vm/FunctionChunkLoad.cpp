@@ -2,6 +2,7 @@
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Console.h"
 #include "runner/vm/CodeProgram.h"
+#include "runner/instance/VariableNames.h"
 #include "runner/vm/OccurrenceChain.h"
 #include "runner/instance/ChunkWords.h"
 #include "runner/vm/VMState.h"
@@ -28,7 +29,8 @@ bool Code_LoadLocalNames(const DataChunk& chunk, size_t at)
     ChunkWords words(chunk);
     size_t end = chunk.bodyOffset + chunk.bodySize;
     uint32_t records = 0;
-    g_VM.program.localNames.clear();
+    std::vector<LocalNameRecord> table;
+    Variable_SetLocalNames({});
     if (at + 4 > end || !words.U32(at, &records)) return at >= end; // no local-name part
     at += 4;
     for (uint32_t r = 0; r < records; ++r) {
@@ -36,7 +38,7 @@ bool Code_LoadLocalNames(const DataChunk& chunk, size_t at)
         if (at + 8 > end || !words.U32(at, &n) || !words.U32(at + 4, &codeName)) return false;
         at += 8;
         if (n > (end - at) / 8) return false;
-        VMLocalNames record;
+        LocalNameRecord record;
         const char* text = words.Text(codeName);
         record.codeName = text ? text : "";
         for (uint32_t i = 0; i < n; ++i, at += 8) {
@@ -45,8 +47,9 @@ bool Code_LoadLocalNames(const DataChunk& chunk, size_t at)
             const char* name = words.Text(nameOffset);
             record.names.push_back(name ? name : "");
         }
-        g_VM.program.localNames.push_back(std::move(record));
+        table.push_back(std::move(record));
     }
+    Variable_SetLocalNames(std::move(table));
     return true;
 }
 

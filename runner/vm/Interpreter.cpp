@@ -153,6 +153,7 @@ bool VM_ExecCode(CCode* code, CInstance* self, CInstance* other, ScriptValue* re
     f.other = other;
     VM_NoteFrameSelf(self);
     VM_NoteFrameSelf(other);
+    g_VM.run.callsApart = g_VM.run.objectSelves || g_Process.profilerFrameSampling;
     f.code = code;
     f.buffer = code->codeBuffer;
     f.buffer->Prepare();

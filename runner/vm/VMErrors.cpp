@@ -69,14 +69,7 @@ bool VM_Jump(VMFrame& f, uint32_t word)
     return true;
 }
 
-const char* VM_LocalName(const VMFrame& f, int32_t id)
-{
-    int32_t n = id - VARIABLE_USER_BASE;
-    for (const VMLocalNames& record : g_VM.program.localNames)
-        if (record.codeName == f.name && n >= 0 && n < static_cast<int32_t>(record.names.size()))
-            return record.names[static_cast<size_t>(n)].c_str();
-    return "<unknown variable>";
-}
+const char* VM_LocalName(const VMFrame& f, int32_t id) { return Variable_NameOfId(f.name, VARIABLE_SCOPE_LOCAL, id); }
 
 ScriptValue* VM_LocalSlot(VMFrame& f, int32_t id)
 {

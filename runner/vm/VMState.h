@@ -34,6 +34,10 @@ struct VMState {
         // Whether a script object has stood for self or other in a run since the reset: until one has, a call
         // of a built-in has nothing to withhold (BuiltinInvoke.h) and does not look.
         bool objectSelves = false;
+        // Whether a call of a built-in takes the longer way (BuiltinInvoke.h): script objects have stood for
+        // self or other, or the profiler sampled as the run began. Each run sets it as it begins: the
+        // sampling starts only with a frame, between runs, and a call that finds it ended takes no sample.
+        bool callsApart = false;
     } run;
     struct Loop {
         uint64_t budget = 0;   // instructions per run, 0: none (a test seam; kept by the reset)

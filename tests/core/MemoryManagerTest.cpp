@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -285,12 +286,21 @@ template <typename Body> void InScripts(int count, Body body)
     InScripts(count - 1, body);
 }
 
+// A built-in that stores an element past a row's end: its blocks are the built-in's.
+ScriptValue* g_array = nullptr;
+void StoringBuiltin(ScriptValue&, CInstance*, CInstance*, int, ScriptValue*)
+{
+    ScriptValue v = Value_MakeReal(2);
+    Value_SetIndexed(g_array, &v, 1 * ARRAY_ROW_STRIDE + 200);
+}
+
 class MemoryLogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Code_Function_Free();
         builtin = Code_Function_Add("draw_text", AllocatingBuiltin, 0, 0) - 1; // before the log opens
+        storing = Code_Function_Add("array_store", StoringBuiltin, 0, 0) - 1;
         path = ::testing::TempDir() + "memlog_" + std::to_string(getpid()) + ".bin";
         std::string commandLine = "vexa -game data.win -memlog " + path + " -headless";
         MemoryManager_Init(commandLine.c_str());
@@ -303,7 +313,7 @@ protected:
         Code_Function_Free();
         std::remove(path.c_str());
     }
-    int32_t builtin = -1;
+    int32_t builtin = -1, storing = -1;
     std::string path;
 };
 
@@ -387,6 +397,54 @@ TEST_F(MemoryLogTest, AnArrayGrowsByJustTheItemsItMakesWhileTheLogRecords)
     }
     EXPECT_GT(quiet.arr->rows[0].capacity, 40);
     Value_Free(&quiet);
+}
+
+// The blocks an element's store makes (the rows' block, a row's items) carry the label "Array Set Value",
+// outside a built-in; inside one its name is the context still, and past the store the label is gone.
+TEST_F(MemoryLogTest, AnElementsStoreLabelsItsBlocksArraySetValue)
+{
+    ScriptValue filled = Value_MakeUndefined();
+    ScriptValue v = Value_MakeReal(1);
+    Value_SetIndexed(&filled, &v, 1 * ARRAY_ROW_STRIDE + 30);
+    const void* rows = filled.arr->rows;
+    const void* items = filled.arr->rows[1].items;
+    g_array = &filled;
+    ScriptValue result = Value_MakeUndefined();
+    Code_CallBuiltin(nullptr, nullptr, result, 0, storing, nullptr); // grows row 1 to 201 items
+    const void* grown = filled.arr->rows[1].items;
+    void* after = MEMORY_ALLOC(300, false);
+    MemoryManager_Free(after);
+    Value_Free(&filled);
+    MemoryManager_Shutdown();
+
+    std::map<std::string, uint32_t> ids;
+    std::vector<std::pair<const void*, uint32_t>> blocks; // each block made, with its context name's id
+    for (const Record& r : ReadLog(path)) {
+        if (r.tag == "NAME") ids.emplace(r.body, uint32_t(ids.size()));
+        if (r.tag != "ALLC" || r.body.size() < 20) continue;
+        uint32_t high, low, name;
+        std::memcpy(&high, r.body.data(), 4);
+        std::memcpy(&low, r.body.data() + 4, 4);
+        std::memcpy(&name, r.body.data() + 16, 4);
+        blocks.emplace_back(reinterpret_cast<const void*>(uintptr_t(uint64_t(high) << 32 | low)), name);
+    }
+    // A freed block's place may be taken again: the first block made there, or the last.
+    auto first = [&](const void* at) {
+        for (const auto& [block, name] : blocks)
+            if (block == at) return name;
+        return 0xEEEEEEEEu;
+    };
+    auto last = [&](const void* at) {
+        for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+            if (it->first == at) return it->second;
+        return 0xEEEEEEEEu;
+    };
+    ASSERT_EQ(ids.count("Array Set Value"), 1u);
+    const uint32_t label = ids["Array Set Value"];
+    EXPECT_EQ(first(rows), label);
+    EXPECT_EQ(first(items), label);
+    EXPECT_EQ(last(grown), ids["array_store"]);
+    EXPECT_EQ(last(after), 0xFFFFFFFFu);
 }
 
 TEST_F(MemoryLogTest, FileNameEndsAtTheFirstSpace)

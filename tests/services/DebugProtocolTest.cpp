@@ -414,7 +414,7 @@ TEST_F(DebugProtocol, GameStructureNamesTheVariablesAndStringsOfTheLoadedCode)
     Variable_InitNameTables(2, 3);
     Variable_AddName("score", VARIABLE_SCOPE_GLOBAL, 1);
     Variable_AddName("hp", VARIABLE_SCOPE_INSTANCE, 2);
-    g_VM.program.localNames.push_back({"gml_Script_scr", {"i", "j"}});
+    Variable_SetLocalNames({{"gml_Script_scr", {"i", "j"}}});
     g_VM.program.strings = {"hello"};
     Send(DebugRequest(DEBUG_CMD_STRUCTURE));
     // From the FUNC tag: skip the built-in function and variable names.

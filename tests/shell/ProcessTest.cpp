@@ -68,15 +68,41 @@ TEST_F(ProcessTest, UnusableDataFileEndsWithItsReasonAndCodeOne)
     }
 }
 
-// No argument and no data.win beside the runner: the log says where it looked and how to name a file.
+// No argument and no data.win beside the runner, head-less or where the chooser could show no window to
+// anyone (a driver that draws off the screen, asked for or fallen back on, or no display at all): the
+// chooser answers none at once, and the log says where it looked and how to name a file; the run ends with 1.
 TEST_F(ProcessTest, NoDataFileSaysWhereItLookedAndHowToNameOne)
 {
     if (std::filesystem::exists(VEXA_BINARY_DIR "/data.win")) GTEST_SKIP() << "a data.win lies beside the runner";
-    ChildResult r = Run({"-headless"});
-    EXPECT_EQ(r.exitCode, 1) << r.err;
-    EXPECT_NE(r.err.find("No data file: none was named and there is no "), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("/data.win\n"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find(" -game path/to/data.win\n"), std::string::npos) << r.err;
+    struct Case {
+        const char* what;
+        std::vector<std::string> args, env;
+    };
+    const Case cases[] = {
+        {"head-less", {"-headless"}, {}},
+        {"the off-screen driver", {}, {"SDL_VIDEODRIVER=offscreen", "DISPLAY", "WAYLAND_DISPLAY"}},
+        {"no driver named and no display", {}, {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}},
+        {"the X11 driver without a display", {}, {"SDL_VIDEODRIVER=x11", "DISPLAY", "WAYLAND_DISPLAY"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool killed = false;
+        ChildResult r = Run(c.args, c.env, [&killed](pid_t pid) {
+            for (int tick = 0; tick < 200; ++tick) { // 20 s; the end is left for Run to collect
+                siginfo_t info{};
+                if (waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid) return;
+                usleep(100000);
+            }
+            killed = true;
+            kill(pid, SIGKILL);
+        });
+        ASSERT_FALSE(killed) << "still waiting after 20 s\n" << r.out << r.err;
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        const std::string log = r.out + r.err;
+        EXPECT_NE(log.find("No data file: none was named and there is no "), std::string::npos) << log;
+        EXPECT_NE(log.find("/data.win\n"), std::string::npos) << log;
+        EXPECT_NE(log.find(" -game path/to/data.win\n"), std::string::npos) << log;
+    }
 }
 
 TEST_F(ProcessTest, CorruptDataFileFailsTheLoadAndShutsDown)

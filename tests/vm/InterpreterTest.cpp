@@ -4,6 +4,7 @@
 
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/MessagePump.h"
+#include "runner/core/profiler/Profiler.h"
 #include "runner/vm/VMFrame.h"
 
 using datafile::Assembler;
@@ -226,6 +227,41 @@ TEST_F(InterpreterTest, BuiltinCallTakesItsArgumentsAndLeavesOneSlot)
     ASSERT_EQ(g_seen.size(), 2u);
     int64_t argumentsStart = g_seen[0] + 4 + 3 * 4;
     EXPECT_EQ(argumentsStart - g_seen[1], 8); // two 16-byte slots
+}
+
+// While the profiler samples a frame, each built-in call of the bytecode is a sample of the built-in's
+// number, ended as the call returns, in every form a call takes (none to three arguments in place, more, a
+// result dropped, fewer given than the built-in registered); with the profiler stopped there are none.
+TEST_F(InterpreterTest, BuiltinCallsAreProfilerSamplesOfTheirNumber)
+{
+    auto calls = [](const char* name) {
+        int32_t number = -1;
+        Code_Function_Find(name, &number);
+        int64_t count = 0;
+        for (const ProfilerNode& node : g_Process.profiler.nodes)
+            if (node.key == ((uint32_t{PROFILE_BUILTIN} << 28) | uint32_t(number))) count += node.calls;
+        return count;
+    };
+    Assembler a;
+    PushNumber(PushNumber(PushNumber(a, 3), 2), 1).call("t_sum", 3).popz(V);
+    PushNumber(PushNumber(PushNumber(PushNumber(PushNumber(a, 5), 4), 3), 2), 1).call("t_sum", 5).popz(V);
+    a.call("t_depth", 0).popz(V).call("t_refs", 0).ret(V);
+    TestCode code(a);
+    g_Process.profiler.Start(nullptr, 0);
+    g_Process.profiler.SetEnabled(true);
+    g_Process.profiler.BeginFrame();
+    ASSERT_TRUE(g_Process.profilerFrameSampling);
+    int32_t outside = g_Process.profiler.current;
+    EXPECT_EQ(Run(code), "-1");
+    EXPECT_EQ(calls("t_sum"), 2);
+    EXPECT_EQ(calls("t_depth"), 1);
+    EXPECT_EQ(calls("t_refs"), 1);
+    EXPECT_EQ(g_Process.profiler.current, outside);
+    g_Process.profiler.EndFrame();
+    g_Process.profiler.Stop();
+    ASSERT_FALSE(g_Process.profilerFrameSampling);
+    EXPECT_EQ(Run(code), "-1");
+    EXPECT_EQ(calls("t_sum"), 0);
 }
 
 TEST_F(InterpreterTest, DeepRecursionGrowsTheStackUntilTheDepthCap)

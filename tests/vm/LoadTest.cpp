@@ -108,6 +108,35 @@ TEST_F(LoadTest, UnknownNamesEndTheProcessWithCodeOne)
     }
 }
 
+// A local's name comes from the local-name record of the code named, in the locals' scope and the local
+// scope chain's alike: the same id names another local in another code, none past its record or without one.
+TEST_F(LoadTest, LocalNamesComeFromTheRecordOfTheCodeNamed)
+{
+    BytecodeDef def;
+    def.locals = 2;
+    def.codes.push_back({"gml_Script_walk", Assembler().call("t_nothing", 0)});
+    def.codes.push_back({"gml_Script_jump", Assembler().call("t_nothing", 0)});
+    def.localNames = {{"gml_Script_walk", {"step", "count"}}, {"gml_Script_jump", {"height"}}};
+    ASSERT_TRUE(Load(def));
+    struct Case {
+        const char* code;
+        int32_t scope, local;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"gml_Script_walk", -7, 0, "step"},
+        {"gml_Script_walk", -12, 1, "count"},
+        {"gml_Script_jump", -7, 0, "height"},
+        {"gml_Script_jump", -12, 0, "height"},
+        {"gml_Script_jump", -7, 1, "<unknown variable>"},
+        {"gml_Script_none", -7, 0, "<unknown variable>"},
+        {nullptr, -12, 0, "<unknown variable>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(Variable_NameOfId(c.code, c.scope, VARIABLE_USER_BASE + c.local), c.name)
+            << (c.code ? c.code : "no code") << " " << c.scope << " " << c.local;
+}
+
 TEST_F(LoadTest, OlderFormatSlotsAreRenumbered)
 {
     struct Case {

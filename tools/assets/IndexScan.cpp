@@ -93,14 +93,70 @@ int Before(std::string_view text, size_t start, std::string_view after, const ch
     return named_kind || (value_kind && index >= 10) ? index : -1;
 }
 
+bool EndsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The form of a number right before the backticked name, "N `name`", in a table cell or in prose. `line` is
+// the name's line, `start` where the name begins in it, `continues` whether the last index stated on the line
+// was of this kind and ended where the separator before this number begins. The number states an index when
+// it is marked ("#N"), named by its kind from 10 up ("sprite 751", "objects 525"), one more of a list that did
+// ("525 `obj_A`, 526 `obj_B`"), or stands where a value goes for the kinds game code passes as values (rooms,
+// sprites, sounds: a cell of its own, after ':', '=', '(' or "default" / "as", from 10 up), or for an object
+// holds a table cell or parenthesis alone, from 100 up. Counts of placed instances ("24 `obj_X`", "(100
+// `obj_X`, 45 ...)") and numbers of other lists ("region 10 `rm_X`") are not.
+int Bare(std::string_view line, size_t start, std::string_view after, const char* kind, std::string_view name,
+         size_t* numberStart, bool continues)
+{
+    if (after.empty() || after[0] != '`' || start < 3 || line[start - 1] != '`' || line[start - 2] != ' ') return -1;
+    std::string_view head = line.substr(0, start - 2);
+    size_t digits = head.size();
+    while (digits > 0 && IsDigit(head[digits - 1])) --digits;
+    std::string_view number = head.substr(digits);
+    if (number.empty() || number.size() > 5) return -1;
+    head = head.substr(0, digits);
+    *numberStart = digits;
+    bool hashed = !head.empty() && head.back() == '#';
+    if (hashed) head.remove_suffix(1);
+    if (!head.empty() && (IsWordChar(head.back()) || head.back() == '.' || head.back() == '-')) return -1;
+    int index = 0;
+    std::from_chars(number.data(), number.data() + number.size(), index);
+    std::string word = std::string(" ") + kind;
+    bool named = EndsWith(" " + std::string(head), word + " ") || EndsWith(" " + std::string(head), word + "s ");
+    // A small number after a kind word may be a slot of the thing ("background 0 `bg_X`" of a room).
+    if (hashed || ((named || continues) && index >= 10)) return index;
+    std::string_view rest = after.substr(1);
+    std::string_view lead = head;
+    while (!lead.empty() && lead.back() == ' ') lead.remove_suffix(1);
+    bool value_kind = name.substr(0, 4) == "spr_" || name.substr(0, 4) == "snd_" || name.substr(0, 3) == "rm_";
+    bool value_place = EndsWith(lead, "|") || EndsWith(lead, ":") || EndsWith(lead, "=") || EndsWith(lead, "(") ||
+                       EndsWith(" " + std::string(lead), " default") || EndsWith(" " + std::string(lead), " as");
+    if (value_kind && value_place && index >= 10) return index;
+    bool alone = (EndsWith(lead, "|") && (Eat(rest, " |") || Eat(rest, "|"))) || (EndsWith(lead, "(") && Eat(rest, ")"));
+    return name.substr(0, 4) == "obj_" && alone && index >= 100 ? index : -1;
+}
+
+// A list's separator between two stated indices.
+bool ListSeparator(std::string_view between)
+{
+    return between == ", " || between == " and " || between == " or " || between == ", and " || between == ", or ";
+}
+
 } // namespace
 
 std::vector<StatedIndex> IndexScan_Text(std::string_view text)
 {
     std::vector<StatedIndex> found;
     int line = 1;
+    // The last index of the bare form on this line: where its closing backtick ends, and its kind.
+    size_t listEnd = std::string_view::npos;
+    const char* listKind = nullptr;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n') ++line;
+        if (text[i] == '\n') {
+            ++line;
+            listEnd = std::string_view::npos;
+        }
         if (!IsWordChar(text[i]) || (i > 0 && IsWordChar(text[i - 1]))) continue;
         size_t end = i;
         while (end < text.size() && IsWordChar(text[end])) ++end;
@@ -111,8 +167,23 @@ std::vector<StatedIndex> IndexScan_Text(std::string_view text)
                 text.substr(end, line_end == std::string_view::npos ? std::string_view::npos : line_end - end);
             size_t line_start = text.rfind('\n', i);
             line_start = line_start == std::string_view::npos ? 0 : line_start + 1;
+            std::string_view whole = text.substr(line_start);
             int index = After(after, kind, name);
-            if (index < 0) index = Before(text.substr(line_start), i - line_start, after, kind, name);
+            if (index < 0) index = Before(whole, i - line_start, after, kind, name);
+            if (index < 0) {
+                size_t number = 0;
+                auto continues = [&](size_t at) {
+                    return listKind == kind && listEnd != std::string_view::npos && listEnd + line_start <= at &&
+                           ListSeparator(text.substr(listEnd + line_start, at - listEnd - line_start));
+                };
+                index = Bare(whole, i - line_start, after, kind, name, &number, false);
+                if (index < 0 && number > 0 && continues(line_start + number))
+                    index = Bare(whole, i - line_start, after, kind, name, &number, true);
+                if (index >= 0) {
+                    listEnd = end + 1 - line_start;
+                    listKind = kind;
+                }
+            }
             if (index >= 0) found.push_back({std::string(name), index, line});
         }
         i = end - 1;

@@ -128,7 +128,7 @@ void WriteFunctions(ByteWriter& out)
     WriteNames(out, Variable_InstanceNameTable(), kInstanceIdBase);
     WriteNames(out, Variable_GlobalNameTable(), 0);
     CountedList groups(out);
-    for (const VMLocalNames& record : g_VM.program.localNames) {
+    for (const LocalNameRecord& record : Variable_LocalNameTable()) {
         Debug_WriteString(out, record.codeName.c_str());
         WriteNames(out, record.names, kLocalIdBase);
         ++groups.count;

@@ -49,6 +49,12 @@ const Fact kFacts[] = {
     {"sound", "snd_Impact_Plasma", "index_from", "given"},
     {"background", "bg_Title", "index", "3"},
     {"background", "bg_Title", "index_from", "given"},
+    // The debug campaign's test rooms, by the numbers the regions' table gives them.
+    {"room", "rm_Test_Ai", "index", "65"},
+    {"room", "rm_Test_Combat", "index", "66"},
+    {"room", "rm_Test_Bed", "index", "68"},
+    {"room", "rm_Track", "index", "69"},
+    {"room", "rm_Track", "index_from", "given"},
     // Parents and fields the design gives.
     {"object", "obj_Mine", "parent", "obj_Blockout_Parent"},
     {"object", "obj_Ai_Bullet_Strong", "parent", "obj_Ai_Bullet"},
