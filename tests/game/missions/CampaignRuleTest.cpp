@@ -23,8 +23,10 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
         b = instance_create(400, 300, obj_Hook);
     });
     int step = 0;
+    bool checked = false;
     OnStep([&] {
         if (++step != 2) return;
+        checked = true;
         const uint64_t start = pilot::WorldFingerprint();
         // Reading as the pilot reads changes nothing.
         CInstance* self = kit::g_Game.context.self;
@@ -77,6 +79,8 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
         ini_close();
     });
     RunCatalogue(3);
+    // A run that ended before its second step would pass with nothing checked.
+    EXPECT_TRUE(checked) << "the second step, where every check is made, never came (" << step << " steps)";
 }
 
 namespace {
