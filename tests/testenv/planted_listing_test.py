@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-"""The checks that list a build folder's tests leave the log of the run going on there as it is, see its tests,
-and fail on what they look for.
+"""The checks that list a build folder's tests leave the run's log as it is, see its tests and fail on their faults.
 
     planted_listing_test.py CTEST CHECK_TEST_NAMES CHECK_TEST_ENVIRONMENT LAUNCHER
 
