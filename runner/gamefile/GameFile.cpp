@@ -167,8 +167,6 @@ const LoadedGameData* RunnerLoadGame()
     return &g_GameFile.loaded.data;
 }
 
-const LoadedGameData* GameFile_Loaded() { return g_GameFile.loaded.data.data ? &g_GameFile.loaded.data : nullptr; }
-
 void Runner_FreeGameData()
 {
     Texture_ForgetPageImages(); // the pages' textures keep their images in the bytes freed here

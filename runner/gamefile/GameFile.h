@@ -12,8 +12,6 @@
 // and ends the process with code 1, or, in a game started by another game, ends that game (pending room
 // -100) and answers null.
 const LoadedGameData* RunnerLoadGame();
-// What the last RunnerLoadGame loaded, or null when it loaded nothing.
-const LoadedGameData* GameFile_Loaded();
 // Keeps the chunks of a ".qzdebug" file when its container matches its size; true.
 bool DebugInfo_Load(const uint8_t* data, size_t size);
 // Forgets the loaded data, the debug information, the open "options.ini" and the link record (shut-down).
