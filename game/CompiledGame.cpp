@@ -20,5 +20,3 @@ void Game_FillLink(CompiledGameLink* link)
     link->callStackHead = &g_StackTraceHead;
     kit::ForgetKeptSignals(); // a new load's instances answer none of the last one's
 }
-
-void Game_InstallCompiledCode() { Runner_SetCompiledGameLink(Game_FillLink); }

@@ -55,8 +55,10 @@ const char* const kRunnerBanner = "\n***************************************\n"
                                   "***************************************\t \n";
 
 namespace {
-// What the start-up's steps hand on to the later ones: the game data the load found (null: none).
+// What the start-up's steps hand on to the later ones: the compiled game's fill, which the load calls, and
+// the game data the load found (null: none).
 struct StartUpPass {
+    CompiledGameLinkFill compiledGame = nullptr;
     const LoadedGameData* game = nullptr;
 };
 
@@ -101,7 +103,7 @@ bool Step_MarkMainThread(StartUpPass&)
 }
 bool Step_LoadGame(StartUpPass& pass)
 {
-    pass.game = RunnerLoadGame();
+    pass.game = RunnerLoadGame(pass.compiledGame);
     if (pass.game) {
         Variable_InitWorkingDirectory(pass.game->source.c_str());
         Files_SetWorkingDirectory(g_Instance.builtins.workingDirectory.c_str());
@@ -219,10 +221,11 @@ bool Runner_InitSubsystems()
     return true;
 }
 
-void Runner_StartUp()
+void Runner_StartUp(CompiledGameLinkFill game)
 {
     Runner_ResetStartUpTables();
     StartUpPass pass;
+    pass.compiledGame = game;
     for (const StartUpStep& step : kStartUpSteps) {
         if (step.log) Console_Output("%s", step.log);
         if (!step.run(pass)) return;
