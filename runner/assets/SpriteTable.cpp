@@ -134,8 +134,6 @@ void Sprite_Shutdown()
     Sprite_FreeAll();
 }
 
-void Sprite_ShutdownHook() {}
-
 void Sprite_InitTextures()
 {
     for (auto& s : g_Assets.sprites.sprites)
