@@ -20,6 +20,8 @@ RUN_FLAGS  ?= $(if $(CI),-headless,)
 # suite with the player's home stood in for, its save areas held by another game and watched: a test that
 # reaches it fails the run (tools/testenv/held_area.py).
 HELD_AREA  = python3 $(CURDIR)/tools/testenv/held_area.py
+# After a run: what each test program skipped and why, every skipped test named (tools/testenv/skipped_tests.py).
+SKIPPED    = python3 $(CURDIR)/tools/testenv/skipped_tests.py Testing/reports
 
 .PHONY: deps configure build run test test-asan fuzz bench clean map levels
 
@@ -50,7 +52,8 @@ run: configure
 	else $(BUILD)/vexa $(RUN_FLAGS); fi
 
 test: build
-	cd $(BUILD) && $(HELD_AREA) ctest --output-on-failure -j $(JOBS)
+	rm -rf $(BUILD)/Testing/reports
+	cd $(BUILD) && $(HELD_AREA) ctest --output-on-failure -j $(JOBS); status=$$?; $(SKIPPED); exit $$status
 
 # The sanitizer build registers each test program as one ctest test (VEXA_TEST_PER_PROGRAM): a sanitized
 # program's start costs far more than most single tests. A failing test fails its program's test, and the
@@ -71,14 +74,14 @@ sanitizer_configure = cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEX
 	  -DCMAKE_CXX_COMPILER=$(SANITIZER_CXX)
 
 # A program passes as one ctest test when its tests pass or are skipped: after the run, each program's report
-# says what it skipped and why (tools/testenv/skipped_tests.py), whether the run passed or not.
+# says what it skipped and why, whether the run passed or not.
 test-asan: deps
 	$(call sanitizer_configure,$(ASAN_BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	rm -rf $(ASAN_BUILD)/Testing/reports
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 $(HELD_AREA) ctest --output-on-failure -j $(JOBS); \
-	  status=$$?; python3 $(CURDIR)/tools/testenv/skipped_tests.py Testing/reports; exit $$status
+	  status=$$?; $(SKIPPED); exit $$status
 
 # The fuzz targets are built in the sanitizer tree, on the libraries its tests use (which carry the fuzzer's
 # hooks there): after `make test-asan` only the targets themselves are compiled. A tree that is already
