@@ -16,9 +16,9 @@ GAME_ARGS  ?=
 RUN_FLAGS  ?= $(if $(CI),-headless,)
 # The tests' environment (no display or sound device, one time zone, the software renderer on the calling
 # thread) is every ctest test's own: VEXA_TEST_ENVIRONMENT in cmake/VexaHelpers.cmake. Each test runs in a
-# folder of its own (its temporary files, home and save areas: tools/testenv/TestArea.cpp), and make runs the
-# suite with the player's home stood in for, its save areas held by another game and watched: a test that
-# reaches it fails the run (tools/testenv/held_area.py).
+# folder of its own (its temporary files, home and save areas: tools/testenv/TestArea.cpp), and ctest itself
+# runs the suite with the player's home stood in for, its save areas held by another game and watched: a test
+# that reaches it fails the run (tools/testenv/held_area.py, tests/testenv/held).
 HELD_AREA  = python3 $(CURDIR)/tools/testenv/held_area.py
 # After a run: what each test program skipped and why, every skipped test named (tools/testenv/skipped_tests.py).
 SKIPPED    = python3 $(CURDIR)/tools/testenv/skipped_tests.py Testing/reports
@@ -53,7 +53,7 @@ run: configure
 
 test: build
 	rm -rf $(BUILD)/Testing/reports
-	cd $(BUILD) && $(HELD_AREA) ctest --output-on-failure -j $(JOBS); status=$$?; $(SKIPPED); exit $$status
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS); status=$$?; $(SKIPPED); exit $$status
 
 # The sanitizer build registers each test program as one ctest test (VEXA_TEST_PER_PROGRAM): a sanitized
 # program's start costs far more than most single tests. A failing test fails its program's test, and the
@@ -80,7 +80,7 @@ test-asan: deps
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	rm -rf $(ASAN_BUILD)/Testing/reports
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 $(HELD_AREA) ctest --output-on-failure -j $(JOBS); \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS); \
 	  status=$$?; $(SKIPPED); exit $$status
 
 # The fuzz targets are built in the sanitizer tree, on the libraries its tests use (which carry the fuzzer's

@@ -5,7 +5,8 @@
 
 A small build folder with one test program's test, run through the launcher, and a run's log; each check is
 run on it, and the log must be the run's still. The same folder with a test named with a parameter's printed
-bytes, and one with no test at all, fail the name check; without a test's variable the environment check fails.
+bytes, and one with no test at all, fail the name check; without a test's variable, or with a test that does
+not require the held home's watch, the environment check fails.
 """
 import os
 import subprocess
@@ -16,13 +17,15 @@ ctest, names, environment, launcher = sys.argv[1:5]
 faults = []
 
 
-def build_folder(root, tests):
-    """A build folder under ROOT whose ctest list holds TESTS (name -> its program), each through the launcher."""
+def build_folder(root, tests, unwatched=()):
+    """A build folder under ROOT whose ctest list holds TESTS (name -> its program), each through the launcher
+    and requiring the held home's watch but those named in UNWATCHED."""
     os.makedirs(os.path.join(root, "tests"))
     with open(os.path.join(root, "CTestTestfile.cmake"), "w") as listed:
         for name, program in tests.items():
+            held = "" if name in unwatched else " FIXTURES_REQUIRED held_home"
             listed.write(f'add_test("{name}" "{launcher}" "{root}/tests/{program}")\n'
-                         f'set_tests_properties("{name}" PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 10)\n')
+                         f'set_tests_properties("{name}" PROPERTIES ENVIRONMENT "TZ=UTC" TIMEOUT 10{held})\n')
     return root
 
 
@@ -52,6 +55,11 @@ with tempfile.TemporaryDirectory() as scratch:
     # The environment check sees the test: without its variable it fails.
     expect_failure([environment, ctest, build, launcher, "TZ=UTC", "LP_NUM_THREADS=0"],
                    "Suite.Case: no LP_NUM_THREADS=0", "a missing variable")
+    # A test that does not wait for the held home's watch.
+    loose = build_folder(os.path.join(scratch, "loose"), {"Suite.Case": "program", "Suite.Loose": "program"},
+                         unwatched=("Suite.Loose",))
+    expect_failure([environment, ctest, loose, launcher, "TZ=UTC"], "Suite.Loose: does not require the held home's",
+                   "a test outside the watch")
     # A name that carries a parameter's printed bytes, beside a plain one.
     printed = "Values/Suite.Case/8-byte object <10-32 5F-01 00-00 00-00>"
     bytes_build = build_folder(os.path.join(scratch, "bytes"), {"Suite.Case": "program", printed: "program"})
