@@ -18,7 +18,7 @@ RUN_FLAGS  ?= $(if $(CI),-headless,)
 # thread) is every ctest test's own: VEXA_TEST_ENVIRONMENT in cmake/VexaHelpers.cmake. Each test runs in a
 # folder of its own (its temporary files, home and save areas: tools/testenv/TestArea.cpp), and ctest itself
 # runs the suite with the player's home stood in for, its save areas held by another game and watched: a test
-# that reaches it fails the run (tools/testenv/held_area.py, tests/testenv/held).
+# that reaches it fails the run (tools/testenv/held_area.py, tests/testenv/held). The fuzz run is watched so.
 HELD_AREA  = python3 $(CURDIR)/tools/testenv/held_area.py
 # After a run: what each test program skipped and why, every skipped test named (tools/testenv/skipped_tests.py).
 SKIPPED    = python3 $(CURDIR)/tools/testenv/skipped_tests.py Testing/reports
@@ -86,12 +86,13 @@ test-asan: deps
 # The fuzz targets are built in the sanitizer tree, on the libraries its tests use (which carry the fuzzer's
 # hooks there): after `make test-asan` only the targets themselves are compiled. A tree that is already
 # configured with the targets is kept as it is, whatever its debug information; another is configured as
-# test-asan does.
+# test-asan does. Each target runs through the test launcher, in a folder of its own, with the player's home
+# stood in for and watched as the tests' is.
 fuzz: deps
 	@if [ ! -f $(FUZZ_BUILD)/build.ninja ] || ! grep -qx 'VEXA_FUZZ:BOOL=ON' $(FUZZ_BUILD)/CMakeCache.txt; then \
 	  echo '$(call sanitizer_configure,$(FUZZ_BUILD)) -DVEXA_FUZZ=ON'; $(call sanitizer_configure,$(FUZZ_BUILD)) -DVEXA_FUZZ=ON; fi
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
-	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	$(HELD_AREA) bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The mission rooms' layout pictures, docs/levels/<room>.png (docs/levels/README.md): each room's layout test
 # (tests/game/levels) writes its room's. A room that fails its checks still gets its picture.
