@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; does nothing when they are all present. The tools
-# the tests run come from xvfb (Xvfb, xvfb-run), xauth, xdotool and x11-utils (xwininfo): under CI a test
-# whose tool is missing fails (tests/support/NeededTools.h).
+# Installs the Debian packages the build and the tests need; does nothing when they are all present.
+# The tools the tests run come from xvfb (Xvfb, xvfb-run), xauth, xdotool and x11-utils (xwininfo): under CI
+# a test whose tool is missing fails (tests/support/NeededTools.h).
 set -euo pipefail
 
 packages=(

@@ -1,6 +1,6 @@
-// The outside programs a test runs (Xvfb, xdotool, xwininfo, xvfb-run): one that is missing skips the test on
-// a machine without it, and fails it under CI (CI set), where tools/install-deps.sh installs every one, so
-// that no check of CI's is left out unseen.
+// The outside programs a test runs: one that is missing skips the test, or fails it under CI.
+// (Xvfb, xdotool, xwininfo, xvfb-run: under CI, CI set, tools/install-deps.sh has installed every one, so that
+// no check of CI's is left out unseen.)
 #pragma once
 #include <gtest/gtest.h>
 

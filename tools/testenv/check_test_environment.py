@@ -1,13 +1,12 @@
 #!/usr/bin/env python3
-"""Fails when a ctest test does not run through the test launcher or does not require the held home's watch,
-or a test that runs a test program lacks a variable of the tests' environment or a time limit.
+"""Fails on a ctest test run outside the launcher or the held home's watch, or a test program's lacking a setting.
 
 Run by ctest itself: check_test_environment.py CTEST BUILD_DIR LAUNCHER VAR=VALUE... It asks ctest for its
 tests as JSON. Every test's command must start with LAUNCHER (tools/testenv/TestArea.cpp), which gives it a
 folder of its own for its temporary files, home and save areas, and every test but the watch's own two must
-require its fixture ("held_home", tests/testenv/held), which starts it before them and reads it after. Those whose command runs a program under
-BUILD_DIR/tests (the programs themselves, or through the sanitizer runner, which is handed the program) must
-carry every VAR=VALUE and a time limit.
+require the watch's fixture ("held_home", tests/testenv/held), which starts the watch before them and reads it
+after. Those whose command runs a program under BUILD_DIR/tests (the programs themselves, or through the
+sanitizer runner, which is handed the program) must carry every VAR=VALUE and a time limit.
 """
 import json
 import os
