@@ -55,6 +55,17 @@ with tempfile.TemporaryDirectory() as scratch:
         expect(not os.path.exists(folder), f"{folder} is left after the findings: {said}")
     read, said = run([sys.executable, held, "findings", os.path.join(scratch, "never")], "findings of no watch")
     expect(read.returncode != 0 and "no watch ran" in read.stderr, said)
+    # A start takes away the stand-in a killed run left beside it, and nothing else that lies there.
+    foreign, dead = os.path.join(scratch, "someone-elses"), os.path.join(scratch, "killed-run")
+    os.makedirs(os.path.join(foreign, "home", ".local", "share", "RezuzadVexa"))
+    os.makedirs(os.path.join(dead, "home", ".local", "share", "RezuzadVexa"))
+    with open(os.path.join(dead, "watch.pid"), "w") as pid:
+        pid.write("999999999")
+    os.utime(foreign, (0, 0))
+    started, said = run([sys.executable, held, "start", os.path.join(scratch, "next")], "a start beside others")
+    run([sys.executable, held, "findings", os.path.join(scratch, "next")], "its findings")
+    expect(os.path.isdir(foreign), f"a folder that is no stand-in was taken away: {said}")
+    expect(not os.path.exists(dead), f"the killed run's stand-in was left: {said}")
 
 failing, said = run([sys.executable, held, launcher, "sh", "-c", "exit 3"], "a failing command")
 expect(failing.returncode == 3, said)

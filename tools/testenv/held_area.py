@@ -151,15 +151,22 @@ def take_away(folder):
     shutil.rmtree(folder, ignore_errors=True)
 
 
+def ours(folder):
+    """Whether a folder is a stand-in this script made: its watch's process id beside its home's save area."""
+    return (os.path.isfile(os.path.join(folder, PID)) and
+            os.path.isdir(os.path.join(folder, "home", ".local", "share", PROJECT)))
+
+
 def sweep(parent):
-    """Takes away the stand-ins of earlier runs whose watch is gone (a run that was killed)."""
+    """Takes away the stand-ins of earlier runs beside FOLDER whose watch is gone (a run that was killed); only
+    stand-ins, never another folder."""
     try:
         names = os.listdir(parent)
     except OSError:
         return
     for name in names:
         folder = os.path.join(parent, name)
-        if os.path.isdir(folder) and not alive(read_pid(folder)) and time.time() - os.path.getmtime(folder) > 60:
+        if os.path.isdir(folder) and not os.path.islink(folder) and ours(folder) and not alive(read_pid(folder)):
             take_away(folder)
 
 
@@ -209,13 +216,17 @@ def hold_and_watch(folder, owner):
         os.close(lock)
 
 
-def start(folder, owner):
+def start(folder, owner, swept=True):
     """Makes the stand-in and starts its watch in a process of its own, which ends at the latest with the
-    process `owner`; returns once it watches."""
+    process `owner`; returns once it watches. With `swept`, the stand-ins of killed runs beside it go first."""
     folder = os.path.abspath(folder)
-    sweep(os.path.dirname(folder))
+    if swept:
+        sweep(os.path.dirname(folder))
     if alive(read_pid(folder)):
         print(f"held_area: a watch already runs in {folder}", file=sys.stderr)
+        return 1
+    if os.path.exists(folder) and not ours(folder) and os.listdir(folder):
+        print(f"held_area: {folder} holds something else", file=sys.stderr)
         return 1
     take_away(folder)
     make_home(os.path.join(folder, "home"))
@@ -283,7 +294,7 @@ def around(command):
     """The command run with the stand-in as its home, watched; its own exit code unless the watch saw something."""
     import tempfile
     folder = tempfile.mkdtemp(prefix="vexa-player-home-")
-    if start(folder, os.getpid()) != 0:
+    if start(folder, os.getpid(), swept=False) != 0:
         return 1
     try:
         child = subprocess.Popen(command, env=environment_of(os.path.join(folder, "home")))
