@@ -195,22 +195,23 @@ void CSprite::SetAlphaFromSprite(const CSprite& other)
 void CSprite::Assign(const CSprite& other)
 {
     SpriteShape& shape = Shape();
-    if (other.Shape().kind != SpriteKind_Bitmap || &other == this) return;
+    const SpriteShape& from = other.Shape();
+    if (from.kind != SpriteKind_Bitmap || &other == this) return;
     Clear();
-    shape.width = other.Shape().width;
-    shape.height = other.Shape().height;
-    shape.bboxLeft = other.Shape().bboxLeft;
-    shape.bboxTop = other.Shape().bboxTop;
-    shape.bboxRight = other.Shape().bboxRight;
-    shape.bboxBottom = other.Shape().bboxBottom;
+    shape.width = from.width;
+    shape.height = from.height;
+    shape.bboxLeft = from.bboxLeft;
+    shape.bboxTop = from.bboxTop;
+    shape.bboxRight = from.bboxRight;
+    shape.bboxBottom = from.bboxBottom;
     transparent = other.transparent;
     smooth = other.smooth;
     preload = other.preload;
-    shape.bboxMode = other.Shape().bboxMode;
-    shape.precise = other.Shape().precise;
-    shape.xOrigin = other.Shape().xOrigin;
-    shape.yOrigin = other.Shape().yOrigin;
-    shape.frameCount = other.Shape().frameCount;
+    shape.bboxMode = from.bboxMode;
+    shape.precise = from.precise;
+    shape.xOrigin = from.xOrigin;
+    shape.yOrigin = from.yOrigin;
+    shape.frameCount = from.frameCount;
     cullRadius = other.cullRadius;
     if (other.SharesEntries()) {
         entries = other.entries;

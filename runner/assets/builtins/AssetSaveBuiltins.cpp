@@ -56,13 +56,14 @@ ASSET_BUILTIN(F_SpriteSave)
     const CSprite* s = Sprite_Get(Arg_GetInt32(args, 0));
     if (!s || Refused(*s, "sprite_save: not supported for vector sprites")) return;
     const CBitmap32* frame = OwnFrame(*s, Arg_GetInt32(args, 1));
-    if (!frame || s->Shape().width <= 0 || s->Shape().height <= 0) {
+    const SpriteShape& shape = s->Shape();
+    if (!frame || shape.width <= 0 || shape.height <= 0) {
         Console_Output("sprite_save() failed - no bitmap data available\n");
         return;
     }
-    std::vector<uint32_t> pixels(size_t(s->Shape().width) * s->Shape().height, 0);
-    Place(*frame, pixels, s->Shape().width, 0, s->Shape().width, s->Shape().height);
-    WritePng(Arg_GetString(args, 2), pixels, s->Shape().width, s->Shape().height);
+    std::vector<uint32_t> pixels(size_t(shape.width) * shape.height, 0);
+    Place(*frame, pixels, shape.width, 0, shape.width, shape.height);
+    WritePng(Arg_GetString(args, 2), pixels, shape.width, shape.height);
 }
 
 ASSET_BUILTIN(F_SpriteSaveStrip)
@@ -71,17 +72,18 @@ ASSET_BUILTIN(F_SpriteSaveStrip)
     const char* name = Arg_GetString(args, 1);
     if (!s || !name || !*name || s->Shape().frameCount <= 0) return;
     if (Refused(*s, "sprite_save_strip: not supported for vector sprites")) return;
-    int stride = s->Shape().width * s->Shape().frameCount;
-    std::vector<uint32_t> strip(size_t(stride) * std::max(s->Shape().height, 0), 0xFF000000u);
-    for (int32_t i = 0; i < s->Shape().frameCount; ++i) {
+    const SpriteShape& shape = s->Shape();
+    int stride = shape.width * shape.frameCount;
+    std::vector<uint32_t> strip(size_t(stride) * std::max(shape.height, 0), 0xFF000000u);
+    for (int32_t i = 0; i < shape.frameCount; ++i) {
         const CBitmap32* frame = OwnFrame(*s, i);
         if (!frame) {
             Console_Output("sprite_save_strip() failed - Missing bitmap data\n");
             return;
         }
-        Place(*frame, strip, stride, i * s->Shape().width, s->Shape().width, s->Shape().height);
+        Place(*frame, strip, stride, i * shape.width, shape.width, shape.height);
     }
-    WritePng(name, strip, stride, s->Shape().height);
+    WritePng(name, strip, stride, shape.height);
 }
 
 ASSET_BUILTIN(F_BackgroundSave)
