@@ -16,10 +16,12 @@ GAME_ARGS  ?=
 RUN_FLAGS  ?= $(if $(CI),-headless,)
 # The tests' environment (no display or sound device, one time zone, the software renderer on the calling
 # thread) is every ctest test's own: VEXA_TEST_ENVIRONMENT in cmake/VexaHelpers.cmake. Each test runs in a
-# folder of its own (its temporary files, home and save areas: tools/testenv/TestArea.cpp), and make runs the
-# suite with the player's home stood in for, its save areas held by another game and watched: a test that
-# reaches it fails the run (tools/testenv/held_area.py).
+# folder of its own (its temporary files, home and save areas: tools/testenv/TestArea.cpp), and ctest itself
+# runs the suite with the player's home stood in for, its save areas held by another game and watched: a test
+# that reaches it fails the run (tools/testenv/held_area.py, tests/testenv/held). The fuzz run is watched so.
 HELD_AREA  = python3 $(CURDIR)/tools/testenv/held_area.py
+# After a run: what each test program skipped and why, every skipped test named (tools/testenv/skipped_tests.py).
+SKIPPED    = python3 $(CURDIR)/tools/testenv/skipped_tests.py Testing/reports
 
 .PHONY: deps configure build run test test-asan fuzz bench clean map levels
 
@@ -50,7 +52,8 @@ run: configure
 	else $(BUILD)/vexa $(RUN_FLAGS); fi
 
 test: build
-	cd $(BUILD) && $(HELD_AREA) ctest --output-on-failure -j $(JOBS)
+	rm -rf $(BUILD)/Testing/reports
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS); status=$$?; $(SKIPPED); exit $$status
 
 # The sanitizer build registers each test program as one ctest test (VEXA_TEST_PER_PROGRAM): a sanitized
 # program's start costs far more than most single tests. A failing test fails its program's test, and the
@@ -71,24 +74,25 @@ sanitizer_configure = cmake -S . -B $(1) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEX
 	  -DCMAKE_CXX_COMPILER=$(SANITIZER_CXX)
 
 # A program passes as one ctest test when its tests pass or are skipped: after the run, each program's report
-# says what it skipped and why (tools/testenv/skipped_tests.py), whether the run passed or not.
+# says what it skipped and why, whether the run passed or not.
 test-asan: deps
 	$(call sanitizer_configure,$(ASAN_BUILD))
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	rm -rf $(ASAN_BUILD)/Testing/reports
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
-	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 $(HELD_AREA) ctest --output-on-failure -j $(JOBS); \
-	  status=$$?; python3 $(CURDIR)/tools/testenv/skipped_tests.py Testing/reports; exit $$status
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS); \
+	  status=$$?; $(SKIPPED); exit $$status
 
 # The fuzz targets are built in the sanitizer tree, on the libraries its tests use (which carry the fuzzer's
 # hooks there): after `make test-asan` only the targets themselves are compiled. A tree that is already
 # configured with the targets is kept as it is, whatever its debug information; another is configured as
-# test-asan does.
+# test-asan does. Each target runs through the test launcher, in a folder of its own, with the player's home
+# stood in for and watched as the tests' is.
 fuzz: deps
 	@if [ ! -f $(FUZZ_BUILD)/build.ninja ] || ! grep -qx 'VEXA_FUZZ:BOOL=ON' $(FUZZ_BUILD)/CMakeCache.txt; then \
 	  echo '$(call sanitizer_configure,$(FUZZ_BUILD)) -DVEXA_FUZZ=ON'; $(call sanitizer_configure,$(FUZZ_BUILD)) -DVEXA_FUZZ=ON; fi
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
-	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	$(HELD_AREA) bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The mission rooms' layout pictures, docs/levels/<room>.png (docs/levels/README.md): each room's layout test
 # (tests/game/levels) writes its room's. A room that fails its checks still gets its picture.

@@ -199,15 +199,21 @@ set(VEXA_LONG_PROGRAMS test_game_window 50000 test_game_rooms 50000)
 # Gives every test that ctest discovers in program NAME (their names in the list LIST once discovered) the
 # tests' environment, their time limit and, for the long ones, their cost. The discovery passes its
 # PROPERTIES on as one flat list, which leaves an environment of several variables with only its first: a
-# file of our own, read by ctest after the discovery's, sets them on the discovered names instead.
+# file of our own, read by ctest after the discovery's, sets them on the discovered names instead. Each test
+# also writes its report to Testing/reports/<test>.xml ('/' made '_'), from which the run says what it
+# skipped and why (tools/testenv/skipped_tests.py), and requires the held home's watch (tests/testenv/held).
 function(vexa_discovered_test_properties name list)
   set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}_properties.cmake)
   file(CONFIGURE OUTPUT ${file} CONTENT
-"# The environment, time limit and costs of the tests discovered in ${name}.
+"# The environment, time limit, reports and costs of the tests discovered in ${name}.
 if(NOT \"\${${list}}\" STREQUAL \"\")
-  set_tests_properties(\${${list}} PROPERTIES ENVIRONMENT [==[${VEXA_TEST_ENVIRONMENT}]==] TIMEOUT 120)
+  set_tests_properties(\${${list}} PROPERTIES TIMEOUT 120 FIXTURES_REQUIRED held_home)
+  set(environment [==[${VEXA_TEST_ENVIRONMENT}]==])
+  set(reports [==[${CMAKE_BINARY_DIR}/Testing/reports]==])
   set(long [==[${VEXA_LONG_TESTS}]==])
   foreach(test IN LISTS ${list})
+    string(REPLACE \"/\" \"_\" report \"\${test}\")
+    set_tests_properties(\${test} PROPERTIES ENVIRONMENT \"\${environment};GTEST_OUTPUT=xml:\${reports}/\${report}.xml\")
     set(patterns \${long})
     while(patterns)
       list(POP_FRONT patterns pattern cost)

@@ -49,10 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static bool ready = false;
     if (!ready) {
         InstanceHooks hooks;
-        static SpriteShape empty; // sprite 0: a shape of nothing
+        SpriteShape& empty = Shapes_MakeSprite(0); // sprite 0: a shape of nothing
         empty.width = empty.height = 0;
         empty.precise = false;
-        Shapes_SetSprite(0, &empty);
         hooks.physicsDestroyBody = Physics_DestroyInstanceBody;
         g_InstanceHooks = hooks;
         g_Process.headless = true;

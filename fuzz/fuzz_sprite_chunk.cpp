@@ -27,10 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (std::memcmp(file.data() + at, "SPRT", 4) == 0 && Sprite_Load({file.data(), file.size(), body, length, newer})) {
             for (int32_t i = 0; i < Sprite_Count(); ++i) {
                 CSprite* s = Sprite_Get(i);
-                if (!s || s->frameCount < 1 || s->kind != SpriteKind_Bitmap) continue;
-                s->UnpackMasks();
+                if (!s) continue;
+                SpriteShape& shape = s->Shape();
+                if (shape.frameCount < 1 || shape.kind != SpriteKind_Bitmap) continue;
+                shape.UnpackMasks();
                 PreciseBox box{0, 0, 7, 7};
-                PreciseCollision(s, 0, box, 0, 0, 1, 1, 0, s, 1, box, 1, 1, 1, 1, 0);
+                PreciseCollision(&shape, 0, box, 0, 0, 1, 1, 0, &shape, 1, box, 1, 1, 1, 1, 0);
                 s->GetFrameBounds(0);
             }
         }

@@ -1,6 +1,7 @@
 // Fuzzes the vector data block reader: the input is the block. A loaded sprite's frames are walked as the
 // renderer walks them (objects, meshes, indices), so an index or count past what was read is caught.
 #include "runner/assets/Sprite.h"
+#include "tests/support/LooseSprite.h"
 #include "runner/assets/vector/VectorData.h"
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<uint8_t> block(data, data + size);
-    CSprite sprite;
+    LooseSprite sprite;
     sprite.LoadVector(block.data(), block.size(), 0, 0);
     if (!sprite.vector) return 0;
     uint64_t sum = 0;

@@ -1,25 +1,32 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a build folder over its seeds for a bounded time each, from a fixed seed so that
 # a run explores the same inputs each time (a slower machine explores a prefix of them). Targets run side by
-# side, one per processor (FUZZ_JOBS overrides).
+# side, one per processor (FUZZ_JOBS overrides). Each runs through the test launcher (the build folder's
+# tools/testenv/vexa_test_area) in a folder of its own: its temporary files, home and XDG folders, so that what
+# a target's libraries keep there (a sound server's settings, say) never reaches the player's (make fuzz
+# watches the player's home for that, tools/testenv/held_area.py).
 # Usage: fuzz/run.sh BUILD_DIR [SECONDS]
 set -euo pipefail
 build=$1
 seconds=${2:-20}
 jobs=${FUZZ_JOBS:-$(nproc)}
 here=$(cd "$(dirname "$0")" && pwd)
+launcher="$build/tools/testenv/vexa_test_area"
+if [ ! -x "$launcher" ]; then
+    echo "fuzz/run.sh: no test launcher at $launcher (the fuzz_all target builds it)" >&2
+    exit 2
+fi
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
 
 run_one() {
-    local target=$1 name seeds work scratch
+    local target=$1 name seeds work
     name=$(basename "$target"); name=${name#fuzz_}
     seeds="$here/corpus/$name"
+    # The corpus the fuzzer grows, its log and what it finds; the target's own temporary folder is the
+    # launcher's, apart from it.
     work=$(mktemp -d)
-    # The target's own temporary folder, apart from its corpus (which the fuzzer reads again as it runs),
-    # removed with it.
-    scratch=$(mktemp -d)
-    if TMPDIR="$scratch" "$target" -max_total_time="$seconds" -seed=1 -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
+    if "$launcher" "$target" -max_total_time="$seconds" -seed=1 -timeout=10 -rss_limit_mb=2048 -print_final_stats=0 \
          -artifact_prefix="$work/" "$work" $( [ -d "$seeds" ] && echo "$seeds" ) >"$work/log" 2>&1; then
         echo "fuzz $name: ${seconds}s, passed"
     else
@@ -39,7 +46,7 @@ run_one() {
         } > "$results/$name.failed"
         echo "fuzz $name FAILED"
     fi
-    rm -rf "$work" "$scratch"
+    rm -rf "$work"
 }
 
 running=0

@@ -22,5 +22,3 @@ void Game_FillLink(CompiledGameLink* link)
     kit::ForgetKeptSignals(); // a new load's instances answer none of the last one's
     kit::g_Game.damagedFiles.clear();
 }
-
-void Game_InstallCompiledCode() { Runner_SetCompiledGameLink(Game_FillLink); }

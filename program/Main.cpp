@@ -11,6 +11,5 @@ int main(int argc, char** argv)
     // handlers would turn them into quit requests that only a window sees (a user's own setting wins).
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
 
-    Game_InstallCompiledCode();
-    Process_Exit(Runner_Main(argc, argv));
+    Process_Exit(Runner_Main(argc, argv, Game_FillLink));
 }

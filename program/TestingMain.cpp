@@ -12,6 +12,5 @@ int main(int argc, char** argv)
 {
     setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0); // as the shipped runner (program/Main.cpp)
     TestTrigger_TakeFromEnvironment();
-    Game_InstallCompiledCode();
-    Process_Exit(Runner_Main(argc, argv));
+    Process_Exit(Runner_Main(argc, argv, Game_FillLink));
 }

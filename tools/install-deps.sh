@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when they are all present.
+# The tools the tests run come from xvfb (Xvfb, xvfb-run), xauth, xdotool and x11-utils (xwininfo): under CI
+# a test whose tool is missing fails (tests/support/NeededTools.h).
 set -euo pipefail
 
 packages=(
@@ -7,7 +9,8 @@ packages=(
     libsdl2-dev libopenal-dev libalut-dev libvorbis-dev libogg-dev libbox2d-dev libjson-c-dev
     libzip-dev zipcmp zipmerge ziptool libpng-dev libjpeg-dev libgif-dev libfreetype-dev
     libutf8proc-dev libcurl4-openssl-dev zlib1g-dev libepoxy-dev libegl-dev libgl-dev
-    libx11-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth xdotool ccache glslang-dev glslang-tools libspirv-cross-c-shared-dev
+    libx11-dev libgl1-mesa-dri fonts-dejavu-core xvfb xauth xdotool x11-utils ccache
+    glslang-dev glslang-tools libspirv-cross-c-shared-dev
     python3 fusefat dosfstools
 )
 

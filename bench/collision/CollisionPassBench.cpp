@@ -31,12 +31,11 @@ const CompiledFunctionEntry kFunctions[] = {{"rux_Object_a_Collision_b", CountCo
 // Sprite 0: a 16 x 16 box, in the shape table.
 void PutSquareSprite()
 {
-    static SpriteShape square;
+    SpriteShape& square = Shapes_MakeSprite(0);
     square.width = square.height = 16;
     square.bboxRight = square.bboxBottom = 15;
     square.frameCount = 1;
     square.precise = false;
-    Shapes_SetSprite(0, &square);
 }
 
 // spread: the room grows with the count (1024x768 at 2,000 instances), so each box meets as many others at

@@ -57,7 +57,6 @@ int Run(const std::string& dataFile, const std::function<void()>& frame, std::st
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
     setenv("LP_NUM_THREADS", "0", 0);
-    Runner_SetCompiledGameLink(Game_FillLink);
     harness::OpenRun(dir, console);
     g_clock = 1000000;
     Timing_SetClockTestSeam(ReadClock);
@@ -74,7 +73,7 @@ int Run(const std::string& dataFile, const std::function<void()>& frame, std::st
     g_Process.run.arguments = {"vexa", "-game", dataFile};
     int code = 0;
     try {
-        code = Runner_RunPasses();
+        code = Runner_RunPasses(Game_FillLink);
     } catch (const harness::ProcessEnded& ended) {
         // A run that ended the process skipped the shut-down: its scripts and tables go here.
         code = ended.code;

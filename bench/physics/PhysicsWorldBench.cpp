@@ -21,10 +21,9 @@ namespace {
 // Sprite 0: a shape of nothing, in the shape table.
 void PutEmptySprite()
 {
-    static SpriteShape empty;
+    SpriteShape& empty = Shapes_MakeSprite(0);
     empty.width = empty.height = 0;
     empty.precise = false;
-    Shapes_SetSprite(0, &empty);
 }
 
 constexpr int32_t kBodies = 500;

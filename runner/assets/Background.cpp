@@ -28,13 +28,18 @@ uint32_t OpaqueAlpha(float alpha) { return alpha >= 1.0f ? 0xFF000000u : 0u; }
 
 int32_t Background_MaxTextureSize() { return std::min(GR_D3D_MaxTextureSize(), 8192); }
 
-void CBackground::Clear()
+void CBackground::FreeOwn()
 {
     bitmap.reset();
-    width = height = 0;
+    FreeTexture();
+}
+
+void CBackground::Clear()
+{
+    FreeOwn();
+    Shape() = BackgroundShape{};
     transparent = smooth = preload = false;
     entry = nullptr;
-    FreeTexture();
     tileWidth = tileHeight = tileBorderX = tileBorderY = 0;
     tileWords[0] = 0;
 }
@@ -47,6 +52,7 @@ void CBackground::FreeTexture()
 
 bool CBackground::Load(const BackgroundRecord& record)
 {
+    BackgroundShape& shape = Shape();
     Clear();
     const size_t at = record.offset;
     auto fits = [&](size_t from, size_t n) { return from <= record.fileSize && n <= record.fileSize - from; };
@@ -56,8 +62,8 @@ bool CBackground::Load(const BackgroundRecord& record)
     if (pageOffset != 0) {
         entry = TexturePage_FromOffset(record.file, record.fileSize, pageOffset);
         if (!entry) return false;
-        width = entry->boundingWidth;
-        height = entry->boundingHeight;
+        shape.width = entry->boundingWidth;
+        shape.height = entry->boundingHeight;
     }
     transparent = Word(r + 4) != 0;
     smooth = Word(r + 8) != 0;
@@ -108,8 +114,9 @@ void CBackground::DrawExt(float x, float y, float xscale, float yscale, float an
 
 void CBackground::DrawStretched(float x, float y, float w, float h, uint32_t colour, float alpha) const
 {
-    if (w <= 0 || h <= 0 || width <= 0 || height <= 0) return;
-    DrawExt(x, y, w / float(width), h / float(height), 0, colour, alpha);
+    BackgroundShape& shape = Shape();
+    if (w <= 0 || h <= 0 || shape.width <= 0 || shape.height <= 0) return;
+    DrawExt(x, y, w / float(shape.width), h / float(shape.height), 0, colour, alpha);
 }
 
 void CBackground::DrawPart(float left, float top, float w, float h, float x, float y, float xscale, float yscale,
@@ -202,19 +209,20 @@ bool CBackground::LoadFromPixels(const uint32_t* pixels, int32_t w, int32_t h, b
 
 void CBackground::SetFromBitmap(const TBitmap& source, bool transparent_, bool smooth_, bool preload_, bool keepAlpha)
 {
+    BackgroundShape& shape = Shape();
     Clear();
     transparent = transparent_;
     smooth = smooth_;
     preload = preload_;
-    width = source.GetWidth();
-    height = source.GetHeight();
+    shape.width = source.GetWidth();
+    shape.height = source.GetHeight();
     int32_t max = Background_MaxTextureSize();
     bitmap = std::make_unique<CBitmap32>();
-    if (width > max || height > max) {
+    if (shape.width > max || shape.height > max) {
         Console_Output("Error creating background: image width or height exceeds maximum texture size of %d\n", max);
-        width = std::min(width, max);
-        height = std::min(height, max);
-        *bitmap = CBitmap32(width, height, 0xFF0000u); // opaque blue (script colour 0x00BBGGRR)
+        shape.width = std::min(shape.width, max);
+        shape.height = std::min(shape.height, max);
+        *bitmap = CBitmap32(shape.width, shape.height, 0xFF0000u); // opaque blue (script colour 0x00BBGGRR)
     } else {
         bitmap->InitFromImage(source, transparent_, smooth_, keepAlpha);
     }
@@ -223,20 +231,22 @@ void CBackground::SetFromBitmap(const TBitmap& source, bool transparent_, bool s
 
 void CBackground::CreateColour(int32_t w, int32_t h, uint32_t colour, bool preload_)
 {
+    BackgroundShape& shape = Shape();
     Clear();
     preload = preload_;
-    width = w;
-    height = h;
+    shape.width = w;
+    shape.height = h;
     bitmap = std::make_unique<CBitmap32>(w, h, colour);
     CreateTexture();
 }
 
 void CBackground::CreateGradient(int32_t w, int32_t h, uint32_t colour1, uint32_t colour2, int32_t kind, bool preload_)
 {
+    BackgroundShape& shape = Shape();
     Clear();
     preload = preload_;
-    width = w;
-    height = h;
+    shape.width = w;
+    shape.height = h;
     bitmap = std::make_unique<CBitmap32>();
     bitmap->InitGradient(w, h, colour1, colour2, kind);
     CreateTexture();
@@ -254,10 +264,11 @@ void CBackground::SetAlphaFromBackground(const CBackground& other)
 
 void CBackground::Assign(const CBackground& other)
 {
+    BackgroundShape& shape = Shape();
     if (&other == this) return;
     Clear();
-    width = other.width;
-    height = other.height;
+    shape.width = other.Shape().width;
+    shape.height = other.Shape().height;
     transparent = other.transparent;
     smooth = other.smooth;
     preload = other.preload;
@@ -271,6 +282,7 @@ void CBackground::Assign(const CBackground& other)
 
 bool CBackground::CopyPageToBitmap()
 {
+    BackgroundShape& shape = Shape();
     if (bitmap || !entry) return false;
     DeviceTexture* record = Texture_GetDeviceTexture(entry->texture);
     const uint8_t* source = record ? (record->ownedSource ? record->ownedSource : record->source) : nullptr;
@@ -290,8 +302,8 @@ bool CBackground::CopyPageToBitmap()
                 src[size_t(entry->sourceY + y) * size_t(page.width) + size_t(entry->sourceX + x)];
     bitmap = std::make_unique<CBitmap32>();
     bitmap->InitFromPixels(pixels.data(), w, h);
-    width = w;
-    height = h;
+    shape.width = w;
+    shape.height = h;
     entry = nullptr;
     CreateTexture();
     return true;

@@ -7,6 +7,7 @@
 
 #include "runner/graphics/bitmap/Bitmap32.h"
 #include "runner/shapes/BackgroundShape.h"
+#include "runner/shapes/ShapeTable.h"
 
 struct TexturePageEntry;
 class TBitmap;
@@ -18,13 +19,20 @@ struct BackgroundRecord {
     bool newerFormat = false;
 };
 
-// What a background is to the instances (its size) is its shape, shapes/BackgroundShape.h, which it is.
-class CBackground : public BackgroundShape {
+// What a background is to the instances (its size) is its shape, shapes/BackgroundShape.h, which the shape
+// table keeps at the background's index.
+class CBackground {
 public:
-    CBackground() = default;
-    ~CBackground() override { Clear(); }
+    // The background of the background table's slot `index`, with a fresh shape at the same index of the
+    // shape table (which the background table removes as it empties the slot).
+    explicit CBackground(int32_t index) : index_(index) { Shapes_MakeBackground(index); }
+    ~CBackground() { FreeOwn(); }
     CBackground(const CBackground&) = delete;
     CBackground& operator=(const CBackground&) = delete;
+
+    int32_t Index() const { return index_; }
+    // Its size as the instances read it: the shape table's shape at its index.
+    BackgroundShape& Shape() const { return *Shapes_Background(index_); }
 
     // False when the record, its page entry or its tile-set block does not lie inside the file.
     bool Load(const BackgroundRecord& record);
@@ -34,8 +42,8 @@ public:
 
     // The page-entry handle when there is an entry, else the own texture id.
     int64_t GetTexture() const;
-    int32_t GetWidth() const { return width; }
-    int32_t GetHeight() const { return height; }
+    int32_t GetWidth() const { return Shape().width; }
+    int32_t GetHeight() const { return Shape().height; }
     bool GetTransparent() const { return transparent; }
     bool GetSmooth() const { return smooth; }
     bool GetPreload() const { return preload; }
@@ -73,6 +81,11 @@ public:
     int32_t tileValues[2] = {0, 0};
     const uint8_t* tileData = nullptr; // inside the data file
     size_t tileDataSize = 0;
+
+private:
+    // The background's own image and texture; its shape is the table's.
+    void FreeOwn();
+    int32_t index_;
 };
 
 // The largest side a background may have (the device's maximum texture size, at most 8192).

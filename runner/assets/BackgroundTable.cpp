@@ -23,18 +23,14 @@ int32_t NewSlot()
 {
     int32_t index = int32_t(g_Assets.backgrounds.backgrounds.size());
     g_Assets.backgrounds.names.push_back(std::make_unique<std::string>("__newbackground" + std::to_string(index)));
-    g_Assets.backgrounds.backgrounds.push_back(std::make_unique<CBackground>());
-    Shapes_SetBackground(index, g_Assets.backgrounds.backgrounds.back().get());
+    g_Assets.backgrounds.backgrounds.push_back(std::make_unique<CBackground>(index));
     return index;
 }
 
 CBackground* SlotBackground(int32_t index)
 {
     auto& slot = g_Assets.backgrounds.backgrounds[size_t(index)];
-    if (!slot) {
-        slot = std::make_unique<CBackground>();
-        Shapes_SetBackground(index, slot.get());
-    }
+    if (!slot) slot = std::make_unique<CBackground>(index);
     return slot.get();
 }
 
@@ -56,14 +52,14 @@ bool Background_Load(const BackgroundChunk& chunk)
     for (uint32_t i = 0; i < offsets.size(); ++i) {
         uint32_t offset = offsets[i];
         if (offset == 0) continue;
-        auto background = std::make_unique<CBackground>();
+        auto background = std::make_unique<CBackground>(int32_t(i));
         const char* text = AssetChunk_RecordName(chunk, offset);
         if (!background->Load({chunk.file, chunk.fileSize, offset, chunk.newerFormat}) || !text) {
             Console_Output("Background %u: record lies outside the data file\n", i);
+            Shapes_RemoveBackground(int32_t(i)); // no background there, so no shape
             return false;
         }
         g_Assets.backgrounds.names[i] = std::make_unique<std::string>(text);
-        Shapes_SetBackground(int32_t(i), background.get()); // its size, for the instances
         g_Assets.backgrounds.backgrounds[i] = std::move(background);
     }
     return true;
@@ -81,11 +77,13 @@ void Background_Shutdown()
     for (auto& b : g_Assets.backgrounds.backgrounds)
         if (b) b->FreeTexture();
     g_Assets.backgrounds.backgrounds.clear();
+    Shapes_RemoveBackgrounds();
 }
 
 void Background_DeleteAll()
 {
     g_Assets.backgrounds = BackgroundTable{};
+    Shapes_RemoveBackgrounds();
 }
 
 int32_t Background_Count() { return int32_t(g_Assets.backgrounds.backgrounds.size()); }
@@ -174,6 +172,7 @@ bool Background_Delete(int32_t index)
     g_Assets.backgrounds.backgrounds[size_t(index)]->Clear();
     g_Assets.backgrounds.backgrounds[size_t(index)].reset();
     g_Assets.backgrounds.names[size_t(index)].reset();
+    Shapes_RemoveBackground(index);
     return true;
 }
 

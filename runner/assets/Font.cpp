@@ -111,14 +111,14 @@ CFontKV::CFontKV(int32_t spriteIndex, const std::vector<uint16_t>& characters, b
     CSprite* s = Sprite_Get(spriteIndex);
     if (!s) return;
     sprite = spriteIndex;
-    size_t n = std::min(characters.size(), size_t(std::max(0, s->frameCount)));
+    size_t n = std::min(characters.size(), size_t(std::max(0, s->Shape().frameCount)));
     std::vector<uint16_t> codes(characters.begin(), characters.begin() + ptrdiff_t(n));
     bool appendSpace = std::find(characters.begin(), characters.end(), uint16_t(32)) == characters.end();
     if (appendSpace) codes.push_back(32);
     int32_t widest = -999;
     for (size_t j = 0; j < codes.size(); ++j) {
-        int32_t left = 0, right = s->width;
-        if (proportional && int32_t(j) < s->frameCount) {
+        int32_t left = 0, right = s->Shape().width;
+        if (proportional && int32_t(j) < s->Shape().frameCount) {
             BitmapBox box = s->GetFrameBounds(int32_t(j));
             left = box.left;
             right = box.right;
@@ -126,14 +126,14 @@ CFontKV::CFontKV(int32_t spriteIndex, const std::vector<uint16_t>& characters, b
         FontGlyph g;
         g.character = codes[j];
         g.width = int16_t(j);
-        g.height = int16_t(s->height);
+        g.height = int16_t(s->Shape().height);
         g.shift = int16_t(separation + right - left);
         g.offset = int16_t(-left);
         if (codes[j] != 32) widest = std::max<int32_t>(widest, g.shift);
         ownGlyphs.push_back(g);
     }
     if (appendSpace) ownGlyphs.back().shift = int16_t(widest);
-    lineHeight = s->height;
+    lineHeight = s->Shape().height;
     std::stable_sort(ownGlyphs.begin(), ownGlyphs.end(),
                      [](const FontGlyph& a, const FontGlyph& b) { return a.character < b.character; });
     PointGlyphsAtOwn();

@@ -191,8 +191,8 @@ void DrawColourLine(CFontKV& font, float x, float y, const uint16_t* text, float
         float gx = penX + g->offset * placeScale * c, gy = penY - g->offset * placeScale * s;
         if (spr) {
             if (*text != 32)
-                Sprite_DrawGeneral(spr, g->width, 0, 0, float(spr->width), float(spr->height), gx, gy, drawX, drawY,
-                                   angle * float(180.0 / M_PI), tl, tr, br, bl, alpha);
+                Sprite_DrawGeneral(spr, g->width, 0, 0, float(spr->Shape().width), float(spr->Shape().height), gx, gy,
+                                   drawX, drawY, angle * float(180.0 / M_PI), tl, tr, br, bl, alpha);
         } else if (Drawable(font, *g)) {
             if (font.entry)
                 TexturePageEntry_DrawGeneral(font.entry, g->x, g->y, g->width, g->height, gx, gy, drawX, drawY, angle,

@@ -93,7 +93,7 @@ std::vector<uint16_t> FrameCharacters(int32_t sprite, int32_t first, bool throug
 {
     std::vector<uint16_t> characters;
     const CSprite* s = Sprite_Get(sprite);
-    for (int32_t i = 0; s && i < s->frameCount; ++i) {
+    for (int32_t i = 0; s && i < s->Shape().frameCount; ++i) {
         int64_t code = int64_t(first) + i;
         if (throughCodeTable && g_Assets.fonts.codeTable && code >= 0 && code < 256)
             characters.push_back(uint16_t(g_Assets.fonts.codeTable[code * 2] | g_Assets.fonts.codeTable[code * 2 + 1] << 8));

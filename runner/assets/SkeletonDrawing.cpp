@@ -31,7 +31,8 @@ void Skeleton_AttachRegion(CSkeletonInstance& state, const char* name, const cha
 void Skeleton_AttachSprite(CSkeletonInstance& state, const char* name, CSprite* sprite, int32_t frame, float x,
                            float y, float xscale, float yscale, float rotation)
 {
-    TexturePageEntry* entry = sprite && sprite->frameCount > 0 ? sprite->GetFrameEntry(sprite->WrapFrame(frame)) : nullptr;
+    TexturePageEntry* entry =
+        sprite && sprite->Shape().frameCount > 0 ? sprite->GetFrameEntry(sprite->WrapFrame(frame)) : nullptr;
     Texture* texture = entry ? Texture_Get(entry->texture) : nullptr;
     if (!texture) {
         Console_Output("ERROR: Sprite '%s' is not valid for use as an attachment\n",
@@ -40,7 +41,8 @@ void Skeleton_AttachSprite(CSkeletonInstance& state, const char* name, CSprite* 
     }
     float tu = texture->oneOverWidth, tv = texture->oneOverHeight;
     float left = entry->sourceX, top = entry->sourceY;
-    Skeleton_AttachRegion(state, name, sprite->name ? sprite->name : "", entry->texture, sprite->width, sprite->height,
+    const SpriteShape& shape = sprite->Shape();
+    Skeleton_AttachRegion(state, name, sprite->name ? sprite->name : "", entry->texture, shape.width, shape.height,
                           left * tu, top * tv, (left + entry->sourceWidth) * tu, (top + entry->sourceHeight) * tv, x, y,
                           xscale, yscale, rotation);
 }

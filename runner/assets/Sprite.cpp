@@ -38,7 +38,9 @@ struct FileWords {
 
 } // namespace
 
-CSprite::~CSprite() { Clear(); }
+CSprite::CSprite(int32_t index) : index_(index) { Shapes_MakeSprite(index); }
+
+CSprite::~CSprite() { FreeOwn(); }
 
 void CSprite::FreeOwnEntries()
 {
@@ -55,58 +57,53 @@ void CSprite::FreeTextures()
     }
 }
 
-void CSprite::Clear()
+void CSprite::FreeOwn()
 {
     FreeVectorData();
-    delete skeleton;
-    skeleton = nullptr;
-    skeletonData.reset();
+    skeleton.reset();
     FreeOwnEntries();
     bitmaps.clear();
     FreeTextures();
     textures.clear();
-    frameCount = 0;
-    bboxLeft = bboxTop = bboxRight = bboxBottom = 0;
-    width = height = 1;
+    entries.reset();
+}
+
+void CSprite::Clear()
+{
+    FreeOwn();
+    Shape() = SpriteShape{};
     transparent = true;
     smooth = false;
     preload = true;
-    bboxMode = SpriteBBox_Automatic;
-    precise = true;
-    xOrigin = yOrigin = 0;
-    entries.reset();
-    FreeMasks();
-    storedMaskCount = 0;
-    storedMasks = nullptr;
     name = nullptr;
-    kind = SpriteKind_Bitmap;
     vectorFromFile = false;
 }
 
 bool CSprite::Load(const SpriteRecord& record)
 {
+    SpriteShape& shape = Shape();
     Clear();
     FileWords w{record.file, record.fileSize};
     size_t at = record.offset;
-    width = w.i32(at + 4);
-    height = w.i32(at + 8);
-    bboxLeft = w.i32(at + 12);
-    bboxRight = w.i32(at + 16);
-    bboxBottom = w.i32(at + 20);
-    bboxTop = w.i32(at + 24);
+    shape.width = w.i32(at + 4);
+    shape.height = w.i32(at + 8);
+    shape.bboxLeft = w.i32(at + 12);
+    shape.bboxRight = w.i32(at + 16);
+    shape.bboxBottom = w.i32(at + 20);
+    shape.bboxTop = w.i32(at + 24);
     transparent = w.i32(at + 28) != 0;
     smooth = w.i32(at + 32) != 0;
     preload = w.i32(at + 36) != 0;
-    bboxMode = w.i32(at + 40);
-    precise = w.i32(at + 44) != 0;
-    xOrigin = w.i32(at + 48);
-    yOrigin = w.i32(at + 52);
+    shape.bboxMode = w.i32(at + 40);
+    shape.precise = w.i32(at + 44) != 0;
+    shape.xOrigin = w.i32(at + 48);
+    shape.yOrigin = w.i32(at + 52);
     int32_t n = w.i32(at + 56);
     if (!w.ok) return false;
 
     size_t block = at + 60;
     if (n == -1) {
-        kind = w.i32(at + 64);
+        shape.kind = w.i32(at + 64);
         block = at + 68;
         if (record.newerFormat) {
             playbackSpeed = w.f32(at + 68);
@@ -118,15 +115,16 @@ bool CSprite::Load(const SpriteRecord& record)
     }
     if (!w.ok) return false;
 
-    if (kind == SpriteKind_Vector) {
+    if (shape.kind == SpriteKind_Vector) {
         // One skipped word, then the vector data block, which runs at most to the end of the file.
         vectorFromFile = true;
         size_t start = block + 4;
-        if (start <= record.fileSize) LoadVector(record.file + start, record.fileSize - start, xOrigin, yOrigin);
+        if (start <= record.fileSize)
+            LoadVector(record.file + start, record.fileSize - start, shape.xOrigin, shape.yOrigin);
         return true;
     }
-    if (kind == SpriteKind_Skeleton) {
-        frameCount = kSkeletonFrameCount;
+    if (shape.kind == SpriteKind_Skeleton) {
+        shape.frameCount = kSkeletonFrameCount;
         // A skipped word, the JSON, atlas and image lengths, the page size, then the three blocks.
         int32_t json = w.i32(block + 4), atlasText = w.i32(block + 8), image = w.i32(block + 12);
         int32_t pageWidth = w.i32(block + 16), pageHeight = w.i32(block + 20);
@@ -136,15 +134,14 @@ bool CSprite::Load(const SpriteRecord& record)
             Console_Output("Error: skeleton data of sprite does not lie inside the file\n");
             return true;
         }
-        auto* made = new CSkeletonSprite();
+        auto made = std::make_unique<CSkeletonSprite>();
         if (made->CreateFromData(record.file + data, size_t(json), size_t(atlasText), size_t(image), pageWidth, pageHeight)) {
-            skeleton = made;
-            skeletonData = made->data; // the shape's, which an instance's pose reads
-        } else
-            delete made;
+            shape.skeletonData = made->data; // the shape's, which an instance's pose reads
+            skeleton = std::move(made);
+        }
         return true;
     }
-    if (kind != SpriteKind_Bitmap) return false;
+    if (shape.kind != SpriteKind_Bitmap) return false;
 
     if (record.newerFormat && n == 0 && w.i32(at + 56) == -1) {
         n = w.i32(block);
@@ -152,7 +149,7 @@ bool CSprite::Load(const SpriteRecord& record)
         if (!w.ok || n < 0) return false;
     }
     if (!w.fits(block, (size_t(n) + 1) * 4)) return false;
-    frameCount = n;
+    shape.frameCount = n;
     entries = std::make_shared<std::vector<TexturePageEntry*>>(size_t(n), nullptr);
     for (int32_t i = 0; i < n; ++i) {
         uint32_t offset = uint32_t(w.i32(block + 4 * size_t(i)));
@@ -166,13 +163,13 @@ bool CSprite::Load(const SpriteRecord& record)
     if (!w.ok || m < 0) return false;
     if (m >= 1) {
         // The packed masks must lie inside the file before anything reads them.
-        if (width <= 0 || height <= 0) return false;
+        if (shape.width <= 0 || shape.height <= 0) return false;
         // One mask is below 2^59 bytes; the count is checked by division so the product cannot wrap.
-        uint64_t perMask = uint64_t(height) * ((uint64_t(width) + 7) / 8);
+        uint64_t perMask = uint64_t(shape.height) * ((uint64_t(shape.width) + 7) / 8);
         size_t room = block + 4 <= record.fileSize ? record.fileSize - (block + 4) : 0;
         if (block + 4 > record.fileSize || uint64_t(m) > room / perMask) return false;
-        storedMaskCount = m;
-        storedMasks = record.file + block + 4;
+        shape.storedMaskCount = m;
+        shape.storedMasks = record.file + block + 4;
     }
     ComputeCullRadius();
     return true;
@@ -180,10 +177,12 @@ bool CSprite::Load(const SpriteRecord& record)
 
 void CSprite::ComputeCullRadius()
 {
+    SpriteShape& shape = Shape();
     float best = 0;
-    const float corners[4][2] = {{0, 0}, {float(width), 0}, {0, float(height)}, {float(width), float(height)}};
+    const float w = float(shape.width), h = float(shape.height);
+    const float corners[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
     for (const auto& c : corners) {
-        float dx = c[0] - float(xOrigin), dy = c[1] - float(yOrigin);
+        float dx = c[0] - float(shape.xOrigin), dy = c[1] - float(shape.yOrigin);
         float d = std::ceil(std::sqrt(dx * dx + dy * dy));
         if (d > best) best = d;
     }
@@ -192,9 +191,10 @@ void CSprite::ComputeCullRadius()
 
 void CSprite::CreateTextures()
 {
+    SpriteShape& shape = Shape();
     FreeTextures();
     if (SharesEntries()) return;
-    textures.assign(size_t(frameCount > 0 ? frameCount : 0), -1);
+    textures.assign(size_t(shape.frameCount > 0 ? shape.frameCount : 0), -1);
     for (size_t i = 0; i < textures.size() && i < bitmaps.size(); ++i) {
         const CBitmap32* b = bitmaps[i].get();
         if (!b || !b->IsValid()) continue;
@@ -222,14 +222,16 @@ void CSprite::MakeFrameEntries()
 
 int32_t CSprite::WrapFrame(int32_t frame) const
 {
-    if (frameCount < 1) return -1;
-    int32_t f = frame % frameCount;
-    return f < 0 ? f + frameCount : f;
+    SpriteShape& shape = Shape();
+    if (shape.frameCount < 1) return -1;
+    int32_t f = frame % shape.frameCount;
+    return f < 0 ? f + shape.frameCount : f;
 }
 
 int64_t CSprite::GetTexture(int32_t frame) const
 {
-    if (kind != SpriteKind_Bitmap || frameCount < 1) return -1;
+    SpriteShape& shape = Shape();
+    if (shape.kind != SpriteKind_Bitmap || shape.frameCount < 1) return -1;
     int32_t f = WrapFrame(frame);
     if (SharesEntries()) {
         TexturePageEntry* e = size_t(f) < entries->size() ? (*entries)[size_t(f)] : nullptr;
@@ -253,46 +255,49 @@ int32_t CSprite::GetFrameTextureId(int32_t frame) const
 
 void CSprite::ComputeBoundingBox()
 {
+    SpriteShape& shape = Shape();
     ComputeCullRadius();
-    if (bboxMode == SpriteBBox_Manual) return;
-    if (bboxMode == SpriteBBox_FullImage || !transparent) {
-        bboxLeft = bboxTop = 0;
-        bboxRight = width - 1;
-        bboxBottom = height - 1;
+    if (shape.bboxMode == SpriteBBox_Manual) return;
+    if (shape.bboxMode == SpriteBBox_FullImage || !transparent) {
+        shape.bboxLeft = shape.bboxTop = 0;
+        shape.bboxRight = shape.width - 1;
+        shape.bboxBottom = shape.height - 1;
         return;
     }
-    if (kind == SpriteKind_Vector) {
-        if (frameCount == 0) bboxLeft = bboxTop = bboxRight = bboxBottom = 0;
+    if (shape.kind == SpriteKind_Vector) {
+        if (shape.frameCount == 0) shape.bboxLeft = shape.bboxTop = shape.bboxRight = shape.bboxBottom = 0;
         return;
     }
     if (bitmaps.empty() && SharesEntries()) return;
-    bboxLeft = width - 1;
-    bboxTop = height - 1;
-    bboxRight = 0;
-    bboxBottom = 0;
+    shape.bboxLeft = shape.width - 1;
+    shape.bboxTop = shape.height - 1;
+    shape.bboxRight = 0;
+    shape.bboxBottom = 0;
     // A wholly clear frame yields the starting box, which widens nothing.
     for (const auto& b : bitmaps) {
         if (!b || !b->IsValid()) continue;
         BitmapBox box = b->GetBoundingBox();
-        bboxLeft = std::min(bboxLeft, box.left);
-        bboxTop = std::min(bboxTop, box.top);
-        bboxRight = std::max(bboxRight, box.right);
-        bboxBottom = std::max(bboxBottom, box.bottom);
+        shape.bboxLeft = std::min(shape.bboxLeft, box.left);
+        shape.bboxTop = std::min(shape.bboxTop, box.top);
+        shape.bboxRight = std::max(shape.bboxRight, box.right);
+        shape.bboxBottom = std::max(shape.bboxBottom, box.bottom);
     }
 }
 
 void CSprite::SetBoundingBoxMode(int32_t mode)
 {
-    if (mode < 0 || mode > 2 || mode == bboxMode) return;
-    bboxMode = mode;
+    SpriteShape& shape = Shape();
+    if (mode < 0 || mode > 2 || mode == shape.bboxMode) return;
+    shape.bboxMode = mode;
     ComputeBoundingBox();
 }
 
 void CSprite::SetBoundingBox(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {
-    if (bboxMode != SpriteBBox_Manual) return;
-    bboxLeft = left;
-    bboxTop = top;
-    bboxRight = right;
-    bboxBottom = bottom;
+    SpriteShape& shape = Shape();
+    if (shape.bboxMode != SpriteBBox_Manual) return;
+    shape.bboxLeft = left;
+    shape.bboxTop = top;
+    shape.bboxRight = right;
+    shape.bboxBottom = bottom;
 }

@@ -2,7 +2,7 @@
 // inside the loaded file; a sprite made at run time keeps each frame as a CBitmap32 with a texture and a
 // whole-texture page entry of its own. Kinds: 0 bitmap, 1 vector, 2 skeleton. What it is to collisions (its
 // size, origin, box, frame count, masks, a skeleton's data) is its shape, shapes/SpriteShape.h, which the
-// sprite is.
+// shape table keeps at the sprite's index.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "runner/graphics/bitmap/Bitmap32.h"
 #include "runner/graphics/texture/TexturePage.h"
+#include "runner/shapes/ShapeTable.h"
 #include "runner/shapes/SpriteShape.h"
 
 class TBitmap;
@@ -34,12 +35,23 @@ struct SpriteImageOptions {
     bool keepAlpha = false;
 };
 
-class CSprite : public SpriteShape {
+// Releases a vector sprite's data with the textures it made (VectorData_Free).
+struct VectorDataDelete {
+    void operator()(VectorData* data) const;
+};
+
+class CSprite {
 public:
-    CSprite() = default;
-    ~CSprite() override;
+    // The sprite of the sprite table's slot `index`, with a fresh shape at the same index of the shape table
+    // (which the sprite table removes as it empties the slot).
+    explicit CSprite(int32_t index);
+    ~CSprite();
     CSprite(const CSprite&) = delete;
     CSprite& operator=(const CSprite&) = delete;
+
+    int32_t Index() const { return index_; }
+    // What the sprite is to collisions: the shape table's shape at its index.
+    SpriteShape& Shape() const { return *Shapes_Sprite(index_); }
 
     // Fills the sprite from its SPRT record; false when the record does not lie inside the file.
     bool Load(const SpriteRecord& record);
@@ -109,13 +121,16 @@ public:
     // Whole-texture entries of own frames, held by the sprite itself (not by the page table, which is emptied
     // for every data file while run-time sprites may still be alive).
     std::vector<std::unique_ptr<TexturePageEntry>> ownEntryStore;
-    CSkeletonSprite* skeleton = nullptr;
+    std::unique_ptr<CSkeletonSprite> skeleton;       // a skeleton sprite's; null for other kinds
     const char* name = nullptr;                      // owned by the sprite table
     float playbackSpeed = 30.0f;
     bool vectorFromFile = false;
-    VectorData* vector = nullptr;                    // owned; null for other kinds
+    std::unique_ptr<VectorData, VectorDataDelete> vector; // a vector sprite's; null for other kinds
 
 private:
     void Rebuild();
     void FreeOwnEntries();
+    // The sprite's own textures, images, entries and data; its shape is the table's.
+    void FreeOwn();
+    int32_t index_;
 };

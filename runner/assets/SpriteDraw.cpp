@@ -51,45 +51,49 @@ bool Sprite_InCullRect(float x, float y, float extent)
 void SpriteDraw(CSprite* sprite, int32_t frame, float x, float y, float xscale, float yscale, float angle, uint32_t colour,
                 float alpha)
 {
-    if (!sprite || sprite->frameCount < 1) return;
+    if (!sprite) return;
+    const SpriteShape& shape = sprite->Shape();
+    if (shape.frameCount < 1) return;
     int32_t f = sprite->WrapFrame(frame);
-    if (sprite->kind != SpriteKind_Skeleton && !g_Graphics.stateFlags.mode3D && !g_Graphics.view.orthoView) {
+    if (shape.kind != SpriteKind_Skeleton && !g_Graphics.stateFlags.mode3D && !g_Graphics.view.orthoView) {
         float r = float(sprite->cullRadius);
         float e = std::max(std::fabs(r * xscale), std::fabs(r * yscale));
         if (!Sprite_InCullRect(x, y, e) && !DrawingThroughCamera()) return;
     }
-    if (sprite->kind == SpriteKind_Skeleton) {
+    if (shape.kind == SpriteKind_Skeleton) {
         if (sprite->skeleton)
             sprite->skeleton->DrawForInstance(Skeleton_DrawingInstance(), frame, x, y, xscale, yscale, angle, colour, alpha);
         return;
     }
-    if (sprite->kind == SpriteKind_Vector) {
-        sprite->DrawVector(f, float(sprite->xOrigin), float(sprite->yOrigin), x, y, xscale, yscale, angle, colour, alpha);
+    if (shape.kind == SpriteKind_Vector) {
+        sprite->DrawVector(f, float(shape.xOrigin), float(shape.yOrigin), x, y, xscale, yscale, angle, colour, alpha);
         return;
     }
-    if (sprite->kind != SpriteKind_Bitmap) return;
-    DrawFrameExt(sprite, f, float(sprite->xOrigin), float(sprite->yOrigin), x, y, xscale, yscale, angle * kPi / 180.0f,
+    if (shape.kind != SpriteKind_Bitmap) return;
+    DrawFrameExt(sprite, f, float(shape.xOrigin), float(shape.yOrigin), x, y, xscale, yscale, angle * kPi / 180.0f,
                  colour, alpha);
 }
 
 void SpriteDrawSimple(CSprite* sprite, int32_t frame, float x, float y)
 {
-    if (!sprite || sprite->frameCount < 1) return;
+    if (!sprite) return;
+    const SpriteShape& shape = sprite->Shape();
+    if (shape.frameCount < 1) return;
     int32_t f = sprite->WrapFrame(frame);
-    if (sprite->kind != SpriteKind_Skeleton && !g_Graphics.view.orthoView) {
+    if (shape.kind != SpriteKind_Skeleton && !g_Graphics.view.orthoView) {
         if (!Sprite_InCullRect(x, y, float(sprite->cullRadius)) && !DrawingThroughCamera()) return;
     }
-    if (sprite->kind == SpriteKind_Skeleton) {
+    if (shape.kind == SpriteKind_Skeleton) {
         if (sprite->skeleton)
             sprite->skeleton->DrawForInstance(Skeleton_DrawingInstance(), frame, x, y, 1, 1, 0, 0xFFFFFFFFu, 1);
         return;
     }
-    if (sprite->kind == SpriteKind_Vector) {
-        sprite->DrawVector(f, float(sprite->xOrigin), float(sprite->yOrigin), x, y, 1, 1, 0, 0xFFFFFF, 1);
+    if (shape.kind == SpriteKind_Vector) {
+        sprite->DrawVector(f, float(shape.xOrigin), float(shape.yOrigin), x, y, 1, 1, 0, 0xFFFFFF, 1);
         return;
     }
-    if (sprite->kind != SpriteKind_Bitmap) return;
-    float left = x - float(sprite->xOrigin), top = y - float(sprite->yOrigin);
+    if (shape.kind != SpriteKind_Bitmap) return;
+    float left = x - float(shape.xOrigin), top = y - float(shape.yOrigin);
     TexturePageEntry* entry = sprite->GetFrameEntry(f);
     bool ok = entry ? TexturePageEntry_DrawSimple(entry, left, top) : Texture_DrawSimple(sprite->GetFrameTextureId(f), left, top);
     if (!ok) ReportFailure(sprite);
@@ -98,21 +102,25 @@ void SpriteDrawSimple(CSprite* sprite, int32_t frame, float x, float y)
 void Sprite_DrawStretched(CSprite* sprite, int32_t frame, float x, float y, float width, float height, uint32_t colour,
                           float alpha)
 {
-    if (!sprite || sprite->frameCount < 1 || width <= 0 || height <= 0 || sprite->width <= 0 || sprite->height <= 0) return;
-    if (sprite->kind == SpriteKind_Vector) {
-        sprite->DrawVector(sprite->WrapFrame(frame), 0, 0, x, y, width / float(sprite->width), height / float(sprite->height), 0,
-                           colour, alpha);
+    if (!sprite) return;
+    const SpriteShape& shape = sprite->Shape();
+    if (shape.frameCount < 1 || width <= 0 || height <= 0 || shape.width <= 0 || shape.height <= 0) return;
+    if (shape.kind == SpriteKind_Vector) {
+        sprite->DrawVector(sprite->WrapFrame(frame), 0, 0, x, y, width / float(shape.width),
+                           height / float(shape.height), 0, colour, alpha);
         return;
     }
-    if (sprite->kind != SpriteKind_Bitmap) return;
-    DrawFrameExt(sprite, sprite->WrapFrame(frame), 0, 0, x, y, width / float(sprite->width), height / float(sprite->height), 0,
-                 colour, alpha);
+    if (shape.kind != SpriteKind_Bitmap) return;
+    DrawFrameExt(sprite, sprite->WrapFrame(frame), 0, 0, x, y, width / float(shape.width), height / float(shape.height),
+                 0, colour, alpha);
 }
 
 void Sprite_DrawPart(CSprite* sprite, int32_t frame, float left, float top, float width, float height, float x, float y,
                      float xscale, float yscale, uint32_t colour, float alpha)
 {
-    if (!sprite || sprite->frameCount < 1 || sprite->kind != SpriteKind_Bitmap) return;
+    if (!sprite) return;
+    const SpriteShape& shape = sprite->Shape();
+    if (shape.frameCount < 1 || shape.kind != SpriteKind_Bitmap) return;
     int32_t f = sprite->WrapFrame(frame);
     TexturePageEntry* entry = sprite->GetFrameEntry(f);
     bool ok = entry ? TexturePageEntry_DrawPart(entry, left, top, width, height, x, y, xscale, yscale, 0, colour, alpha)
@@ -125,7 +133,9 @@ void Sprite_DrawGeneral(CSprite* sprite, int32_t frame, float left, float top, f
                         float xscale, float yscale, float angle, uint32_t c1, uint32_t c2, uint32_t c3, uint32_t c4,
                         float alpha)
 {
-    if (!sprite || sprite->frameCount < 1 || sprite->kind != SpriteKind_Bitmap) return;
+    if (!sprite) return;
+    const SpriteShape& shape = sprite->Shape();
+    if (shape.frameCount < 1 || shape.kind != SpriteKind_Bitmap) return;
     int32_t f = sprite->WrapFrame(frame);
     if (!g_Graphics.view.orthoView) {
         GR_UpdateViewCullRect();
@@ -147,7 +157,9 @@ void Sprite_DrawGeneral(CSprite* sprite, int32_t frame, float left, float top, f
 void Sprite_DrawPos(CSprite* sprite, int32_t frame, float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                     float y4, uint32_t colour, float alpha)
 {
-    if (!sprite || sprite->frameCount < 1 || sprite->kind != SpriteKind_Bitmap || !sprite->entries || sprite->entries->empty())
+    if (!sprite) return;
+    const SpriteShape& shape = sprite->Shape();
+    if (shape.frameCount < 1 || shape.kind != SpriteKind_Bitmap || !sprite->entries || sprite->entries->empty())
         return;
     if (!TexturePageEntry_DrawPos(sprite->GetFrameEntry(frame), x1, y1, x2, y2, x3, y3, x4, y4, colour, alpha))
         ReportFailure(sprite);
@@ -156,14 +168,16 @@ void Sprite_DrawPos(CSprite* sprite, int32_t frame, float x1, float y1, float x2
 void Sprite_DrawTiled(CSprite* sprite, int32_t frame, float x, float y, float xscale, float yscale, bool tileX, bool tileY,
                       float areaLeft, float areaTop, float areaWidth, float areaHeight, uint32_t colour, float alpha)
 {
-    if (sprite && sprite->frameCount >= 1 && sprite->kind == SpriteKind_Vector) {
+    if (sprite && sprite->Shape().frameCount >= 1 && sprite->Shape().kind == SpriteKind_Vector) {
         sprite->DrawVectorTiled(frame, x, y, xscale, yscale, tileX, tileY, areaLeft, areaTop, areaWidth, areaHeight, colour,
                                 alpha);
         return;
     }
-    if (!sprite || sprite->frameCount < 1 || sprite->kind != SpriteKind_Bitmap) return;
+    if (!sprite) return;
+    const SpriteShape& shape = sprite->Shape();
+    if (shape.frameCount < 1 || shape.kind != SpriteKind_Bitmap) return;
     int32_t f = sprite->WrapFrame(frame);
-    float xo = float(sprite->xOrigin), yo = float(sprite->yOrigin);
+    float xo = float(shape.xOrigin), yo = float(shape.yOrigin);
     TexturePageEntry* entry = sprite->GetFrameEntry(f);
     bool ok = entry ? TexturePageEntry_DrawTiled(entry, xo, yo, x, y, xscale, yscale, tileX, tileY, areaLeft, areaTop,
                                                  areaWidth, areaHeight, colour, alpha)

@@ -61,12 +61,13 @@ bool CSprite::LoadGIF(const uint8_t* data, size_t size, const SpriteImageOptions
 
 bool CSprite::LoadFromPixels(const uint32_t* pixels, int32_t w, int32_t h, const SpriteImageOptions& options)
 {
+    SpriteShape& shape = Shape();
     std::unique_ptr<BitmapLoader> loader(BitmapLoader_New(pixels, w, h));
     if (loader) LoadStrip(*loader, options.removeBackground, options.smooth, options.frames, options.keepAlpha);
-    xOrigin = options.xOrigin;
-    yOrigin = options.yOrigin;
-    precise = options.precise;
-    bboxMode = SpriteBBox_Automatic;
+    shape.xOrigin = options.xOrigin;
+    shape.yOrigin = options.yOrigin;
+    shape.precise = options.precise;
+    shape.bboxMode = SpriteBBox_Automatic;
     preload = true;
     Rebuild();
     return true;
@@ -74,6 +75,7 @@ bool CSprite::LoadFromPixels(const uint32_t* pixels, int32_t w, int32_t h, const
 
 void CSprite::LoadStrip(const IBitmapLoader& loader, bool removeBackground, bool smoothEdges, int32_t frames, bool keepAlpha)
 {
+    SpriteShape& shape = Shape();
     std::unique_ptr<TBitmap> image(loader.GetFrame(0));
     Clear();
     transparent = removeBackground;
@@ -95,9 +97,9 @@ void CSprite::LoadStrip(const IBitmapLoader& loader, bool removeBackground, bool
         Console_Output("CSprite::LoadStrip :: Unable to load sprite data\n");
         return;
     }
-    frameCount = frames;
-    width = frameWidth;
-    height = frameHeight;
+    shape.frameCount = frames;
+    shape.width = frameWidth;
+    shape.height = frameHeight;
     for (int32_t i = 0; i < frames; ++i) {
         auto frame = std::make_unique<CBitmap32>();
         frame->InitSubRect(whole, i * frameWidth, 0, frameWidth, frameHeight);
@@ -108,20 +110,21 @@ void CSprite::LoadStrip(const IBitmapLoader& loader, bool removeBackground, bool
 void CSprite::SetFromBitmap(const TBitmap& bitmap, bool precise_, bool transparent_, bool smooth_, bool preload_,
                             int32_t xOrigin_, int32_t yOrigin_, bool keepAlpha)
 {
+    SpriteShape& shape = Shape();
     Clear();
     auto frame = std::make_unique<CBitmap32>();
     frame->InitFromImage(bitmap, transparent_, smooth_, keepAlpha);
     transparent = transparent_;
     smooth = smooth_;
     preload = preload_;
-    precise = precise_;
-    xOrigin = xOrigin_;
-    yOrigin = yOrigin_;
-    bboxMode = SpriteBBox_Automatic;
+    shape.precise = precise_;
+    shape.xOrigin = xOrigin_;
+    shape.yOrigin = yOrigin_;
+    shape.bboxMode = SpriteBBox_Automatic;
     if (frame->IsValid()) {
-        width = frame->GetWidth();
-        height = frame->GetHeight();
-        frameCount = 1;
+        shape.width = frame->GetWidth();
+        shape.height = frame->GetHeight();
+        shape.frameCount = 1;
         bitmaps.push_back(std::move(frame));
     }
     Rebuild();
@@ -129,19 +132,20 @@ void CSprite::SetFromBitmap(const TBitmap& bitmap, bool precise_, bool transpare
 
 void CSprite::AddFrameFromBitmap(const TBitmap& bitmap, bool removeBackground, bool smoothEdges, bool keepAlpha)
 {
+    SpriteShape& shape = Shape();
     // A sprite drawing from shared page entries has no bitmaps to append to: its frames are read back first,
     // and one whose pages cannot be read is left as it is.
-    if (kind != SpriteKind_Bitmap || (SharesEntries() && !CopyFramesToBitmaps())) return;
+    if (shape.kind != SpriteKind_Bitmap || (SharesEntries() && !CopyFramesToBitmaps())) return;
     auto frame = std::make_unique<CBitmap32>();
     frame->InitFromImage(bitmap, removeBackground, smoothEdges, keepAlpha);
     if (!frame->IsValid()) return;
-    if (frameCount == 0) {
-        width = frame->GetWidth();
-        height = frame->GetHeight();
+    if (shape.frameCount == 0) {
+        shape.width = frame->GetWidth();
+        shape.height = frame->GetHeight();
     }
-    frame->Resize(width, height);
+    frame->Resize(shape.width, shape.height);
     bitmaps.push_back(std::move(frame));
-    frameCount = int32_t(bitmaps.size());
+    shape.frameCount = int32_t(bitmaps.size());
     FreeOwnEntries();
     entries.reset();
     Rebuild();
@@ -149,9 +153,10 @@ void CSprite::AddFrameFromBitmap(const TBitmap& bitmap, bool removeBackground, b
 
 void CSprite::Merge(const CSprite& other)
 {
-    if (frameCount == 0) {
-        width = other.width;
-        height = other.height;
+    SpriteShape& shape = Shape();
+    if (shape.frameCount == 0) {
+        shape.width = other.Shape().width;
+        shape.height = other.Shape().height;
     }
     if (bitmaps.empty()) {
         Error_ReportRuntime("sprite_merge() requires the destination sprite to have been duplicated", false);
@@ -164,16 +169,16 @@ void CSprite::Merge(const CSprite& other)
     for (const auto& b : other.bitmaps) {
         auto frame = std::make_unique<CBitmap32>();
         frame->InitCopy(*b);
-        frame->Resize(width, height);
+        frame->Resize(shape.width, shape.height);
         bitmaps.push_back(std::move(frame));
     }
-    frameCount = int32_t(bitmaps.size());
+    shape.frameCount = int32_t(bitmaps.size());
     Rebuild();
 }
 
 void CSprite::SetAlphaFromSprite(const CSprite& other)
 {
-    if (other.frameCount < 1) return;
+    if (other.Shape().frameCount < 1) return;
     if (SharesEntries()) {
         Error_ReportRuntime("sprite_set_alpha_from_sprite() requires the destination sprite to have been duplicated", false);
         return;
@@ -189,22 +194,24 @@ void CSprite::SetAlphaFromSprite(const CSprite& other)
 
 void CSprite::Assign(const CSprite& other)
 {
-    if (other.kind != SpriteKind_Bitmap || &other == this) return;
+    SpriteShape& shape = Shape();
+    const SpriteShape& from = other.Shape();
+    if (from.kind != SpriteKind_Bitmap || &other == this) return;
     Clear();
-    width = other.width;
-    height = other.height;
-    bboxLeft = other.bboxLeft;
-    bboxTop = other.bboxTop;
-    bboxRight = other.bboxRight;
-    bboxBottom = other.bboxBottom;
+    shape.width = from.width;
+    shape.height = from.height;
+    shape.bboxLeft = from.bboxLeft;
+    shape.bboxTop = from.bboxTop;
+    shape.bboxRight = from.bboxRight;
+    shape.bboxBottom = from.bboxBottom;
     transparent = other.transparent;
     smooth = other.smooth;
     preload = other.preload;
-    bboxMode = other.bboxMode;
-    precise = other.precise;
-    xOrigin = other.xOrigin;
-    yOrigin = other.yOrigin;
-    frameCount = other.frameCount;
+    shape.bboxMode = from.bboxMode;
+    shape.precise = from.precise;
+    shape.xOrigin = from.xOrigin;
+    shape.yOrigin = from.yOrigin;
+    shape.frameCount = from.frameCount;
     cullRadius = other.cullRadius;
     if (other.SharesEntries()) {
         entries = other.entries;
@@ -236,9 +243,10 @@ bool DecodePage(int textureId, DecodedImage* out)
 
 bool CSprite::CopyFramesToBitmaps()
 {
-    if (kind != SpriteKind_Bitmap) return false;
+    SpriteShape& shape = Shape();
+    if (shape.kind != SpriteKind_Bitmap) return false;
     std::vector<std::unique_ptr<CBitmap32>> frames;
-    for (int32_t f = 0; f < frameCount; ++f) {
+    for (int32_t f = 0; f < shape.frameCount; ++f) {
         TexturePageEntry* e = entries && size_t(f) < entries->size() ? (*entries)[size_t(f)] : nullptr;
         DecodedImage page;
         if (!e || !DecodePage(e->texture, &page)) return false;
@@ -262,19 +270,23 @@ bool CSprite::CopyFramesToBitmaps()
 
 TBitmap* CSprite::GetFrameBitmap(int32_t frame) const
 {
-    if (kind != SpriteKind_Bitmap || frame < 0 || frame >= frameCount || size_t(frame) >= bitmaps.size()) return nullptr;
+    SpriteShape& shape = Shape();
+    if (shape.kind != SpriteKind_Bitmap || frame < 0 || frame >= shape.frameCount || size_t(frame) >= bitmaps.size())
+        return nullptr;
     return bitmaps[size_t(frame)]->CreateTBitmap();
 }
 
 BitmapBox CSprite::GetFrameBounds(int32_t frame) const
 {
+    SpriteShape& shape = Shape();
     BitmapBox box;
-    if (frame < 0 || frame >= frameCount || kind == SpriteKind_Skeleton) return box;
+    if (frame < 0 || frame >= shape.frameCount || shape.kind == SpriteKind_Skeleton) return box;
     if (entries && !entries->empty()) {
         if (const TexturePageEntry* e = size_t(frame) < entries->size() ? (*entries)[size_t(frame)] : nullptr)
             box = {e->targetX, e->targetY, e->targetX + e->sourceWidth, e->targetY + e->sourceHeight};
         return box;
     }
-    if (kind == SpriteKind_Bitmap && size_t(frame) < bitmaps.size()) box = bitmaps[size_t(frame)]->GetBoundingBox();
+    if (shape.kind == SpriteKind_Bitmap && size_t(frame) < bitmaps.size())
+        box = bitmaps[size_t(frame)]->GetBoundingBox();
     return box;
 }

@@ -30,9 +30,8 @@ int32_t NewSlot()
 {
     int32_t index = int32_t(g_Assets.sprites.sprites.size());
     g_Assets.sprites.names.push_back(std::make_unique<std::string>("__newsprite" + std::to_string(index)));
-    g_Assets.sprites.sprites.push_back(std::make_unique<CSprite>());
+    g_Assets.sprites.sprites.push_back(std::make_unique<CSprite>(index));
     g_Assets.sprites.sprites.back()->name = SlotName(index);
-    Shapes_SetSprite(index, g_Assets.sprites.sprites.back().get());
     g_Assets.sprites.byName.Insert(SlotName(index), index);
     return index;
 }
@@ -45,15 +44,13 @@ void DropLastSlot()
     if (const char* name = SlotName(index)) g_Assets.sprites.byName.Remove(name);
     g_Assets.sprites.sprites.pop_back();
     g_Assets.sprites.names.pop_back();
+    Shapes_RemoveSprite(index);
 }
 
 CSprite* SlotSprite(int32_t index)
 {
     auto& slot = g_Assets.sprites.sprites[size_t(index)];
-    if (!slot) {
-        slot = std::make_unique<CSprite>();
-        Shapes_SetSprite(index, slot.get());
-    }
+    if (!slot) slot = std::make_unique<CSprite>(index);
     return slot.get();
 }
 
@@ -103,20 +100,20 @@ bool Sprite_Load(const SpriteChunk& chunk)
     for (uint32_t i = 0; i < offsets.size(); ++i) {
         uint32_t offset = offsets[i];
         if (offset == 0) continue;
-        auto sprite = std::make_unique<CSprite>();
-        if (offset >= chunk.fileSize || !sprite->Load({chunk.file, chunk.fileSize, offset, chunk.newerFormat})) {
+        auto sprite = std::make_unique<CSprite>(int32_t(i));
+        // A record that does not load leaves no sprite, and so no shape, at its index.
+        const char* text = nullptr;
+        if (offset >= chunk.fileSize || !sprite->Load({chunk.file, chunk.fileSize, offset, chunk.newerFormat}))
             Console_Output("Sprite %u: record lies outside the data file\n", i);
-            return false;
-        }
-        const char* text = AssetChunk_RecordName(chunk, offset);
-        if (!text) {
+        else if (!(text = AssetChunk_RecordName(chunk, offset)))
             Console_Output("Sprite %u: name lies outside the data file\n", i);
+        if (!text) {
+            Shapes_RemoveSprite(int32_t(i));
             return false;
         }
         g_Assets.sprites.names[i] = std::make_unique<std::string>(text);
         g_Assets.sprites.byName.Insert(SlotName(int32_t(i)), int32_t(i));
         sprite->name = SlotName(int32_t(i));
-        Shapes_SetSprite(int32_t(i), sprite.get()); // the instances' collision shape
         g_Assets.sprites.sprites[i] = std::move(sprite);
     }
     return true;
@@ -125,6 +122,7 @@ bool Sprite_Load(const SpriteChunk& chunk)
 void Sprite_FreeAll()
 {
     g_Assets.sprites = SpriteTable{};
+    Shapes_RemoveSprites();
 }
 
 void Sprite_Shutdown()
@@ -133,8 +131,6 @@ void Sprite_Shutdown()
         if (s) s->FreeTextures();
     Sprite_FreeAll();
 }
-
-void Sprite_ShutdownHook() {}
 
 void Sprite_InitTextures()
 {
@@ -256,6 +252,7 @@ bool Sprite_Delete(int32_t index)
     if (!Sprite_Exists(index)) return false;
     g_Assets.sprites.sprites[size_t(index)]->Clear();
     g_Assets.sprites.sprites[size_t(index)].reset();
+    Shapes_RemoveSprite(index);
     if (const char* name = SlotName(index)) g_Assets.sprites.byName.Remove(name);
     g_Assets.sprites.names[size_t(index)].reset();
     return true;

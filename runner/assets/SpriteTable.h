@@ -14,7 +14,6 @@ using SpriteChunk = AssetChunk;
 bool Sprite_Load(const SpriteChunk& chunk);
 void Sprite_FreeAll();
 void Sprite_Shutdown();
-void Sprite_ShutdownHook(); // kept uncalled: the shut-down's hook of the sprite table, which does nothing
 // Own textures and frame entries of every sprite held as bitmaps (graphics start-up).
 void Sprite_InitTextures();
 

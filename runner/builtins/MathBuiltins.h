@@ -12,10 +12,6 @@ float  Builtin_PointDirection(float x1, float y1, float x2, float y2);
 float  Builtin_LengthdirX(float length, float direction);
 float  Builtin_LengthdirY(float length, float direction);
 
-// Sort comparator of two reals: 0 when their difference is 0, -1 when it is negative, else 1.
-// kept uncalled: median sorts with a comparator that also orders NaN.
-int Math_CompareReals(const void* a, const void* b);
-
 // A new text (free with Code_Free) holding the value's text form.
 char* Value_ToNewText(ScriptValue* value);
 

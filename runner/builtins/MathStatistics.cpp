@@ -30,13 +30,6 @@ void Pick(ScriptValue& result, ScriptValue* args, int32_t argc, Better better)
 
 } // namespace
 
-int Math_CompareReals(const void* a, const void* b)
-{
-    double d = *static_cast<const double*>(a) - *static_cast<const double*>(b);
-    if (d == 0.0) return 0;
-    return d < 0.0 ? -1 : 1;
-}
-
 VEXA_BUILTIN(F_Min) { Pick(result, args, argc, [](double v, double r) { return v < r; }); }
 VEXA_BUILTIN(F_Max) { Pick(result, args, argc, [](double v, double r) { return v > r; }); }
 
@@ -55,7 +48,7 @@ VEXA_BUILTIN(F_Median)
     }
     std::vector<double> values(static_cast<size_t>(argc));
     for (int32_t i = 0; i < argc; ++i) values[static_cast<size_t>(i)] = Arg_GetReal(args, i);
-    // Ascending as Math_CompareReals orders them, with NaN after every number so the order stays strict.
+    // Ascending, with NaN after every number so that the order stays strict.
     std::sort(values.begin(), values.end(), [](double a, double b) {
         if (std::isnan(a)) return false;
         return std::isnan(b) || a < b;

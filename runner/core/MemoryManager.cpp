@@ -279,8 +279,6 @@ void MemoryManager_ReportTotal()
                    static_cast<unsigned long>(total));
 }
 
-void MemoryManager_Unlock() { g_lock.Unlock(); }
-
 void MemoryManager_NextFrame() {}
 
 void MemoryManager_OnMainLoop() {}

@@ -45,9 +45,6 @@ void MemoryManager_PopContext();
 void MemoryManager_LogEvent(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Prints the C-heap total on the console.
 void MemoryManager_ReportTotal();
-// Leaves the lock when the calling thread holds it (an exception unwinding out of a locked operation).
-// kept uncalled: nothing unwinds out of a locked operation: game code throws no C++ exception.
-void MemoryManager_Unlock();
 void MemoryManager_NextFrame();
 void MemoryManager_OnMainLoop();
 // Writes out and closes the memory log (a later MemoryManager_Init may open a new one).

@@ -150,12 +150,6 @@ void RefString_Release(RefString* holder)
     Code_Free(holder);
 }
 
-RefString* RefString_ReleaseChecked(RefString* holder)
-{
-    if (holder) RefString_Release(holder);
-    return nullptr;
-}
-
 void Value_InitString(ScriptValue* value, const char* text)
 {
     value->flags = 0;
@@ -167,16 +161,6 @@ void Value_SetString(ScriptValue* value, const char* text)
 {
     Value_Release(value);
     Value_InitString(value, text);
-}
-
-void Value_SetStringFromHolder(ScriptValue* value, const RefString* holder)
-{
-    // The holder may be the one the value already holds: copy its text before letting go.
-    RefString* fresh = RefString_Create(holder ? holder->text : nullptr);
-    Value_Release(value);
-    value->flags = 0;
-    value->kind = VALUE_STRING;
-    value->str = fresh;
 }
 
 const char* Value_GetStringText(const ScriptValue* value)

@@ -162,14 +162,9 @@ void RefString_InitBuffer(RefString* holder, int32_t n);
 RefString* RefString_Create(const char* text);
 RefString* RefString_CreateBuffer(int32_t n);
 void RefString_Release(RefString* holder);
-// kept uncalled: as RefString_Release with null taken; callers test for null themselves.
-RefString* RefString_ReleaseChecked(RefString* holder);
 void Value_SetString(ScriptValue* value, const char* text);
 void Value_InitString(ScriptValue* value, const char* text);
 const char* Value_GetStringText(const ScriptValue* value);
-// Makes the value a string holding a copy of the holder's text through a holder of its own.
-// kept uncalled: the caption getters hold their texts as held values now.
-void Value_SetStringFromHolder(ScriptValue* value, const RefString* holder);
 
 char* String_Duplicate(const char* text);
 char* String_Concat(const char* a, const char* b);

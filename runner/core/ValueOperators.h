@@ -30,11 +30,14 @@ ScriptValue* Value_ValuePlusFloat(ScriptValue* result, const ScriptValue* left, 
 ScriptValue* Value_ValueMinusInt(ScriptValue* result, const ScriptValue* left, int32_t constant);
 ScriptValue* Value_ValueMinusReal(ScriptValue* result, const ScriptValue* left, double constant);
 ScriptValue* Value_ValueTimesInt(ScriptValue* result, const ScriptValue* left, int32_t constant);
-ScriptValue* Value_ValueTimesReal(ScriptValue* result, const ScriptValue* left, double constant); // kept uncalled: as above
+// kept uncalled: one of the forms compiled code is given for a product with a real constant; this game's kit
+// multiplies two values (Value_Multiply) instead.
+ScriptValue* Value_ValueTimesReal(ScriptValue* result, const ScriptValue* left, double constant);
 ScriptValue* Value_ValueDividedByReal(ScriptValue* result, const ScriptValue* left, double constant);
 
-// Constant and value: always a real, the constant op the value converted to a real. (kept uncalled: the
-// full set of the forms compiled code may call, though this game's code needs only some of them.)
+// Constant and value: always a real, the constant op the value converted to a real. (kept uncalled: compiled
+// code is given the whole set, a constant on the left of each operator; this game's kit adds and multiplies
+// two values, Value_Add and Value_Multiply, and calls only the int minus value form, for its negation.)
 ScriptValue* Value_IntPlusValue(ScriptValue* result, int32_t constant, ScriptValue* right);
 ScriptValue* Value_RealPlusValue(ScriptValue* result, double constant, ScriptValue* right);
 ScriptValue* Value_FloatPlusValue(ScriptValue* result, float constant, ScriptValue* right);

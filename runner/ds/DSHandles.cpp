@@ -114,8 +114,6 @@ bool DS_Exists(int32_t index, int32_t kind)
 }
 
 CDS_Stack** DS_GetStacks(int32_t* count) { *count = g_DS.handles.stacks.count; return g_DS.handles.stacks.slots; }
-CDS_Queue** DS_GetQueues(int32_t* count) { *count = g_DS.handles.queues.count; return g_DS.handles.queues.slots; }
-CDS_Priority** DS_GetPriorities(int32_t* count) { *count = g_DS.handles.priorities.count; return g_DS.handles.priorities.slots; }
 CDS_Grid** DS_GetGrids(int32_t* count) { *count = g_DS.handles.grids.count; return g_DS.handles.grids.slots; }
 
 void DS_Delete(CDS_Map* map)

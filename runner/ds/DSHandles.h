@@ -108,11 +108,8 @@ CDS_Priority* DS_GetPriority(int32_t index);
 // Whether the index names a live structure of the kind code; unknown codes give false.
 bool DS_Exists(int32_t index, int32_t kind);
 
-// The whole slot arrays, count in *count; callers skip empty slots (kept uncalled: the queues' and priority
-// queues' are there for the whole-table walks as the others are; the collector reaches their values itself).
+// The whole slot arrays, count in *count; callers skip empty slots.
 CDS_Stack** DS_GetStacks(int32_t* count);
-CDS_Queue** DS_GetQueues(int32_t* count);
-CDS_Priority** DS_GetPriorities(int32_t* count);
 CDS_Grid** DS_GetGrids(int32_t* count);
 
 // Empties the slot and frees its container (releasing every value it holds); nothing for an empty slot.

@@ -75,7 +75,7 @@ void DrawParticle(const ParticleSystem& s, const Particle& p, const ParticleType
     float size = p.size;
     if (t.sizeWiggle != 0) size = float(p.size + t.sizeWiggle * Triangle(double((int64_t(p.seed) + p.age) % 16) * 0.25));
     if (CSprite* sprite = source.sprite) {
-        int32_t frames = sprite->frameCount;
+        int32_t frames = sprite->Shape().frameCount;
         if (frames <= 0) return;
         int32_t frame = p.startFrame;
         if (t.animate) frame += t.stretch ? int32_t(int64_t(frames) * p.age / p.life) : p.age;

@@ -112,8 +112,6 @@ int32_t ParticleSystem_ParticleCount(int32_t system)
     return s ? int32_t(s->particles.size()) : 0;
 }
 
-void ParticleSystem_DeleteAll() { g_Effects.systems.clear(); }
-
 namespace {
 // The emitter slot of a valid system and an index inside its array (in use or not).
 ParticleEmitter* EmitterSlot(int32_t system, int32_t emitter)

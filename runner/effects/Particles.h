@@ -54,8 +54,6 @@ void ParticleSystem_SetAutomaticUpdate(int32_t system, bool on);
 void ParticleSystem_SetAutomaticDraw(int32_t system, bool on);
 void ParticleSystem_ClearParticles(int32_t system);
 int32_t ParticleSystem_ParticleCount(int32_t system);
-// kept uncalled: the pass reset's fresh record deletes every system now.
-void ParticleSystem_DeleteAll();
 
 // Emitters.
 int32_t ParticleEmitter_Create(int32_t system); // -1 when the system is not valid

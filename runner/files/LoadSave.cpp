@@ -296,5 +296,3 @@ FILE* LoadSave_OpenFile(const char* name, const char* mode)
     if (!stream) close(fd);
     return stream;
 }
-
-void LoadSave_ReadIniOptions() {}

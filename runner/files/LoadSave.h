@@ -40,8 +40,6 @@ bool LoadSave_ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes
 // The save-area or program-folder file whole into a vector; false when there is none.
 bool LoadSave_ReadSaveBytes(const char* name, std::vector<uint8_t>* bytes);
 bool LoadSave_ReadBundleBytes(const char* name, std::vector<uint8_t>* bytes);
-// kept uncalled: the file layer's hook after "options.ini" is read, empty on this platform.
-void LoadSave_ReadIniOptions();
 
 // The file on disk for a resolved name: the name itself when it exists; inside the program folder, a name
 // whose parts differ only in letter case from an existing file's. Empty when nothing is found, and for a

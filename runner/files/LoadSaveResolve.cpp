@@ -82,6 +82,4 @@ std::string LoadSave_SavePath(const char* name, bool report)
     return "";
 }
 
-void LoadSave_ResolveBundlePath(char* out, size_t size, const char* name) { CopyOut(out, size, LoadSave_BundlePath(name)); }
-
 void LoadSave_ResolveSavePath(char* out, size_t size, const char* name) { CopyOut(out, size, LoadSave_SavePath(name)); }

@@ -4,13 +4,10 @@
 #include <cstddef>
 #include <string>
 
-// Writes the resolved name (cut to size - 1 bytes, zero-terminated) into out; a result that does not fit
-// is refused (empty). A null name gives the empty text.
-// kept uncalled: the program folder's resolver beside the save area's; what reads the
-// program folder resolves through LoadSave_BundlePath.
-void LoadSave_ResolveBundlePath(char* out, size_t size, const char* name);
+// Writes the name resolved for writing (cut to size - 1 bytes, zero-terminated) into out; a result that does
+// not fit is refused (empty). A null name gives the empty text.
 void LoadSave_ResolveSavePath(char* out, size_t size, const char* name);
-// The same as texts.
+// The names resolved for reading and for writing as texts.
 std::string LoadSave_BundlePath(const char* name);
 // Writes report a refusal and a redirection of a dialog-chosen name on the console; reads of the save area
 // (`report` false) find nothing quietly.

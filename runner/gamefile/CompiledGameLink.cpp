@@ -10,26 +10,20 @@
 #include <vector>
 
 namespace {
-// kept: the compiled game's fill, set once by the program. Apart from g_Process: of the data file's link type,
-// which core's record does not name.
-CompiledGameLinkFill g_fill = nullptr;
 BuiltinIndexLookup g_builtinLookup = nullptr; // kept: test seam
 }
 
-
-void Runner_SetCompiledGameLink(CompiledGameLinkFill fill) { g_fill = fill; }
-
-void CompiledGame_LinkLoad()
+void CompiledGame_LinkLoad(CompiledGameLinkFill fill)
 {
     g_GameFile.loaded.link.reset(new CompiledGameLink());
     CompiledGameLink* link = g_GameFile.loaded.link.get();
-    if (g_fill) g_fill(link);
+    if (fill) fill(link);
     if (link->functionCount < 0 || !link->functions) link->functionCount = 0;
 }
 
 const CompiledGameLink* CompiledGame_Link()
 {
-    if (!g_GameFile.loaded.link) CompiledGame_LinkLoad();
+    if (!g_GameFile.loaded.link) CompiledGame_LinkLoad(nullptr);
     return g_GameFile.loaded.link.get();
 }
 

@@ -1,11 +1,13 @@
 // The compiled game's link record: its embedded data file, slot counts, name tables and function table,
 // and the binding of its variable names to ids and its built-in names to table indices after the walk.
 //
-// The compiled game hands itself to the runner by installing a fill function before the first pass
-// (a static initialiser calling Runner_SetCompiledGameLink); RunnerLoadGame calls it once per pass.
+// The compiled game hands itself to the runner as a fill function, which the program gives the runner's entry
+// (Runner_Main) and the start-up hands down to RunnerLoadGame, which calls it once per pass.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "runner/gamefile/CompiledGameFill.h"
 
 struct DenseForm;
 struct StackTraceFrame;
@@ -37,13 +39,9 @@ struct CompiledGameLink {
     StackTraceFrame** callStackHead = nullptr;
 };
 
-using CompiledGameLinkFill = void (*)(CompiledGameLink* link);
-// Installed by the compiled game; null: a game without compiled code (tests, a bare runner).
-void Runner_SetCompiledGameLink(CompiledGameLinkFill fill);
-
-// Allocates and fills this pass's link record (an empty one without a fill function).
-void CompiledGame_LinkLoad();
-// The pass's link record; never null after CompiledGame_LinkLoad.
+// Allocates this pass's link record and has `fill` fill it (an empty one without a fill function).
+void CompiledGame_LinkLoad(CompiledGameLinkFill fill);
+// The pass's link record (an empty one when none was loaded).
 const CompiledGameLink* CompiledGame_Link();
 // Frees the link record (Runner_FreeGameData).
 void CompiledGame_LinkFree();

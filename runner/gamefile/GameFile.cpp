@@ -84,11 +84,11 @@ bool DebugInfo_Load(const uint8_t* data, size_t size)
     return true;
 }
 
-const LoadedGameData* RunnerLoadGame()
+const LoadedGameData* RunnerLoadGame(CompiledGameLinkFill game)
 {
     const std::string& path = g_GameFile.paths.dataFilePath;
     Console_Output("RunnerLoadGame: %s\n", path.empty() ? "(null)" : path.c_str());
-    CompiledGame_LinkLoad();
+    CompiledGame_LinkLoad(game);
     const CompiledGameLink* link = CompiledGame_Link();
     g_GameFile.loaded.data.data = nullptr;
     g_GameFile.loaded.data.size = 0;
@@ -166,8 +166,6 @@ const LoadedGameData* RunnerLoadGame()
     if (g_GameFile.paths.firstDataPath.empty()) g_GameFile.paths.firstDataPath = path;
     return &g_GameFile.loaded.data;
 }
-
-const LoadedGameData* GameFile_Loaded() { return g_GameFile.loaded.data.data ? &g_GameFile.loaded.data : nullptr; }
 
 void Runner_FreeGameData()
 {

@@ -149,13 +149,6 @@ void DeviceTexture_Init(DeviceTexture* record, int width, int height, int levels
     g_Graphics.deviceTextures = record;
 }
 
-void DeviceTexture_InitFromD3D(DeviceTexture* record, DevTexture* texture, int width, int height, int levels, int kind)
-{
-    DeviceTexture_Init(record, width, height, levels);
-    record->texture = texture;
-    record->kind = kind;
-}
-
 int GR_D3D_MaxTextureSize()
 {
     const DevCaps& caps = Device_GetCaps();

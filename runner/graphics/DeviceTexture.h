@@ -49,9 +49,6 @@ struct DeviceTextureSettings {
 
 DeviceTexture* DeviceTexture_List();
 void           DeviceTexture_Init(DeviceTexture* record, int width, int height, int levels);
-// kept uncalled: the second of the records' two constructors; every texture is made through the first.
-void           DeviceTexture_InitFromD3D(DeviceTexture* record, DevTexture* texture, int width, int height,
-                                         int levels, int kind);
 
 int            GR_D3D_MaxTextureSize();
 DeviceTexture* GR_D3D_CreateTexture(int width, int height, int flags, int kind);

@@ -132,15 +132,3 @@ int32_t ObjectVarMap::Next(int32_t position) const
         if (entries_[i].hash > 0) return i;
     return -1;
 }
-
-ScriptValue* ObjectVarMap_GetNth(const ObjectVarMap* map, int32_t n, int32_t* key)
-{
-    if (!map || n < 0) return nullptr;
-    for (int32_t at = map->Next(-1); at >= 0; at = map->Next(at)) {
-        if (n-- == 0) {
-            if (key) *key = map->At(at).key;
-            return map->At(at).value;
-        }
-    }
-    return nullptr;
-}

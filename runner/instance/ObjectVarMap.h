@@ -49,7 +49,3 @@ private:
     int32_t growThreshold_ = 0;
     Entry* entries_ = nullptr;
 };
-
-// The n-th occupied entry in storage order: its key and value, or null past the end.
-// kept uncalled: the maps are walked whole through ForEachVariable.
-ScriptValue* ObjectVarMap_GetNth(const ObjectVarMap* map, int32_t n, int32_t* key);

@@ -62,8 +62,6 @@ public:
     PathPoint PositionAt(float t) const;
     float GetX(float t) const { return PositionAt(t).x; }
     float GetY(float t) const { return PositionAt(t).y; }
-    // kept uncalled: the speed's reader beside GetX and GetY; motion reads PositionAt whole.
-    float GetSpeed(float t) const { return PositionAt(t).speed; }
 
     float Length() const { return Settle(), length_; }
     float Time() const { return Settle(), time_; }

@@ -115,5 +115,3 @@ void Variable_ResetNames()
 {
     g_Instance.names = NameTables{};
 }
-
-void Variable_FreeNameTables() {}

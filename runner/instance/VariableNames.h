@@ -52,5 +52,3 @@ const char* Variable_NameOfId(const char* codeName, int32_t scope, int32_t id);
 
 // Restart loop: every name table emptied.
 void Variable_ResetNames();
-// kept uncalled: does nothing, since the name tables live as long as the process.
-void Variable_FreeNameTables();

@@ -87,7 +87,8 @@ void CPhysicsWorld::DrawParticles(uint32_t mask, int32_t category, int32_t sprit
     const std::vector<int32_t> which = Matching(particles_, mask, category);
     if (which.empty()) return;
     const float k = PixelsPerMetre();
-    const float dx = float(f.entry->targetX - f.sprite->xOrigin), dy = float(f.entry->targetY - f.sprite->yOrigin);
+    const SpriteShape& shape = f.sprite->Shape();
+    const float dx = float(f.entry->targetX - shape.xOrigin), dy = float(f.entry->targetY - shape.yOrigin);
     Emit(f, which, [&](int32_t i, Corner c[4], uint32_t* colour) {
         const b2Vec2 p = particles_.Position(i);
         const float x0 = p.x * k + dx, y0 = p.y * k + dy, x1 = x0 + f.width, y1 = y0 + f.height;
@@ -105,8 +106,8 @@ void CPhysicsWorld::DrawParticlesExt(uint32_t mask, int32_t category, int32_t sp
     const std::vector<int32_t> which = Matching(particles_, mask, category);
     if (which.empty()) return;
     const float k = PixelsPerMetre();
-    const float left = -float(f.sprite->xOrigin - f.entry->targetX) * xs;
-    const float top = -float(f.sprite->yOrigin - f.entry->targetY) * ys;
+    const float left = -float(f.sprite->Shape().xOrigin - f.entry->targetX) * xs;
+    const float top = -float(f.sprite->Shape().yOrigin - f.entry->targetY) * ys;
     const float right = left + f.width * xs, bottom = top + f.height * ys;
     const Corner offsets[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
     const float a = angleDeg * PHYSICS_PI / 180.0f;

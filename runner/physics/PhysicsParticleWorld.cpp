@@ -85,12 +85,6 @@ void CPhysicsWorld::SetGroupFlags(int32_t group, uint32_t flags)
     if (FindGroup(group)) particles_.FindGroup(groupTable_[size_t(group)])->groupFlags = flags;
 }
 
-uint32_t CPhysicsWorld::GetGroupFlags(int32_t group) const
-{
-    const physp::Group* g = FindGroup(group);
-    return g ? g->groupFlags : 0;
-}
-
 void CPhysicsWorld::GroupBegin(uint32_t flags, uint32_t groupFlags, float x, float y, float angleDeg, float vx, float vy,
                                float angularVelocityDeg, uint32_t colour, float alpha, float strength, int32_t category)
 {

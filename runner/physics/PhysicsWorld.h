@@ -115,8 +115,6 @@ public:
     void SetParticleFlags(int32_t index, uint32_t flags);
     void SetCategoryFlags(int32_t category, uint32_t flags);
     void SetGroupFlags(int32_t group, uint32_t flags);
-    // kept uncalled: the group flags' reader; physics_particle_get_group_flags reads the particle world.
-    uint32_t GetGroupFlags(int32_t group) const;
     void GroupBegin(uint32_t flags, uint32_t groupFlags, float x, float y, float angleDeg, float vx, float vy,
                     float angularVelocityDeg, uint32_t colour, float alpha, float strength, int32_t category);
     void GroupCircle(float r);

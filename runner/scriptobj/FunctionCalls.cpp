@@ -53,12 +53,6 @@ int JS_CallFunction(QZObjectBase* self, ScriptValue* out, QZObjectBase* function
     return Status();
 }
 
-int JS_CallValue(QZObjectBase* self, ScriptValue* out, const ScriptValue* function, int argc, ScriptValue* args)
-{
-    if (function->Kind() != VALUE_OBJECT || !function->obj) return 1;
-    return JS_CallFunction(self, out, function->obj, argc, args);
-}
-
 void JS_CallGetter(QZObjectBase* self, ScriptValue* out, const ScriptValue* accessor)
 {
     if (!JS_IsAccessorPairValue(accessor)) return;

@@ -30,9 +30,6 @@ QZObjectBase* JS_MakeNativeAccessorPair(JSNativeFn getter, JSNativeFn setter);
 QZObjectBase* JS_NewAccessorPair();
 
 int JS_CallFunction(QZObjectBase* self, ScriptValue* out, QZObjectBase* function, int argc, ScriptValue* args);
-// kept uncalled: a call of a value (1 when it is no object); callers hold the object and use
-// JS_CallFunction.
-int JS_CallValue(QZObjectBase* self, ScriptValue* out, const ScriptValue* function, int argc, ScriptValue* args);
 void JS_CallGetter(QZObjectBase* self, ScriptValue* out, const ScriptValue* accessor);
 void JS_CallSetter(QZObjectBase* self, ScriptValue* args, ScriptValue* accessor);
 

@@ -109,13 +109,6 @@ void MarkRoots(Marker& m, QZObjectBase* const* extra, int32_t extraCount)
 }
 } // namespace
 
-void GC_MarkValue(const ScriptValue* value, uint8_t* marks, int32_t length)
-{
-    Marker m{marks, length, {}};
-    m.Push(value);
-    m.Drain();
-}
-
 bool VM_CollectGarbage(QZObjectBase* object, QZObjectBase* const* extra, int32_t extraCount)
 {
     if (!ObjectModel_Active()) return false;

@@ -7,10 +7,6 @@
 
 struct QZObjectBase;
 
-// kept uncalled: marks the object a value refers to, for a marker of values outside the
-// collector (the data structures' values are marked by the collector's own walk).
-void GC_MarkValue(const ScriptValue* value, uint8_t* marks, int32_t length);
-
 // One pass. With an object: true when it is unreachable, and nothing is freed. Without: every unreachable
 // registered object is freed and the answer is false. False at once outside name-keyed mode. The roots:
 // the global object, the room's active and inactive instances, every data structure's values, the object

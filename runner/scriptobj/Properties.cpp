@@ -254,9 +254,7 @@ void JS_DefaultDelete(QZObjectBase* object, ScriptValue* out, const char* name, 
     Value_SetBool(out, true);
 }
 
-bool JS_IsAccessorDescriptor(const ScriptValue* value) { return Value_IsAccessorPair(value); }
 bool JS_IsDataDescriptor(const ScriptValue* value) { return !IsAbsent(value) && !Value_IsAccessorPair(value); }
-bool JS_IsGenericDescriptor(const ScriptValue* value) { return value->Kind() == VALUE_UNSET; }
 
 bool JS_SameValue(const ScriptValue* a, const ScriptValue* b)
 {

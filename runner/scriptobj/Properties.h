@@ -28,11 +28,8 @@ bool JS_ArrayGetIndex(const ScriptValue* objectValue, const ScriptValue* key, Sc
 // The element store of an Array or Arguments object (slot 1), or null.
 QZObjectBase* JS_ElementStore(QZObjectBase* object);
 
-// kept uncalled: the three descriptor tests belong together; the property code asks only
-// whether a descriptor is a data descriptor.
-bool JS_IsAccessorDescriptor(const ScriptValue* value);
+// Whether a descriptor is a data descriptor: not absent and no accessor pair.
 bool JS_IsDataDescriptor(const ScriptValue* value);
-bool JS_IsGenericDescriptor(const ScriptValue* value);
 bool JS_SameValue(const ScriptValue* a, const ScriptValue* b);
 // A name of decimal digits only (not empty).
 bool JS_IsIndexName(const char* name);

@@ -113,8 +113,6 @@ void CVariableList_CopyNode(CVariableListNode* node, const CVariableListNode* ot
     node->hash = other->hash;
 }
 
-void CVariableList_AssignNode(CVariableListNode* node, const CVariableListNode* other) { CVariableList_CopyNode(node, other); }
-
 CVariableList::CVariableList() { std::memset(buckets, 0, sizeof buckets); }
 
 CVariableList::~CVariableList() { ReleaseAll(); }

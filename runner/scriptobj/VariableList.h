@@ -61,8 +61,6 @@ void CVariableList_FreeNode(CVariableListNode* node);
 void CVariableList_InitNodeKey(CVariableListNode* node, const ScriptValue* key);
 void CVariableList_InitNodeKeyValue(CVariableListNode* node, const ScriptValue* key, const ScriptValue* value);
 void CVariableList_CopyNode(CVariableListNode* node, const CVariableListNode* other);
-// kept uncalled: AssignNode completes the entry routines; no list operation assigns an entry over another yet.
-void CVariableList_AssignNode(CVariableListNode* node, const CVariableListNode* other);
 // Entries on the free list (for tests and the memory report).
 int32_t CVariableList_FreeCount();
 

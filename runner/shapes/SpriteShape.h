@@ -1,7 +1,7 @@
 // SpriteShape: what a sprite is to collisions: its size, origin, bounding box (and how it is made), frame
 // count, precise flag, kind and masks (packed in the data file, unpacked on first use), and a skeleton
-// sprite's skeleton data. CSprite (assets) is a shape with its frames' images and textures; every sprite of
-// the sprite table stands in the shape table by its index (ShapeTable.h) for as long as it lives.
+// sprite's skeleton data. The shape table owns it (ShapeTable.h); CSprite (assets), the sprite with its
+// frames' images and textures, reaches it by its index.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -18,12 +18,6 @@ constexpr int32_t kSkeletonFrameCount = 2147483647;
 
 class SpriteShape {
 public:
-    SpriteShape() = default;
-    // A shape in the shape table leaves it as it goes.
-    virtual ~SpriteShape();
-    SpriteShape(const SpriteShape&) = delete;
-    SpriteShape& operator=(const SpriteShape&) = delete;
-
     // The data file's packed masks unpacked (once; nothing without them); every mask dropped.
     void UnpackMasks();
     void FreeMasks();
@@ -46,8 +40,4 @@ public:
     const uint8_t* storedMasks = nullptr;    // packed, inside the data file
     // A skeleton sprite's data (shared with the sprite that read it); null for other kinds.
     std::shared_ptr<skel::SkeletonData> skeletonData;
-
-private:
-    friend void Shapes_SetSprite(int32_t index, SpriteShape* shape);
-    int32_t tableIndex_ = -1; // where the shape table holds it; -1: not there
 };

@@ -70,15 +70,6 @@ bool MoveIn(int base, const std::string& name)
 bool Identity(const std::string& folder, struct stat* info) { return stat(folder.c_str(), info) == 0; }
 }
 
-bool Runner_MoveAtSignFile(const std::string& folder, const std::string& name)
-{
-    int base = open(folder.empty() ? "." : folder.c_str(), kFolderFlags);
-    if (base < 0) return false;
-    bool moved = MoveIn(base, name);
-    close(base);
-    return moved;
-}
-
 int Runner_MoveAtSignFiles(const std::string& folder)
 {
     int base = open(folder.empty() ? "." : folder.c_str(), kFolderFlags);

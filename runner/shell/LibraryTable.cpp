@@ -10,6 +10,7 @@
 #include "runner/assets/FontTable.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/Text.h"
+#include "runner/shapes/ShapeTable.h"
 #include "runner/audio/AudioChunks.h"
 #include "runner/audio/SoundHardware.h"
 #include "runner/audio/legacy/LegacySound.h"
@@ -261,6 +262,7 @@ const LibraryRow kRows[] = {
     {"instance", Instance_ResetPass, kInstanceSteps, Path_Reset, Instance_ResetLoad},
     {"input", nullptr, {}, Input_Reset}, // not in the pass reset: the head-less end closes its recording
     {"assets", Assets_Reset, kAssetSteps, nullptr, Assets_ResetLoad}, // after the instances, whose skeleton states read their sprites
+    {"shapes", Shapes_Reset, {}}, // the sprites' and backgrounds' shapes, which leave with them
     {"particles", Particle_ResetAll, kParticleSteps},
     {"action built-ins", Action_Reset, {}}, // the actions' particle slots
     {"physics", Physics_Reset, {}},

@@ -83,7 +83,7 @@ void Runner_BuildRestartCommandLine()
     }
 }
 
-void Runner_RunPass()
+void Runner_RunPass(CompiledGameLinkFill game)
 {
     g_Process.run.restart = false;
     g_Process.run.gameFailed = false;
@@ -98,7 +98,7 @@ void Runner_RunPass()
     g_Process.run.passLive = true;
     if (!Runner_InitSubsystems()) return;
 
-    Runner_StartUp();
+    Runner_StartUp(game);
     while (g_Process.run.run) {
         IO_CopyPointerRecords(); // the snapshot the virtual buttons read
         MainLoop_Iteration();
@@ -114,10 +114,10 @@ void Runner_RunPass()
     Runner_FreeCaptionTexts();
 }
 
-int Runner_RunPasses()
+int Runner_RunPasses(CompiledGameLinkFill game)
 {
     do {
-        Runner_RunPass();
+        Runner_RunPass(game);
         g_Process.run.firstPass = false;
     } while (g_Process.run.restart);
     // Ended by a signal: the code says so, as it would had the signal ended the process.
@@ -125,14 +125,14 @@ int Runner_RunPasses()
     return g_Process.run.gameFailed ? 1 : 0;
 }
 
-int Runner_Main(int argc, char** argv)
+int Runner_Main(int argc, char** argv, CompiledGameLinkFill game)
 {
     std::vector<std::string> tokens;
     for (int i = 0; i < argc; ++i) tokens.push_back(argv[i] ? argv[i] : "");
     SetNextArguments(std::move(tokens));
     Runner_InstallQuitSignals();
     MemoryManager_Init(g_Process.run.commandLine.c_str());
-    int code = Runner_RunPasses();
+    int code = Runner_RunPasses(game);
     MemoryManager_Shutdown();
     return code;
 }

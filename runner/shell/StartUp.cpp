@@ -56,6 +56,13 @@ const char* const kRunnerBanner = "\n***************************************\n"
                                   "***************************************\t \n";
 
 namespace {
+// What the start-up's steps hand on to the later ones: the compiled game's fill, which the load calls, and
+// the game data the load found (null: none).
+struct StartUpPass {
+    CompiledGameLinkFill compiledGame = nullptr;
+    const LoadedGameData* game = nullptr;
+};
+
 // Subsystem start-up. A step with an empty body waits for its subsystem, which fills it.
 void Init_ImageTable() { BuiltinImages_Install(); }
 void Init_Clock() { Timing_Init(); }
@@ -85,20 +92,21 @@ void (*const kSubsystemSteps[])() = {
 };
 
 // Start-up proper. A step answering false stops it (the pass then shuts down).
-bool Step_Banner()
+bool Step_Banner(StartUpPass&)
 {
     Console_Output(kRunnerBanner, 1, 0, 999, 32908);
     return true;
 }
-bool Step_MarkMainThread()
+bool Step_MarkMainThread(StartUpPass&)
 {
     Thread_MarkMain();
     return true;
 }
-bool Step_LoadGame()
+bool Step_LoadGame(StartUpPass& pass)
 {
-    if (const LoadedGameData* data = RunnerLoadGame()) {
-        Variable_InitWorkingDirectory(data->source.c_str());
+    pass.game = RunnerLoadGame(pass.compiledGame);
+    if (pass.game) {
+        Variable_InitWorkingDirectory(pass.game->source.c_str());
         Files_SetWorkingDirectory(g_Instance.builtins.workingDirectory.c_str());
     }
     return true;
@@ -135,60 +143,60 @@ bool PublishGeneralInfo()
     AchievementCache_Load();
     return true;
 }
-bool Step_CodeLoad()
+bool Step_CodeLoad(StartUpPass& pass)
 {
-    if (const LoadedGameData* data = GameFile_Loaded()) Code_Load(*data, Function_RegisterAll);
+    if (pass.game) Code_Load(*pass.game, Function_RegisterAll);
     return PublishGeneralInfo();
 }
-bool Step_InitGraphics()
+bool Step_InitGraphics(StartUpPass&)
 {
     // No window, no game: the process ends with code 1 (the window layer has said why).
     if (Runner_InitGraphics()) return true;
     g_Process.run.gameFailed = true;
     return false;
 }
-bool Step_InitInput()                           // input start-up: tables, window hooks, game pads
+bool Step_InitInput(StartUpPass&)                           // input start-up: tables, window hooks, game pads
 {
     IO_Init(Runner_OptionsIni());
     return true;
 }
-bool Step_PumpMessages()
+bool Step_PumpMessages(StartUpPass&)
 {
     Runner_PumpMessages();
     return true;
 }
-bool Step_Nothing() { return true; }
-bool Step_StartFrame()                          // begin the first device frame (none without a device)
+bool Step_Nothing(StartUpPass&) { return true; }
+bool Step_StartFrame(StartUpPass&)                          // begin the first device frame (none without a device)
 {
     Start_Frame();
     return true;
 }
-bool Step_ParticleTextures()
+bool Step_ParticleTextures(StartUpPass&)
 {
     Particle_CreateTextures();
     return true;
 }
-bool Step_InitInterpreter()
+bool Step_InitInterpreter(StartUpPass&)
 {
     VM_Init(); // the breakpoint table
     VM_SetTrace(Runner_TraceOn());
     return true;
 }
-bool Step_CreateErrorForm()
+bool Step_CreateErrorForm(StartUpPass&)
 {
     Error_CreateForm();
     return true;
 }
-bool Step_PrepareGame()
+bool Step_PrepareGame(StartUpPass& pass)
 {
     // A game that cannot be loaded or prepared never runs; the process reports it in its exit code.
-    g_Process.run.gameFailed = !PrepareGame();
+    g_Process.run.gameFailed = !PrepareGame(pass.game);
     return true;
 }
 
 struct StartUpStep {
     const char* log; // logged on the debug console before the step; null logs nothing
-    bool (*run)();
+    bool (*run)(StartUpPass& pass);
 };
 
 const StartUpStep kStartUpSteps[] = {
@@ -221,19 +229,20 @@ bool Runner_InitSubsystems()
     return true;
 }
 
-void Runner_StartUp()
+void Runner_StartUp(CompiledGameLinkFill game)
 {
     Runner_ResetStartUpTables();
+    StartUpPass pass;
+    pass.compiledGame = game;
     for (const StartUpStep& step : kStartUpSteps) {
         if (step.log) Console_Output("%s", step.log);
-        if (!step.run()) return;
+        if (!step.run(pass)) return;
     }
 }
 
-bool PrepareGame()
+bool PrepareGame(const LoadedGameData* data)
 {
     CRand_Seed(2101988); // the sequence Math.random reads
-    const LoadedGameData* data = GameFile_Loaded();
     if (!data || !LoadGameData(*data)) {
         Console_Output("Failed to load the game\n");
         return false;

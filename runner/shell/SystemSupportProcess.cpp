@@ -1,4 +1,4 @@
-// Starting programs without a shell, threads, sleeping, and the out-of-memory end.
+// Starting programs without a shell, and sleeping.
 #include "runner/shell/SystemSupport.h"
 
 #include "runner/core/CoreUpCalls.h"
@@ -107,32 +107,3 @@ bool Shell_Open(const char* file, const char* /*parameters*/, const char* folder
 }
 
 void Thread_Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-
-CThread::~CThread()
-{
-    if (thread_.joinable()) thread_.join();
-}
-
-bool CThread::Start(Function function, void* argument)
-{
-    argument_ = argument;
-    function_ = function;
-    running_ = true;
-    try {
-        thread_ = std::thread([this] {
-            function_(this);
-            running_ = false;
-        });
-    } catch (const std::system_error& error) {
-        lastError_ = error.code().value();
-        running_ = false;
-        return false;
-    }
-    return true;
-}
-
-void CThread::Join()
-{
-    if (thread_.joinable()) thread_.join();
-}
-

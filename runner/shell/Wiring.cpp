@@ -134,8 +134,7 @@ void Wire_Instance()
     variables.layerPlaceInstance = [](CInstance* instance) { Layer_PlaceInstance(Room_Current(), instance); };
 }
 
-// Graphics: the main loop's frame rate, the running room's size, the draw-event switch, what the debug
-// overlay shows of the game and the audio, and the frame's mouse (the views, the overlay's clicks).
+// Graphics: the audio's part of the debug overlay, and the frame's mouse (the views, the overlay's clicks).
 void Wire_Graphics()
 {
     g_GraphicsHooks.audioOverlay = Audio_DrawDebugOverlay;

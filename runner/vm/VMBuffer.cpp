@@ -25,24 +25,6 @@ int32_t VM_DataTypeSize(uint32_t type)
     }
 }
 
-int32_t VM_PopItemSize(uint32_t type)
-{
-    switch (type) {
-    case VM_TYPE_DOUBLE:
-    case VM_TYPE_INT64:
-        return 8;
-    case VM_TYPE_VALUE:
-        return 16;
-    case VM_TYPE_FLOAT:
-    case VM_TYPE_INT32:
-    case VM_TYPE_BOOL:
-    case VM_TYPE_STRING:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
 namespace {
 
 // The operators' in-loop forms by their operand pair (the forms' order in VMCode.h: int32, value,

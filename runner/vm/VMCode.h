@@ -89,9 +89,6 @@ inline int32_t VM_OperandSize(uint32_t type)
     static constexpr int8_t kSizes[16] = {8, 4, 4, 8, 4, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0};
     return kSizes[type & 0xF];
 }
-// Bytes a popped item of the type takes (0 above 6).
-// kept uncalled: the interpreter's typed pops know their sizes; this is the table's reader.
-int32_t VM_PopItemSize(uint32_t type);
 // The size of the instruction whose word this is.
 inline int32_t VM_InstructionSize(uint32_t word) { return 4 + (VM_HasOperand(word) ? VM_OperandSize(VM_Type1(word)) : 0); }
 

@@ -88,17 +88,17 @@ TEST_F(PreciseWorld, ScaledAndRotatedSprites)
     CSprite* upper = Sprite_Get(upper_);
     PreciseBox box{0, 0, 15, 15};
     // Scale 2: room pixel (14, 0) maps to (7, 0), solid; (15, 15) floors to (7, 7), clear.
-    EXPECT_TRUE(Sprite_PreciseCollisionPoint(upper, 0, box, 0, 0, 2, 2, 0, 14, 0));
-    EXPECT_FALSE(Sprite_PreciseCollisionPoint(upper, 0, box, 0, 0, 2, 2, 0, 15, 15));
+    EXPECT_TRUE(Sprite_PreciseCollisionPoint(&upper->Shape(), 0, box, 0, 0, 2, 2, 0, 14, 0));
+    EXPECT_FALSE(Sprite_PreciseCollisionPoint(&upper->Shape(), 0, box, 0, 0, 2, 2, 0, 15, 15));
     // A point just left of the frame floors to -1 and misses.
-    EXPECT_FALSE(Sprite_PreciseCollisionPoint(upper, 0, box, 0, 0, 2, 2, 0, -1, 0));
+    EXPECT_FALSE(Sprite_PreciseCollisionPoint(&upper->Shape(), 0, box, 0, 0, 2, 2, 0, -1, 0));
     // Rotated by 180 degrees about the origin the solid half lies up and left of it.
-    EXPECT_TRUE(Sprite_PreciseCollisionPoint(upper, 0, {-8, -8, 0, 0}, 0, 0, 1, 1, 180, -2, -2));
-    EXPECT_FALSE(Sprite_PreciseCollisionPoint(upper, 0, {-8, -8, 0, 0}, 0, 0, 1, 1, 180, 2, 2));
+    EXPECT_TRUE(Sprite_PreciseCollisionPoint(&upper->Shape(), 0, {-8, -8, 0, 0}, 0, 0, 1, 1, 180, -2, -2));
+    EXPECT_FALSE(Sprite_PreciseCollisionPoint(&upper->Shape(), 0, {-8, -8, 0, 0}, 0, 0, 1, 1, 180, 2, 2));
     // Two scaled sprites: the scaled mapping of both.
     CSprite* lower = Sprite_Get(lower_);
-    EXPECT_FALSE(PreciseCollision(upper, 0, box, 0, 0, 2, 2, 0, lower, 0, box, 0, 0, 2, 2, 0));
-    EXPECT_TRUE(PreciseCollision(upper, 0, box, 0, 0, 2, 2, 0, lower, 0, box, -2, 0, 2, 2, 0));
+    EXPECT_FALSE(PreciseCollision(&upper->Shape(), 0, box, 0, 0, 2, 2, 0, &lower->Shape(), 0, box, 0, 0, 2, 2, 0));
+    EXPECT_TRUE(PreciseCollision(&upper->Shape(), 0, box, 0, 0, 2, 2, 0, &lower->Shape(), 0, box, -2, 0, 2, 2, 0));
 }
 
 TEST_F(PreciseWorld, SpritesWithoutMasksCollideByBox)
@@ -110,13 +110,13 @@ TEST_F(PreciseWorld, SpritesWithoutMasksCollideByBox)
     o.precise = true;
     Sprite_Get(index)->LoadFromPixels(clear.data(), 8, 8, o);
     CSprite* plain = Sprite_Get(index);
-    EXPECT_FALSE(plain->masksUnpacked);
+    EXPECT_FALSE(plain->Shape().masksUnpacked);
     PreciseBox box{0, 0, 7, 7};
-    EXPECT_TRUE(Sprite_PreciseCollisionPoint(plain, 0, box, 0, 0, 1, 1, 0, 7, 7));
-    EXPECT_TRUE(Sprite_PreciseCollisionRectangle(plain, 0, box, 0, 0, 1, 1, 0, {5, 5, 9, 9}));
-    EXPECT_TRUE(Sprite_PreciseCollisionEllipse(plain, 0, box, 0, 0, 1, 1, 0, {5, 5, 9, 9}));
-    EXPECT_TRUE(Sprite_PreciseCollisionLine(plain, 0, box, 0, 0, 1, 1, 0, 0, 0, 9, 3));
-    EXPECT_TRUE(PreciseCollision(plain, 0, box, 0, 0, 1, 1, 0, plain, 0, box, 3, 3, 1, 1, 0));
+    EXPECT_TRUE(Sprite_PreciseCollisionPoint(&plain->Shape(), 0, box, 0, 0, 1, 1, 0, 7, 7));
+    EXPECT_TRUE(Sprite_PreciseCollisionRectangle(&plain->Shape(), 0, box, 0, 0, 1, 1, 0, {5, 5, 9, 9}));
+    EXPECT_TRUE(Sprite_PreciseCollisionEllipse(&plain->Shape(), 0, box, 0, 0, 1, 1, 0, {5, 5, 9, 9}));
+    EXPECT_TRUE(Sprite_PreciseCollisionLine(&plain->Shape(), 0, box, 0, 0, 1, 1, 0, 0, 0, 9, 3));
+    EXPECT_TRUE(PreciseCollision(&plain->Shape(), 0, box, 0, 0, 1, 1, 0, &plain->Shape(), 0, box, 3, 3, 1, 1, 0));
 }
 
 } // namespace

@@ -59,10 +59,10 @@ TEST_F(RuntimeAssets, SpriteFromFileHasThePixelsOfItsSource)
     ASSERT_GE(index, 0);
     CSprite* s = Sprite_Get(index);
     EXPECT_STREQ(s->name, ("__newsprite" + std::to_string(index)).c_str());
-    ASSERT_EQ(s->frameCount, 3);
-    EXPECT_EQ(s->width, 4);
-    EXPECT_EQ(s->height, 4);
-    EXPECT_EQ(s->xOrigin, 2);
+    ASSERT_EQ(s->Shape().frameCount, 3);
+    EXPECT_EQ(s->Shape().width, 4);
+    EXPECT_EQ(s->Shape().height, 4);
+    EXPECT_EQ(s->Shape().xOrigin, 2);
     for (int f = 0; f < 3; ++f)
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
@@ -90,7 +90,7 @@ TEST_F(RuntimeAssets, FileFormatsAndTheSaveAreaFirst)
     Write("bundle", "pic.jpg", EncodeJpeg(8, 8, 3, 0, 0, 250));
     int32_t gif = Sprite_Add("pic", 1, false, false, false, true, 0, 0);
     ASSERT_GE(gif, 0);
-    EXPECT_EQ(Sprite_Get(gif)->width, 2);
+    EXPECT_EQ(Sprite_Get(gif)->Shape().width, 2);
     EXPECT_EQ(Sprite_Get(gif)->bitmaps[0]->Pixel(0, 0), 0xFFFF0000u);
     // keep alpha = not remove background: the GIF's transparent index stays clear.
     EXPECT_EQ(Sprite_Get(gif)->bitmaps[0]->Pixel(1, 0) >> 24, 0u);
@@ -108,33 +108,33 @@ TEST_F(RuntimeAssets, BoxesAndMasksFollowThePixels)
     ASSERT_GE(index, 0);
     CSprite* s = Sprite_Get(index);
     EXPECT_TRUE(s->transparent);
-    EXPECT_EQ(s->bboxLeft, 1);
-    EXPECT_EQ(s->bboxTop, 1);
-    EXPECT_EQ(s->bboxRight, 4);
-    EXPECT_EQ(s->bboxBottom, 2);
-    ASSERT_TRUE(s->masksUnpacked);
-    const uint8_t* mask = s->FrameMask(0);
+    EXPECT_EQ(s->Shape().bboxLeft, 1);
+    EXPECT_EQ(s->Shape().bboxTop, 1);
+    EXPECT_EQ(s->Shape().bboxRight, 4);
+    EXPECT_EQ(s->Shape().bboxBottom, 2);
+    ASSERT_TRUE(s->Shape().masksUnpacked);
+    const uint8_t* mask = s->Shape().FrameMask(0);
     EXPECT_EQ(mask[1 * 6 + 1], 1);
     EXPECT_EQ(mask[2 * 6 + 4], 1);
     EXPECT_EQ(mask[0], 0);
     // Mode 1 gives the full frame; a manual box is stored only in mode 2; other modes change nothing.
     s->SetBoundingBox(9, 9, 9, 9);
-    EXPECT_EQ(s->bboxLeft, 1);
+    EXPECT_EQ(s->Shape().bboxLeft, 1);
     s->SetBoundingBoxMode(1);
-    EXPECT_EQ(s->bboxRight, 5);
-    EXPECT_EQ(s->bboxBottom, 3);
+    EXPECT_EQ(s->Shape().bboxRight, 5);
+    EXPECT_EQ(s->Shape().bboxBottom, 3);
     s->SetBoundingBoxMode(3);
     s->SetBoundingBoxMode(-1);
-    EXPECT_EQ(s->bboxMode, 1);
+    EXPECT_EQ(s->Shape().bboxMode, 1);
     s->SetBoundingBoxMode(2);
     s->SetBoundingBox(-5, -5, 500, 500);
-    EXPECT_EQ(s->bboxRight, 500);
+    EXPECT_EQ(s->Shape().bboxRight, 500);
     // sprite_collision_mask with mode 2 clamps the box to the frame.
     s->SetCollisionMask(true, 2, -5, -5, 500, 500, 1, 0);
-    EXPECT_EQ(s->bboxLeft, 0);
-    EXPECT_EQ(s->bboxRight, 5);
-    EXPECT_EQ(s->bboxBottom, 3);
-    EXPECT_EQ(s->FrameMask(0)[0], 1);
+    EXPECT_EQ(s->Shape().bboxLeft, 0);
+    EXPECT_EQ(s->Shape().bboxRight, 5);
+    EXPECT_EQ(s->Shape().bboxBottom, 3);
+    EXPECT_EQ(s->Shape().FrameMask(0)[0], 1);
 }
 
 TEST_F(RuntimeAssets, SharedCollisionMasksAddFrameZero)
@@ -145,8 +145,9 @@ TEST_F(RuntimeAssets, SharedCollisionMasksAddFrameZero)
     CSprite* s = Sprite_Get(Sprite_AddAlpha("two.png", 2, true, true, 0, 0));
     ASSERT_NE(s, nullptr);
     s->SetCollisionMask(false, -1, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(std::vector<uint8_t>(s->FrameMask(0), s->FrameMask(0) + 4), (std::vector<uint8_t>{1, 0, 0, 0}));
-    EXPECT_EQ(std::vector<uint8_t>(s->FrameMask(1), s->FrameMask(1) + 4), (std::vector<uint8_t>{1, 0, 0, 1}));
+    const SpriteShape& shape = s->Shape();
+    EXPECT_EQ(std::vector<uint8_t>(shape.FrameMask(0), shape.FrameMask(0) + 4), (std::vector<uint8_t>{1, 0, 0, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(shape.FrameMask(1), shape.FrameMask(1) + 4), (std::vector<uint8_t>{1, 0, 0, 1}));
 }
 
 TEST_F(RuntimeAssets, MissingAndUndecodableFilesGiveTheSlotBack)
@@ -227,7 +228,7 @@ TEST_F(RuntimeAssets, DuplicatesOfDataFileAssetsOwnTheirPixels)
     CSprite* small = Sprite_Get(Sprite_Add("one.png", 1, false, false, false, true, 0, 0));
     ASSERT_NE(small, nullptr);
     small->Merge(*s);
-    EXPECT_EQ(small->frameCount, 3);
+    EXPECT_EQ(small->Shape().frameCount, 3);
     EXPECT_EQ(small->bitmaps[2]->GetWidth(), 8);
     EXPECT_EQ(small->bitmaps[2]->Pixel(0, 0), kBlue);
 }
@@ -254,8 +255,8 @@ TEST_F(RuntimeAssets, SpriteFromSurfaceHasItsPixels)
     int32_t index = Sprite_AddEmpty();
     CSprite* s = Sprite_Get(index);
     s->SetFromBitmap(*grab, false, false, false, true, 1, 1, true);
-    ASSERT_EQ(s->frameCount, 1);
-    EXPECT_EQ(s->width, 12);
+    ASSERT_EQ(s->Shape().frameCount, 1);
+    EXPECT_EQ(s->Shape().width, 12);
     EXPECT_EQ(s->bitmaps[0]->Pixel(0, 0), kGreen); // surface (4, 2)
     EXPECT_EQ(s->bitmaps[0]->Pixel(3, 1), kGreen); // surface (7, 3)
     EXPECT_EQ(s->bitmaps[0]->Pixel(4, 1), kRed);
@@ -264,7 +265,7 @@ TEST_F(RuntimeAssets, SpriteFromSurfaceHasItsPixels)
     // A second grab appended as a frame is resized to the sprite's size.
     std::unique_ptr<TBitmap> small(Sprite_BitmapFromSurface(surface, 0, 0, 2, 2));
     s->AddFrameFromBitmap(*small, false, false, true);
-    EXPECT_EQ(s->frameCount, 2);
+    EXPECT_EQ(s->Shape().frameCount, 2);
     EXPECT_EQ(s->bitmaps[1]->GetWidth(), 12);
     EXPECT_EQ(Sprite_BitmapFromSurface(-7, 0, 0, 4, 4), nullptr);
     Surface_Free(surface, true);

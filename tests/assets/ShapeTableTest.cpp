@@ -16,10 +16,14 @@ namespace {
 
 using ShapeTable = LoadedAssetsTest;
 
+// The shape a sprite or background reaches by its index, or null for none.
+const SpriteShape* ShapeOf(const CSprite* sprite) { return sprite ? &sprite->Shape() : nullptr; }
+const BackgroundShape* ShapeOf(const CBackground* background) { return background ? &background->Shape() : nullptr; }
+
 TEST_F(ShapeTable, TheLoadedSpritesAndBackgroundsStandByTheirIndices)
 {
-    EXPECT_EQ(Shapes_Sprite(0), Sprite_Get(0));
-    EXPECT_EQ(Shapes_Sprite(1), Sprite_Get(1));
+    EXPECT_EQ(Shapes_Sprite(0), ShapeOf(Sprite_Get(0)));
+    EXPECT_EQ(Shapes_Sprite(1), ShapeOf(Sprite_Get(1)));
     EXPECT_EQ(Shapes_Sprite(2), nullptr) << "the file's empty slot";
     EXPECT_EQ(Shapes_Sprite(3), nullptr);
     EXPECT_EQ(Shapes_Sprite(-1), nullptr);
@@ -31,7 +35,7 @@ TEST_F(ShapeTable, TheLoadedSpritesAndBackgroundsStandByTheirIndices)
     EXPECT_FALSE(Sprite_GetInfo(2, &info));
     EXPECT_EQ(info.width, 0) << "cleared";
 
-    EXPECT_EQ(Shapes_Background(0), Background_Get(0));
+    EXPECT_EQ(Shapes_Background(0), ShapeOf(Background_Get(0)));
     int32_t w = 0, h = 0;
     ASSERT_TRUE(Shapes_BackgroundSize(0, &w, &h));
     EXPECT_EQ(w, 16);
@@ -43,13 +47,13 @@ TEST_F(ShapeTable, MadeCopiedAssignedAndDeletedSpritesComeAndGo)
 {
     int32_t copy = Sprite_Duplicate(0);
     ASSERT_GE(copy, 3);
-    EXPECT_EQ(Shapes_Sprite(copy), Sprite_Get(copy));
+    EXPECT_EQ(Shapes_Sprite(copy), ShapeOf(Sprite_Get(copy)));
     EXPECT_NE(Shapes_Sprite(copy), Shapes_Sprite(0));
     int32_t empty = Sprite_AddEmpty();
-    EXPECT_EQ(Shapes_Sprite(empty), Sprite_Get(empty));
+    EXPECT_EQ(Shapes_Sprite(empty), ShapeOf(Sprite_Get(empty)));
 
     // Assigned in place: the instances read the new box through the same shape.
-    Sprite_Get(copy)->xOrigin = 3;
+    Sprite_Get(copy)->Shape().xOrigin = 3;
     ASSERT_TRUE(Sprite_Assign(0, copy));
     SpriteInfo info;
     ASSERT_TRUE(Sprite_GetInfo(0, &info));
@@ -58,13 +62,13 @@ TEST_F(ShapeTable, MadeCopiedAssignedAndDeletedSpritesComeAndGo)
     ASSERT_TRUE(Sprite_Delete(copy));
     EXPECT_EQ(Shapes_Sprite(copy), nullptr);
     EXPECT_FALSE(Sprite_GetInfo(copy, &info));
-    EXPECT_EQ(Shapes_Sprite(0), Sprite_Get(0)) << "the others stay";
+    EXPECT_EQ(Shapes_Sprite(0), ShapeOf(Sprite_Get(0))) << "the others stay";
 
     Sprite_FreeAll();
     for (int32_t i = 0; i <= empty; ++i) EXPECT_EQ(Shapes_Sprite(i), nullptr) << i;
     // A second load enters its sprites again.
     ASSERT_TRUE(LoadAssetChunks(file_));
-    EXPECT_EQ(Shapes_Sprite(0), Sprite_Get(0));
+    EXPECT_EQ(Shapes_Sprite(0), ShapeOf(Sprite_Get(0)));
     EXPECT_NE(Shapes_Sprite(0), nullptr);
 }
 
@@ -77,7 +81,7 @@ TEST_F(ShapeTable, BackgroundsLeaveAsTheyAreDeleted)
     EXPECT_EQ(w, 16);
     ASSERT_TRUE(Background_Delete(copy));
     EXPECT_FALSE(Shapes_BackgroundSize(copy, &w, &h));
-    EXPECT_EQ(Shapes_Background(0), Background_Get(0));
+    EXPECT_EQ(Shapes_Background(0), ShapeOf(Background_Get(0)));
     Background_DeleteAll();
     EXPECT_EQ(Shapes_Background(0), nullptr);
     EXPECT_EQ(Shapes_Background(1), nullptr);

@@ -121,7 +121,7 @@ TEST_F(SkeletonShapes, StatesOutliveTheirSpriteDeletedOrReread)
     s->Pose(3, 50, 50, 1, 1, 0);
 
     // Read again in place (a failed read frees what the sprite had), then deleted.
-    CSkeletonSprite* sprite = Sprite_Get(0)->skeleton;
+    CSkeletonSprite* sprite = Sprite_Get(0)->skeleton.get();
     EXPECT_FALSE(sprite->CreateFromFile("no_such_skeleton.json"));
     EXPECT_FALSE(sprite->IsValid());
     ASSERT_TRUE(Sprite_Delete(0));

@@ -2,6 +2,7 @@
 // does not read, the posed attachments drawn with position and scale, skins and attachments changing the
 // pixels, and bone state set before a draw.
 #include "tests/assets/SkeletonFixture.h"
+#include "tests/support/LooseSprite.h"
 #include "tests/core/CallByName.h"
 
 #include "runner/assets/SkeletonDrawing.h"
@@ -69,12 +70,12 @@ TEST(SkeletonText, ScramblesEveryByteAndRoundTrips)
 TEST_F(SkeletonDrawing, RecordsReadAndBadDataLeavesNoSkeleton)
 {
     const skel::SkeletonData& data = *sprite_->skeleton->data;
-    EXPECT_EQ(sprite_->kind, SpriteKind_Skeleton);
+    EXPECT_EQ(sprite_->Shape().kind, SpriteKind_Skeleton);
     EXPECT_EQ(data.slots.size(), 3u);
     EXPECT_EQ(data.animations.front()->name, "walk");
     // The JSON that does not read: a console line, a skeleton sprite with no skeleton, and drawing it is safe.
     CSprite* bad = Sprite_Get(1);
-    EXPECT_EQ(bad->kind, SpriteKind_Skeleton);
+    EXPECT_EQ(bad->Shape().kind, SpriteKind_Skeleton);
     EXPECT_EQ(bad->skeleton, nullptr);
     EXPECT_NE(console_.find("Error: "), std::string::npos) << console_;
     SpriteDraw(bad, 0, 20, 20, 1, 1, 0, 0xFFFFFF, 1);
@@ -120,7 +121,7 @@ TEST_F(SkeletonDrawing, SkinsAndAttachmentsChangeWhatIsDrawn)
     Expect({{{17, 17}, kGreen}, {{22, 22}, kRed}, {{25, 20}, kBlack}}, "sprite attachment");
     // A sprite without pages is refused with its message.
     ConsoleCapture console;
-    CSprite pageless;
+    LooseSprite pageless;
     pageless.name = "spr_None";
     Skeleton_AttachSprite(state, "none", &pageless, 0, 0, 0, 1, 1, 0);
     EXPECT_NE(console.text.find("ERROR: Sprite 'spr_None' is not valid for use as an attachment"), std::string::npos);

@@ -1,6 +1,7 @@
 // Frames cut from strips, frame bounds of trimmed page entries and own bitmaps, vector mask runs, and the
 // box of wholly clear frames.
 #include "AssetTestSupport.h"
+#include "tests/support/LooseSprite.h"
 
 #include "runner/assets/Sprite.h"
 
@@ -21,30 +22,30 @@ TEST_F(SpriteFrames, StripWidthsAndFrameCounts)
         int32_t frames, count, width;
     } cases[] = {{3, 3, 33}, {0, 1, 100}, {-4, 1, 100}, {100, 100, 1}};
     for (const Case& c : cases) {
-        CSprite s;
+        LooseSprite s;
         SpriteImageOptions o;
         o.frames = c.frames;
         s.LoadFromPixels(pixels.data(), 100, 2, o);
-        EXPECT_EQ(s.frameCount, c.count) << c.frames;
-        EXPECT_EQ(s.width, c.width) << c.frames;
+        EXPECT_EQ(s.Shape().frameCount, c.count) << c.frames;
+        EXPECT_EQ(s.Shape().width, c.width) << c.frames;
         if (c.frames == 3) {
             EXPECT_EQ(s.bitmaps[2]->Pixel(32, 0), 0xFF000000u);
         }
     }
     // More frames than columns: nothing can be cut, the sprite has no frames.
-    CSprite none;
+    LooseSprite none;
     SpriteImageOptions many;
     many.frames = 101;
     none.LoadFromPixels(pixels.data(), 100, 2, many);
-    EXPECT_EQ(none.frameCount, 0);
+    EXPECT_EQ(none.Shape().frameCount, 0);
 }
 
 TEST_F(SpriteFrames, BoundsOfEntriesAndBitmaps)
 {
     TexturePageEntry trimmed;
     trimmed.targetX = 4, trimmed.targetY = 6, trimmed.sourceWidth = 10, trimmed.sourceHeight = 8;
-    CSprite paged;
-    paged.frameCount = 2;
+    LooseSprite paged;
+    paged.Shape().frameCount = 2;
     paged.entries = std::make_shared<std::vector<TexturePageEntry*>>(std::vector<TexturePageEntry*>{&trimmed, nullptr});
     BitmapBox b = paged.GetFrameBounds(0);
     EXPECT_EQ(b.left, 4);
@@ -58,7 +59,7 @@ TEST_F(SpriteFrames, BoundsOfEntriesAndBitmaps)
 
     std::vector<uint32_t> pixels(16, 0);
     pixels[5] = 0xFF000000u; // (1, 1)
-    CSprite own;
+    LooseSprite own;
     SpriteImageOptions o;
     o.keepAlpha = true;
     o.removeBackground = true;
@@ -71,26 +72,27 @@ TEST_F(SpriteFrames, BoundsOfEntriesAndBitmaps)
 
     // Wholly clear frames leave the starting box: left above right.
     std::vector<uint32_t> clear(16, 0);
-    CSprite empty;
+    LooseSprite empty;
     empty.LoadFromPixels(clear.data(), 4, 4, o);
-    EXPECT_EQ(empty.bboxLeft, 3);
-    EXPECT_EQ(empty.bboxRight, 0);
+    EXPECT_EQ(empty.Shape().bboxLeft, 3);
+    EXPECT_EQ(empty.Shape().bboxRight, 0);
 }
 
 TEST_F(SpriteFrames, VectorMaskRunsDecode)
 {
-    CSprite s;
-    s.width = 4, s.height = 2, s.frameCount = 1, s.precise = true;
+    LooseSprite s;
+    s.Shape().width = 4, s.Shape().height = 2, s.Shape().frameCount = 1, s.Shape().precise = true;
     // 0x82: three solid bytes; 0x04: five empty ones (cut at the mask's end).
     const uint8_t runs0[] = {0x82, 0x04};
     const uint8_t* runs[] = {runs0};
     const int32_t lengths[] = {2};
-    s.LoadVectorMasks(runs, lengths, 1);
-    ASSERT_TRUE(s.masksUnpacked);
-    EXPECT_EQ(std::vector<uint8_t>(s.FrameMask(0), s.FrameMask(0) + 8), (std::vector<uint8_t>{1, 1, 1, 0, 0, 0, 0, 0}));
-    s.precise = false;
-    s.LoadVectorMasks(runs, lengths, 1);
-    EXPECT_FALSE(s.masksUnpacked);
+    s.Shape().LoadVectorMasks(runs, lengths, 1);
+    ASSERT_TRUE(s.Shape().masksUnpacked);
+    const uint8_t* mask = s.Shape().FrameMask(0);
+    EXPECT_EQ(std::vector<uint8_t>(mask, mask + 8), (std::vector<uint8_t>{1, 1, 1, 0, 0, 0, 0, 0}));
+    s.Shape().precise = false;
+    s.Shape().LoadVectorMasks(runs, lengths, 1);
+    EXPECT_FALSE(s.Shape().masksUnpacked);
 }
 
 } // namespace

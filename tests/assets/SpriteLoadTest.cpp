@@ -4,6 +4,7 @@
 
 #include "runner/assets/NameMap.h"
 #include "runner/assets/Sprite.h"
+#include "runner/shapes/ShapeTable.h"
 
 using namespace assettest;
 using namespace datafile;
@@ -38,12 +39,12 @@ TEST_F(SpriteLoad, FieldsFramesAndCullingRadius)
     CSprite* box = Sprite_Get(0);
     ASSERT_NE(box, nullptr);
     EXPECT_STREQ(box->name, "spr_Box");
-    EXPECT_EQ(box->frameCount, 2);
-    EXPECT_EQ(box->width, 16);
-    EXPECT_EQ(box->xOrigin, 8);
-    EXPECT_EQ(box->bboxRight, 15);
+    EXPECT_EQ(box->Shape().frameCount, 2);
+    EXPECT_EQ(box->Shape().width, 16);
+    EXPECT_EQ(box->Shape().xOrigin, 8);
+    EXPECT_EQ(box->Shape().bboxRight, 15);
     EXPECT_EQ(box->cullRadius, 12); // ceil(sqrt(8^2 + 8^2)) = ceil(11.31)
-    EXPECT_EQ(box->kind, SpriteKind_Bitmap);
+    EXPECT_EQ(box->Shape().kind, SpriteKind_Bitmap);
     // Frames draw from the page entries, which after TXTR name the page's texture.
     ASSERT_NE(box->GetFrameEntry(1), nullptr);
     EXPECT_EQ(box->GetFrameEntry(1)->sourceX, 16);
@@ -52,7 +53,7 @@ TEST_F(SpriteLoad, FieldsFramesAndCullingRadius)
     EXPECT_NE(box->GetTexture(0), box->GetTexture(1));
     // A frame without a page is a null entry, not a pointer to the start of the file.
     CSprite* noPage = Sprite_Get(1);
-    EXPECT_EQ(noPage->frameCount, 1);
+    EXPECT_EQ(noPage->Shape().frameCount, 1);
     EXPECT_EQ(noPage->GetFrameEntry(0), nullptr);
     EXPECT_EQ(noPage->GetTexture(0), -1);
     // The empty slot.
@@ -102,13 +103,13 @@ TEST_F(SpriteLoad, StoredMasksUnpackOnDemandAndServeEveryFrame)
     std::vector<uint8_t> file = w.build();
     ASSERT_TRUE(LoadAssetChunks(file));
     CSprite* s = Sprite_Get(0);
-    EXPECT_EQ(s->storedMaskCount, 1);
-    EXPECT_FALSE(s->masksUnpacked);
-    s->UnpackMasks();
-    ASSERT_TRUE(s->masksUnpacked);
-    const uint8_t* m5 = s->FrameMask(5);
-    ASSERT_EQ(m5, s->FrameMask(-1));
-    EXPECT_EQ(m5, s->FrameMask(0));
+    EXPECT_EQ(s->Shape().storedMaskCount, 1);
+    EXPECT_FALSE(s->Shape().masksUnpacked);
+    s->Shape().UnpackMasks();
+    ASSERT_TRUE(s->Shape().masksUnpacked);
+    const uint8_t* m5 = s->Shape().FrameMask(5);
+    ASSERT_EQ(m5, s->Shape().FrameMask(-1));
+    EXPECT_EQ(m5, s->Shape().FrameMask(0));
     std::vector<uint8_t> got(m5, m5 + 20);
     EXPECT_EQ(got, mask);
 }
@@ -128,9 +129,9 @@ TEST_F(SpriteLoad, ExtendedRecordsBothFormats)
         writeSpriteChunk(w, {bitmap, skeleton});
         std::vector<uint8_t> file = w.build();
         ASSERT_TRUE(LoadAssetChunks(file));
-        EXPECT_EQ(Sprite_Get(0)->frameCount, 0);
-        EXPECT_EQ(Sprite_Get(1)->kind, SpriteKind_Skeleton);
-        EXPECT_EQ(Sprite_Get(1)->frameCount, kSkeletonFrameCount);
+        EXPECT_EQ(Sprite_Get(0)->Shape().frameCount, 0);
+        EXPECT_EQ(Sprite_Get(1)->Shape().kind, SpriteKind_Skeleton);
+        EXPECT_EQ(Sprite_Get(1)->Shape().frameCount, kSkeletonFrameCount);
         EXPECT_EQ(Sprite_Get(1)->GetTexture(0), -1);
         EXPECT_EQ(Sprite_Find("ext_skeleton"), 1);
     }
@@ -142,7 +143,7 @@ TEST_F(SpriteLoad, ExtendedRecordsBothFormats)
     std::vector<uint8_t> file = w.build();
     ASSERT_TRUE(LoadAssetChunks(file, true));
     EXPECT_FLOAT_EQ(Sprite_Get(0)->playbackSpeed, 12.5f);
-    EXPECT_EQ(Sprite_Get(0)->frameCount, 3);
+    EXPECT_EQ(Sprite_Get(0)->Shape().frameCount, 3);
 }
 
 // Records are outside input: anything that does not fit the file fails the load instead of being read.
@@ -178,6 +179,8 @@ TEST_F(SpriteLoad, RecordsOutsideTheFileFailTheLoad)
         put(bad, c.at, c.value);
         TexturePage_Reset();
         EXPECT_FALSE(Sprite_Load({bad.data(), bad.size(), at, size, false})) << c.what;
+        // No sprite stands there, so no shape does: the instances would collide with what was not loaded.
+        EXPECT_EQ(Shapes_Sprite(0), nullptr) << c.what;
     }
     // Mask sizes whose product wraps at 64 bits (2^30 masks of 2^30 rows of 16 bytes) still do not fit.
     std::vector<uint8_t> wraps = good;

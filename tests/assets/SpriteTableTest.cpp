@@ -1,6 +1,7 @@
 // The sprite table's run-time rules: names and the name map across replace and delete, downloads that
 // complete later, and assignment between slots.
 #include "AssetTestSupport.h"
+#include "tests/support/LooseSprite.h"
 
 #include "runner/assets/Sprite.h"
 
@@ -47,22 +48,22 @@ TEST_F(SpriteTableRules, DownloadsReturnAtOnceAndDecodeLater)
     EXPECT_EQ(g_LastDownload.url, "https://example.invalid/a.png");
     EXPECT_EQ(g_LastDownload.request->frames, 2);
     EXPECT_EQ(g_LastDownload.request->flags, 1 | 8); // precise, preload
-    EXPECT_EQ(Sprite_Get(index)->frameCount, 0);     // empty until the download completes
+    EXPECT_EQ(Sprite_Get(index)->Shape().frameCount, 0);     // empty until the download completes
     // A failed download still gives its event values.
     AssetUrlResult result;
     EXPECT_EQ(Sprite_AddUrlDone(*g_LastDownload.request, g_LastDownload.url.c_str(), 404, nullptr, 0, &result), 60);
     EXPECT_EQ(result.status, -1);
     EXPECT_EQ(result.httpStatus, 404);
-    EXPECT_EQ(Sprite_Get(index)->frameCount, 0);
+    EXPECT_EQ(Sprite_Get(index)->Shape().frameCount, 0);
     // A good one decodes the bytes into the slot with the request's frames and origin.
     auto png = EncodePng(8, 2, std::vector<uint8_t>(64, 200), PNG_FORMAT_RGBA);
     EXPECT_EQ(Sprite_AddUrlDone(*g_LastDownload.request, g_LastDownload.url.c_str(), 200, png.data(), png.size(), &result), 60);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.id, index);
     CSprite* s = Sprite_Get(index);
-    EXPECT_EQ(s->frameCount, 2);
-    EXPECT_EQ(s->width, 4);
-    EXPECT_EQ(s->xOrigin, 3);
+    EXPECT_EQ(s->Shape().frameCount, 2);
+    EXPECT_EQ(s->Shape().width, 4);
+    EXPECT_EQ(s->Shape().xOrigin, 3);
     EXPECT_STREQ(s->name, "__newsprite0");
     // Undecodable bytes are logged with the address.
     ConsoleCapture console;
@@ -89,7 +90,7 @@ TEST_F(SpriteTableRules, NamesFollowReplaceDeleteAndAssign)
     ASSERT_TRUE(Sprite_Assign(empty, 0));
     CSprite* copy = Sprite_Get(empty);
     EXPECT_STREQ(copy->name, "__newsprite3");
-    EXPECT_EQ(copy->frameCount, 2);
+    EXPECT_EQ(copy->Shape().frameCount, 2);
     EXPECT_TRUE(copy->SharesEntries());
     EXPECT_EQ(copy->GetTexture(1), Sprite_Get(0)->GetTexture(1));
     // Assigning into the empty data-file slot makes a sprite there.
@@ -108,17 +109,17 @@ TEST_F(SpriteTableRules, MergeAndAlphaNeedBitmaps)
     std::vector<uint8_t> file = DrawingFile();
     ASSERT_TRUE(LoadAssetChunks(file));
     CSprite* dataSprite = Sprite_Get(0);
-    CSprite run;
+    LooseSprite run;
     std::vector<uint32_t> pixels(16, 0xFF123456u);
     SpriteImageOptions o;
     run.LoadFromPixels(pixels.data(), 4, 4, o);
     // Both report non-fatal runtime errors and change nothing.
     run.Merge(*dataSprite);
-    EXPECT_EQ(run.frameCount, 1);
+    EXPECT_EQ(run.Shape().frameCount, 1);
     dataSprite->SetAlphaFromSprite(run);
-    EXPECT_EQ(dataSprite->frameCount, 2);
+    EXPECT_EQ(dataSprite->Shape().frameCount, 2);
     // Between run-time sprites the alpha comes from the other's grey level.
-    CSprite mask;
+    LooseSprite mask;
     std::vector<uint32_t> grey(16, 0xFF404040u);
     mask.LoadFromPixels(grey.data(), 4, 4, o);
     run.SetAlphaFromSprite(mask);

@@ -47,7 +47,7 @@ TEST(BoxWrap, LinesBreakAtBlanksThenAfterSlashesAndKeepTheTextsOwnBreaks)
 // path, the damaged-slot question), shown by the platform's own boxes on a 1280-pixel screen: each box fits.
 TEST(BoxWrap, TheLongestBoxesFitA1280PixelScreen)
 {
-    if (!VirtualX_HaveTools({"Xvfb", "xwininfo"})) GTEST_SKIP() << "no Xvfb or xwininfo";
+    VEXA_NEED_TOOLS("Xvfb", "xwininfo");
     VirtualXServer xserver;
     ASSERT_TRUE(xserver.Start("1280x1024x24")) << "the X server did not start";
     const std::string display = xserver.Display();

@@ -3,7 +3,8 @@
 fields and a pointer to rows counted in) and a total that does not add up are reported; a right row is not.
 A table the notes leave out (a global of function fields, a function pointer, a table the wiring step hands
 to a setter) is reported, and so are a write to a table and a setter's call outside the wiring step; a test
-seam, a state record that keeps a listed table among its fields and the wiring step's own writes are not."""
+seam, a state record that keeps a listed table among its fields and the wiring step's own writes are not. A
+function pointer kept in a .cpp and installed through a setter is a table as well."""
 import os
 import sys
 
@@ -58,6 +59,30 @@ require(run_on_tree(sys.argv[1], ELSEWHERE), 1, [
     'runner/top/Trigger.cpp:4: g_LowUpCalls written outside the wiring step',
     'runner/top/Trigger.cpp:5: Mid_SetHooks called outside the wiring step',
 ], 'the writes elsewhere')
+
+# A function pointer kept inside a .cpp, installed through a setter that another file calls: a table all the
+# same, whether the pointer's type is named or written out, and the setter is called outside the wiring step.
+# One installed through a test seam's setter is none.
+KEPT = dict(FILES)
+KEPT['docs/architecture.md'] = UNLISTED['docs/architecture.md']
+KEPT['runner/low/LowFill.h'] = ('#pragma once\nusing LowFill = void (*)(int* into);\nvoid Low_SetFill(LowFill fill);\n'
+                                'void Low_SetHook(void (*hook)(int n));\nvoid Low_SetFillTestSeam(LowFill fill);\n')
+KEPT['runner/low/LowFill.cpp'] = ('#include "runner/low/LowFill.h"\nnamespace {\nLowFill g_fill = nullptr;\n'
+                                  'void (*g_hook)(int) = nullptr;\nLowFill g_seam = nullptr;\n}\n'
+                                  'void Low_SetFill(LowFill fill) { g_fill = fill; }\n'
+                                  'void Low_SetHook(void (*hook)(int n))\n{\n    g_hook = hook;\n}\n'
+                                  'void Low_SetFillTestSeam(LowFill fill) { g_seam = fill; }\n')
+KEPT['game/Install.cpp'] = '#include "runner/low/LowFill.h"\nvoid Install()\n{\n    Low_SetFill(nullptr);\n}\n'
+require(run_on_tree(sys.argv[1], KEPT), 1, [
+    'Low_SetFill (LowFill): a table of the code that the notes do not list',
+    'Low_SetHook (function pointer): a table of the code that the notes do not list',
+], 'the tables kept in a .cpp')
+LISTED = dict(KEPT)
+LISTED['docs/architecture.md'] = KEPT['docs/architecture.md'].replace(
+    '| `MidHooks` (mid) | 1 | text |', '| `MidHooks` (mid) | 1 | text |\n| `Low_SetFill` (low) | 1 | fill |\n'
+    '| `Low_SetHook` (low) | 1 | hook |').replace('5 fields', '7 fields')
+require(run_on_tree(sys.argv[1], LISTED), 1, ['game/Install.cpp:4: Low_SetFill called outside the wiring step'],
+        'a kept table installed elsewhere')
 
 # And the tree as it should be passes.
 RIGHT = dict(FILES)

@@ -153,7 +153,7 @@ TEST(GameFileLoad, OptionsIniBesideTheDataFileIsRead)
     g_Process.options.sleepMarginGiven = true; // "-sleepmargin 2" wins over the key
     g_GameFile.paths.dataFilePath = (dir / "game.win").string();
     LogCapture log;
-    ASSERT_TRUE(RunnerLoadGame());
+    ASSERT_TRUE(RunnerLoadGame(nullptr));
     EXPECT_TRUE(log.has("Checking if INIFile " + (dir / "options.ini").string() + " Exists\n"));
     EXPECT_TRUE(log.has("IFF wad found\n"));
     ASSERT_NE(Runner_OptionsIni(), nullptr);
@@ -165,7 +165,7 @@ TEST(GameFileLoad, OptionsIniBesideTheDataFileIsRead)
     Runner_FreeGameData();
     fs::remove(dir / "options.ini");
     LogCapture second;
-    ASSERT_TRUE(RunnerLoadGame());
+    ASSERT_TRUE(RunnerLoadGame(nullptr));
     EXPECT_TRUE(second.has("!!!!No INI File " + (dir / "options.ini").string() + "\n"));
     EXPECT_EQ(Runner_OptionsIni(), nullptr);
     Runner_FreeGameData();
@@ -188,7 +188,7 @@ TEST(GameFileLoad, WithADisplayTheReasonReachesTheConsoleBesideTheBox)
     g_Process.returnToCallerGame = true; // the load answers false rather than ending the process
     g_GameFile.paths.dataFilePath = (std::filesystem::temp_directory_path() / "vexa-no-such-game.win").string();
     LogCapture log;
-    EXPECT_FALSE(RunnerLoadGame());
+    EXPECT_FALSE(RunnerLoadGame(nullptr));
     const std::string text = "Unable to find game!!: " + g_GameFile.paths.dataFilePath + " (not found)";
     EXPECT_EQ(boxed, text);
     EXPECT_TRUE(log.has(text + "\n")) << log.text();
@@ -223,7 +223,7 @@ TEST(GameFileLoad, TexturesOnDemandFollowTheGamesOptionsIni)
         if (c.ini) std::ofstream(dir / "options.ini") << c.ini;
         g_TextureSettings.onDemand = !c.onDemand;
         LogCapture log;
-        ASSERT_TRUE(RunnerLoadGame());
+        ASSERT_TRUE(RunnerLoadGame(nullptr));
         EXPECT_EQ(g_TextureSettings.onDemand, c.onDemand) << (c.ini ? c.ini : "no options.ini");
         Runner_FreeGameData();
     }

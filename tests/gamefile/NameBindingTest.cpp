@@ -45,9 +45,8 @@ TEST(NameBinding, EveryNameGetsItsIdAfterTheWalk)
     InitBuiltinVariables();
     ASSERT_GE(Variable_FindBuiltin("x"), 0);
     ASSERT_GE(Variable_FindBuiltin("speed"), 0);
-    Runner_SetCompiledGameLink(FillLink);
     CompiledGame_SetBuiltinLookupTestSeam(FindBuiltin);
-    CompiledGame_LinkLoad();
+    CompiledGame_LinkLoad(FillLink);
 
     std::vector<uint8_t> file = datafile::buildGeneralFile();
     ASSERT_TRUE(Runner_ProcessChunks(file.data(), file.size()));
@@ -63,7 +62,6 @@ TEST(NameBinding, EveryNameGetsItsIdAfterTheWalk)
     EXPECT_EQ(CompiledGame_FindFunction("rux_Script_main")->function, Script_Main);
     EXPECT_EQ(CompiledGame_FindFunction("rux_Script_other"), nullptr);
 
-    Runner_SetCompiledGameLink(nullptr);
     CompiledGame_SetBuiltinLookupTestSeam(nullptr);
     CompiledGame_LinkFree();
     Variable_FreeBuiltinTable();
@@ -79,8 +77,7 @@ TEST(NameBinding, BuiltinNamesBindThroughTheRegistryByDefault)
     int32_t drawSelf = -1, abs = -1;
     ASSERT_TRUE(Code_Function_Find("draw_self", &drawSelf));
     ASSERT_TRUE(Code_Function_Find("abs", &abs));
-    Runner_SetCompiledGameLink(FillLink);
-    CompiledGame_LinkLoad();
+    CompiledGame_LinkLoad(FillLink);
     CompiledGame_BindNames();
 
     EXPECT_EQ(g_builtins[0].id, drawSelf);
@@ -89,7 +86,6 @@ TEST(NameBinding, BuiltinNamesBindThroughTheRegistryByDefault)
     EXPECT_LT(g_builtins[1].id, 0);
     EXPECT_NE(g_builtins[1].id, -1);
 
-    Runner_SetCompiledGameLink(nullptr);
     CompiledGame_LinkFree();
     Code_Function_Free();
 }

@@ -184,13 +184,12 @@ TEST_F(Mouse, MouseWaitReturnsAtTheNextButton)
 TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
 {
     Instance_ResetPass();
-    TestSprite square; // sprite 0, while it lives
+    TestSprite square(Shapes_MakeSprite(0)); // sprite 0, until the test's end
     SpriteInfo box;
     box.width = box.height = 10;
     box.bboxRight = box.bboxBottom = 9;
     box.frameCount = 1;
     square = box;
-    Shapes_SetSprite(0, &square);
     Instance_SetSlotCount(4);
     Variable_InitGlobals(4, 4);
     auto* object = new CObject(0);
@@ -204,6 +203,7 @@ TEST_F(Mouse, MousePassFindsInstancesByTheirShape)
     EXPECT_FALSE(instance->CollisionPoint(30, 35, true));
     EXPECT_FALSE(instance->CollisionPoint(5, 5, true));
     Instance_ResetPass();
+    Shapes_RemoveSprite(0);
 }
 
 } // namespace

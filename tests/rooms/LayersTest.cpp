@@ -239,7 +239,7 @@ protected:
 TEST_F(LayersOfARoom, StretchedBackgroundScalesToTheRoom)
 {
     int32_t sprite = Sprite_AddEmpty();
-    Sprite_Get(sprite)->width = 64, Sprite_Get(sprite)->height = 32;
+    Sprite_Get(sprite)->Shape().width = 64, Sprite_Get(sprite)->Shape().height = 32;
     datafile::RoomDef def = Layered({});
     def.width = 1280, def.height = 720;
     datafile::RoomLayerDef bg;

@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(file.writeTo(Path("game.win")));
         Runner_SetMainLoopIterationTestSeam(OneFrame);
         g_Process.run.arguments = {"vexa", "-noerrors", "-game", Path("game.win")};
-        EXPECT_EQ(Runner_RunPasses(), 0);
+        EXPECT_EQ(Runner_RunPasses(nullptr), 0);
     }
     std::string log_;
 };

@@ -147,7 +147,7 @@ TEST_F(RestartLoopTest, SecondPassGetsTheExitGameAndTheSameIds)
     std::ofstream(g_optionsIniPath) << "[Windows]\nSleepMargin=40\n[DEFAULT]\nTrace=1\n";
     Runner_SetMainLoopIterationTestSeam(RecordingFrame);
     g_Process.run.arguments = {"vexa", "-noerrors", "-game", Path("first.win"), "-exit", Path("second.win")};
-    EXPECT_EQ(Runner_RunPasses(), 0);
+    EXPECT_EQ(Runner_RunPasses(nullptr), 0);
 
     ASSERT_EQ(g_passes.size(), 2u);
     EXPECT_EQ(g_passes[0].ids, g_passes[1].ids);

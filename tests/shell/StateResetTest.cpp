@@ -1,8 +1,10 @@
 // Restarting twice: after each pass reset every library's gathered state equals its fresh state.
 #include "platform/mci/MciStrings.h"
+#include "runner/assets/BackgroundTable.h"
 #include "runner/assets/SpriteTable.h"
 #include "runner/assets/AssetsState.h"
 #include "runner/assets/Text.h"
+#include "runner/shapes/ShapeTable.h"
 #include "runner/audio/AudioState.h"
 #include "runner/audio/OggAudio.h"
 #include "runner/audio/OggSyncThread.h"
@@ -657,10 +659,13 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         g_Instance.builtins.lives = 2;
         g_Instance.builtins.errorOccurred = true;
         g_Instance.builtins.cursorSprite = 4;
-        // assets: a sprite and its name
+        // assets: a sprite and its name, a background; shapes: theirs
         ASSERT_EQ(Sprite_AddEmpty(), firstSprite);
         ASSERT_GE(Sprite_Find(Sprite_GetName(firstSprite)), 0);
         const std::string spriteName = Sprite_GetName(firstSprite);
+        const int32_t background = Background_AddEmpty();
+        ASSERT_NE(Shapes_Sprite(firstSprite), nullptr);
+        ASSERT_NE(Shapes_Background(background), nullptr);
         // physics: fixtures
         PhysicsFixture_Create();
         PhysicsFixture_Create();
@@ -698,6 +703,8 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         EXPECT_EQ(g_Instance.builtins.cursorSprite, freshVariables.cursorSprite);
         EXPECT_EQ(Sprite_Count(), 0);
         EXPECT_LT(Sprite_Find(spriteName.c_str()), 0); // the name index went with the table
+        EXPECT_EQ(Shapes_Sprite(firstSprite), nullptr);
+        EXPECT_EQ(Shapes_Background(background), nullptr);
         EXPECT_EQ(PhysicsFixture_Create()->id, firstFixture); // ids from the start again
         EXPECT_FALSE(g_Mci.cdOpen);
         EXPECT_TRUE(g_Mci.openAliases.empty());
@@ -711,6 +718,20 @@ TEST(StateReset, EveryLibrarysTablesAreFreshAfterEachOfTwoRestarts)
         Mci_Reset();
     }
     g_Instance.options = options;
+}
+
+// The shapes go with the sprites and backgrounds at the pass reset itself, before any load column: the
+// instances never find a shape whose sprite has gone.
+TEST(StateReset, TheShapesLeaveWithTheAssetTablesAtThePassReset)
+{
+    Runner_ResetPassTables();
+    const int32_t sprite = Sprite_AddEmpty(), background = Background_AddEmpty();
+    ASSERT_NE(Shapes_Sprite(sprite), nullptr);
+    ASSERT_NE(Shapes_Background(background), nullptr);
+    Runner_ResetPassTables();
+    EXPECT_EQ(Sprite_Count(), 0);
+    EXPECT_EQ(Shapes_Sprite(sprite), nullptr);
+    EXPECT_EQ(Shapes_Background(background), nullptr);
 }
 
 // Rooms as a game leaves them: two templates in the order, the first entered and current, the layer

@@ -1,46 +1,60 @@
-// Sprites' shapes a test makes up, by index: each stands in the shape table while it lives (the instances'
-// geometry and collisions read it there), its fields given as a SpriteInfo; its masks may be set directly.
+// Sprites' shapes a test makes up, by index: each stands in the shape table (the instances' geometry and
+// collisions read it there), its fields given as a SpriteInfo; its masks may be set directly.
 #pragma once
 #include <cstdint>
-#include <map>
-#include <memory>
+#include <set>
 #include <vector>
 
 #include "runner/instance/SpriteInfo.h"
 #include "runner/shapes/ShapeTable.h"
 #include "runner/shapes/SpriteShape.h"
 
-struct TestSprite : SpriteShape {
+// A test's hold on the shape at an index of the shape table.
+class TestSprite {
+public:
+    explicit TestSprite(SpriteShape& shape) : shape_(&shape) {}
     TestSprite& operator=(const SpriteInfo& info)
     {
-        width = info.width, height = info.height, xOrigin = info.xorigin, yOrigin = info.yorigin;
-        bboxLeft = info.bboxLeft, bboxTop = info.bboxTop, bboxRight = info.bboxRight, bboxBottom = info.bboxBottom;
-        frameCount = info.frameCount, precise = info.precise, kind = info.kind;
+        SpriteShape& s = *shape_;
+        s.width = info.width, s.height = info.height, s.xOrigin = info.xorigin, s.yOrigin = info.yorigin;
+        s.bboxLeft = info.bboxLeft, s.bboxTop = info.bboxTop;
+        s.bboxRight = info.bboxRight, s.bboxBottom = info.bboxBottom;
+        s.frameCount = info.frameCount, s.precise = info.precise, s.kind = info.kind;
         return *this;
     }
     // One mask for every frame, solid where solid(u, v) holds.
     template <class Solid>
     void SolidWhere(Solid solid)
     {
-        masks.assign(1, std::vector<uint8_t>(MaskBytes(), 0));
-        for (int32_t v = 0; v < height; ++v)
-            for (int32_t u = 0; u < width; ++u) masks[0][size_t(v) * size_t(width) + size_t(u)] = solid(u, v) ? 1 : 0;
-        masksUnpacked = true;
+        SpriteShape& s = *shape_;
+        s.masks.assign(1, std::vector<uint8_t>(s.MaskBytes(), 0));
+        for (int32_t v = 0; v < s.height; ++v)
+            for (int32_t u = 0; u < s.width; ++u)
+                s.masks[0][size_t(v) * size_t(s.width) + size_t(u)] = solid(u, v) ? 1 : 0;
+        s.masksUnpacked = true;
     }
+    SpriteShape* operator->() const { return shape_; }
+
+private:
+    SpriteShape* shape_;
 };
 
 class TestSpriteTable {
 public:
-    // The sprite at the index, made (and put in the shape table) on first use.
-    TestSprite& operator[](int32_t index)
+    // The shape at the index, made on first use (and again, should a reset have emptied the table meanwhile).
+    TestSprite operator[](int32_t index)
     {
-        std::unique_ptr<TestSprite>& slot = sprites_[index];
-        if (!slot) slot = std::make_unique<TestSprite>();
-        Shapes_SetSprite(index, slot.get()); // again, should a reset have emptied the table meanwhile
-        return *slot;
+        made_.insert(index);
+        SpriteShape* shape = Shapes_Sprite(index);
+        return TestSprite(shape ? *shape : Shapes_MakeSprite(index));
     }
-    void clear() { sprites_.clear(); }
+    // Every shape it made leaves the table.
+    void clear()
+    {
+        for (int32_t index : made_) Shapes_RemoveSprite(index);
+        made_.clear();
+    }
 
 private:
-    std::map<int32_t, std::unique_ptr<TestSprite>> sprites_;
+    std::set<int32_t> made_;
 };

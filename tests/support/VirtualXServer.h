@@ -7,16 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <string>
 
-// Whether every tool named is on the path (a test without them skips).
-inline bool VirtualX_HaveTools(std::initializer_list<const char*> tools)
-{
-    for (const char* tool : tools)
-        if (std::system(("command -v " + std::string(tool) + " > /dev/null 2>&1").c_str()) != 0) return false;
-    return true;
-}
+#include "tests/support/NeededTools.h" // a test that starts one names Xvfb among its tools
 
 class VirtualXServer {
 public:

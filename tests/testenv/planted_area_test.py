@@ -5,12 +5,15 @@
 
 The runner started head-less on the game opens its save area at once: started with the inherited home it is
 reported in the held stand-in, and the run fails; through the launcher (the control) it uses a save area of
-its own and the run passes. A command's own exit code passes through both; the launcher's folder holds the
+its own and the run passes. So it is with the watch around a command and with the watch that ctest starts
+and reads as two steps (held_area.py start and findings), which also reports a folder made in the home (as a
+sound library makes its own). A command's own exit code passes through; the launcher's folder holds the
 test's temporary folder, home and save areas, and is gone once the test ends, also when it ends by a signal.
 """
 import os
 import subprocess
 import sys
+import tempfile
 
 held, launcher, runner, data = sys.argv[1:5]
 faults = []
@@ -31,6 +34,38 @@ reached, said = run([sys.executable, held, *game], "the game on the inherited ho
 expect(reached.returncode != 0 and ".local/share/RezuzadVexa/.~area.lock: opened" in reached.stderr, said)
 own, said = run([sys.executable, held, launcher, *game], "the game through the launcher")
 expect(own.returncode == 0 and "done in the player's home" not in own.stderr, said)
+
+# The watch in two steps, as a ctest run starts and reads it, the home named by the environment as the run's.
+with tempfile.TemporaryDirectory() as scratch:
+    for through, expected in ([], "reached"), ([launcher], "kept"):
+        folder = os.path.join(scratch, "held-" + expected)
+        started, said = run([sys.executable, held, "start", folder], "the watch started")
+        expect(started.returncode == 0 and os.path.isdir(os.path.join(folder, "home")), said)
+        home = os.path.join(folder, "home")
+        environment = dict(os.environ, HOME=home, XDG_DATA_HOME=home + "/.local/share",
+                           XDG_CONFIG_HOME=home + "/.config", XDG_CACHE_HOME=home + "/.cache")
+        subprocess.run([*through, *game], capture_output=True, timeout=100, env=environment)
+        subprocess.run([*through, "sh", "-c", 'mkdir "$HOME/.config/pulse"'], timeout=30, env=environment)
+        read, said = run([sys.executable, held, "findings", folder], f"the watch's findings ({expected})")
+        if expected == "reached":
+            expect(read.returncode != 0 and ".local/share/RezuzadVexa/.~area.lock: opened" in read.stderr and
+                   ".config/pulse: made" in read.stderr, said)
+        else:
+            expect(read.returncode == 0 and "done in the player's home" not in read.stderr, said)
+        expect(not os.path.exists(folder), f"{folder} is left after the findings: {said}")
+    read, said = run([sys.executable, held, "findings", os.path.join(scratch, "never")], "findings of no watch")
+    expect(read.returncode != 0 and "no watch ran" in read.stderr, said)
+    # A start takes away the stand-in a killed run left beside it, and nothing else that lies there.
+    foreign, dead = os.path.join(scratch, "someone-elses"), os.path.join(scratch, "killed-run")
+    os.makedirs(os.path.join(foreign, "home", ".local", "share", "RezuzadVexa"))
+    os.makedirs(os.path.join(dead, "home", ".local", "share", "RezuzadVexa"))
+    with open(os.path.join(dead, "watch.pid"), "w") as pid:
+        pid.write("999999999")
+    os.utime(foreign, (0, 0))
+    started, said = run([sys.executable, held, "start", os.path.join(scratch, "next")], "a start beside others")
+    run([sys.executable, held, "findings", os.path.join(scratch, "next")], "its findings")
+    expect(os.path.isdir(foreign), f"a folder that is no stand-in was taken away: {said}")
+    expect(not os.path.exists(dead), f"the killed run's stand-in was left: {said}")
 
 failing, said = run([sys.executable, held, launcher, "sh", "-c", "exit 3"], "a failing command")
 expect(failing.returncode == 3, said)

@@ -3,8 +3,10 @@
 fields of the table it names (a struct's function pointers, std::function members and other members, with
 the fields of the structs it holds counted in), and the "N fields in all" line is their sum. Every table of
 the code has its row: a mutable global of a runner or platform header whose type holds function fields (or
-that is a function pointer), and every table the wiring step (runner/shell/Wiring.cpp) hands to a setter; a
-test seam (a name with "TestSeam") is none. And the wiring step is the only place that fills one: a write to
+that is a function pointer), every table the wiring step (runner/shell/Wiring.cpp) hands to a setter, and
+every function pointer, function object or record of function fields that a .cpp keeps at file scope and a
+setter its header declares installs, wherever that setter is called from; a test seam (a name with
+"TestSeam") is none. And the wiring step is the only place that fills one: a write to
 such a global, or a call of such a setter, anywhere else in the runner, the platform layers, the program or
 the game is reported. Prints each row that differs, each table without a row and each write elsewhere, and
 exits 1 when there is one.
@@ -139,7 +141,50 @@ def tables_in_code(root, structs, text):
         if re.search(r'\b' + re.escape(bare) + r'\s*\(', wiring):
             tables[bare] = kind
             setters.add(bare)
+    # A table kept inside its .cpp is one wherever its setter is called from.
+    for bare, kind in kept_in_sources(root, structs, aliases, text).items():
+        tables.setdefault(bare, kind)
+        setters.add(bare)
     return tables, setters
+
+
+FILE_POINTER = re.compile(r'^(?:static\s+)?[\w:<>]+[\s*&]*\(\s*\*\s*(\w+)\s*\)\s*\([^;{]*\)\s*(?:=[^;]*)?;', re.M)
+FILE_VARIABLE = re.compile(r'^(?:static\s+)?([\w:]+)\s+(\w+)\s*(?:=[^;]*|\{[^;]*\})?;', re.M)
+FILE_FUNCTION_OBJECT = re.compile(r'^(?:static\s+)?std::function\s*<[^;]*>\s+(\w+)\s*(?:=[^;]*)?;', re.M)
+DEFINITION = re.compile(r'^(?:[\w:<>*&]+[ \t]+)+([\w:]+)\s*\(([^;{]*)\)\s*(?:const\s*)?\{', re.M)
+
+
+def kept_in_sources(root, structs, aliases, headers_text):
+    """The tables a .cpp of a runner or platform library keeps to itself and installs through a setter that
+    its header declares: {setter: what the pointer is}. A file-scope function pointer (its type named or
+    written out), std::function or record of function fields, written by a function whose parameter is of a
+    function kind; a test seam's setter is none."""
+    found = {}
+    for path, code in sources(root):
+        if not path.startswith(('runner/', 'platform/')) or not path.endswith('.cpp'):
+            continue
+        named = aliases | set(ALIAS.findall(code))
+        kept = {name: 'function pointer' for name in FILE_POINTER.findall(code)}
+        kept.update({name: 'function object' for name in FILE_FUNCTION_OBJECT.findall(code)})
+        for kind, name in FILE_VARIABLE.findall(code):
+            bare = kind.split('::')[-1]
+            if bare in named or holds_functions(structs, bare):
+                kept[name] = bare
+        if not kept:
+            continue
+        for m in DEFINITION.finditer(code):
+            setter, parameters = m.group(1).split('::')[-1], m.group(2)
+            if 'TestSeam' in setter or not re.search(r'\b' + re.escape(setter) + r'\s*\(', headers_text):
+                continue
+            words = set(re.findall(r'\w+', parameters))
+            if not (re.search(r'\(\s*\*', parameters) or 'function' in words or words & named or
+                    any(holds_functions(structs, w) for w in words)):
+                continue
+            body = body_at(code, m.end() - 1)
+            for name, kind in kept.items():
+                if re.search(r'\b' + re.escape(name) + r'\b(?:\s*\.\s*\w+)*\s*=(?!=)', body):
+                    found[setter] = kind
+    return found
 
 
 def holds_functions(structs, name, seen=()):

@@ -1,18 +1,20 @@
 #!/usr/bin/env python3
-"""Fails when a ctest test does not run through the test launcher, or a test that runs a test program lacks a
-variable of the tests' environment or a time limit.
+"""Fails on a ctest test run outside the launcher or the held home's watch, or a test program's lacking a setting.
 
 Run by ctest itself: check_test_environment.py CTEST BUILD_DIR LAUNCHER VAR=VALUE... It asks ctest for its
 tests as JSON. Every test's command must start with LAUNCHER (tools/testenv/TestArea.cpp), which gives it a
-folder of its own for its temporary files, home and save areas. Those whose command runs a program under
-BUILD_DIR/tests (the programs themselves, or through the sanitizer runner, which is handed the program) must
-carry every VAR=VALUE and a time limit.
+folder of its own for its temporary files, home and save areas, and every test but the watch's own two must
+require the watch's fixture ("held_home", tests/testenv/held), which starts the watch before them and reads it
+after. Those whose command runs a program under BUILD_DIR/tests (the programs themselves, or through the
+sanitizer runner, which is handed the program) must carry every VAR=VALUE and a time limit.
 """
 import json
 import os
 import sys
 
 from ctest_listing import run_listing
+
+FIXTURE = "held_home"
 
 
 def main():
@@ -31,10 +33,13 @@ def main():
         command = [str(part) for part in test.get("command", [])]
         if not command or os.path.realpath(command[0]) != os.path.realpath(launcher):
             faults.append(f"{test['name']}: not run through {launcher} (its command: {command})")
+        properties = {p["name"]: p["value"] for p in test.get("properties", [])}
+        held = [properties.get(kind, []) for kind in ("FIXTURES_REQUIRED", "FIXTURES_SETUP", "FIXTURES_CLEANUP")]
+        if not any(FIXTURE in fixtures for fixtures in held):
+            faults.append(f"{test['name']}: does not require the held home's watch ({FIXTURE})")
         if not any(part.startswith(programs) for part in command):
             continue
         checked += 1
-        properties = {p["name"]: p["value"] for p in test.get("properties", [])}
         environment = properties.get("ENVIRONMENT", [])
         missing = [v for v in wanted if v not in environment]
         if missing:
@@ -48,8 +53,8 @@ def main():
         print(f"{len(faults)} faults in {len(tests)} tests, the first ones:", file=sys.stderr)
         print("\n".join(faults[:10]), file=sys.stderr)
         return 1
-    print(f"{len(tests)} tests run through the launcher; {checked} of them, which run a test program, carry the "
-          "whole environment and a time limit")
+    print(f"{len(tests)} tests run through the launcher and under the held home's watch; {checked} of them, which "
+          "run a test program, carry the whole environment and a time limit")
     return 0
 
 

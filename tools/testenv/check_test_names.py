@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Fails when a ctest test name carries the printed bytes of a parameter ("8-byte object <...>"): such a name
-holds pointers and changes from run to run.
+holds pointers and changes from run to run. A listing of no tests fails too: it checked nothing.
 
 Run by ctest itself (TestNames.CarryNoPrintedBytes): check_test_names.py CTEST BUILD_DIR.
 """
@@ -18,7 +18,11 @@ def main():
     if listing.returncode != 0:
         print(f"ctest -N failed ({listing.returncode}):\n{listing.stderr}", file=sys.stderr)
         return 1
-    unstable = re.findall(r"^.*-byte object <.*$", listing.stdout, re.MULTILINE)
+    names = re.findall(r"^\s*Test\s+#\d+: (.*)$", listing.stdout, re.MULTILINE)
+    if not names:
+        print(f"ctest listed no tests in {sys.argv[2]}, so no name was checked:\n{listing.stdout}", file=sys.stderr)
+        return 1
+    unstable = [name for name in names if re.search(r"-byte object <", name)]
     if unstable:
         print(f"{len(unstable)} test names carry printed bytes, the first:\n{unstable[0]}", file=sys.stderr)
         return 1

@@ -1,20 +1,21 @@
 #!/usr/bin/env python3
-"""Says, per test program, how many of its tests a run skipped and why, from the programs' reports.
+"""Says which tests a run skipped and why, from the test programs' reports, naming every one.
 
     skipped_tests.py REPORTS_FOLDER
 
-In the sanitizer tree a test program is one ctest test, which passes when each of its tests passes or is
-skipped: ctest shows it passed, whatever it left out. Each such ctest test writes its program's report
-(GTEST_OUTPUT, cmake/VexaHelpers.cmake) to REPORTS_FOLDER/<ctest test>.xml; this reads them all and prints,
-for each that skipped any, the count and each reason given with the tests it covers. It only reports: the
-exit code is 0 unless the folder cannot be read.
+Every ctest test that runs a test program writes the program's report (GTEST_OUTPUT, cmake/VexaHelpers.cmake)
+to REPORTS_FOLDER/<ctest test>.xml. In the sanitizer tree a test program is one ctest test, which passes when
+each of its tests passes or is skipped: ctest shows it passed, whatever it left out; this prints, per program
+that skipped any, the count and each reason given with the tests it covers. In the optimised tree each report
+holds one test, and the skipped ones are listed together by reason. It only reports: the exit code is 0
+unless the folder cannot be read.
 """
 import collections
 import os
 import sys
 import xml.etree.ElementTree as ElementTree
 
-NAMES_SHOWN = 3
+WIDTH = 116
 
 
 def reason(skipped):
@@ -47,26 +48,43 @@ def main():
     except OSError as error:
         print(f"skipped_tests: {error}", file=sys.stderr)
         return 1
-    lines, total = [], 0
+    lines, total, alone = [], 0, []
     for report in reports:
         try:
             found, tests = skips(os.path.join(folder, report))
         except (ElementTree.ParseError, OSError) as error:
             lines.append(f"  {report[:-4]}: no report ({error})")
             continue
-        if not found:
-            continue
         total += len(found)
-        lines.append(f"  {report[:-4]}: {len(found)} of {tests} tests skipped")
-        by_reason = collections.defaultdict(list)
-        for name, why in found:
-            by_reason[why].append(name)
-        for why, names in sorted(by_reason.items(), key=lambda item: -len(item[1])):
-            shown = ", ".join(names[:NAMES_SHOWN]) + (f" and {len(names) - NAMES_SHOWN} more" if len(names) > NAMES_SHOWN else "")
-            lines.append(f"    {len(names)}: {why} ({shown})")
-    print(f"Skipped tests, by program ({total} in all, from {len(reports)} reports in {folder}):")
+        if tests == 1:
+            alone += found
+        elif found:
+            lines.append(f"  {report[:-4]}: {len(found)} of {tests} tests skipped")
+            lines += by_reason(found)
+    if alone:
+        lines.append(f"  of the tests run one by one: {len(alone)} skipped")
+        lines += by_reason(alone)
+    print(f"Skipped tests ({total} in all, from {len(reports)} reports in {folder}):")
     print("\n".join(lines) if lines else "  none")
     return 0
+
+
+def by_reason(found):
+    """The lines of (test, reason) pairs grouped by reason, the most common first, every test named."""
+    grouped = collections.defaultdict(list)
+    for name, why in found:
+        grouped[why].append(name)
+    lines = []
+    for why, names in sorted(grouped.items(), key=lambda item: (-len(item[1]), item[0])):
+        lines.append(f"    {len(names)}: {why}:")
+        row = "      "
+        for name in sorted(names):
+            if len(row) + len(name) + 2 > WIDTH and row.strip():
+                lines.append(row.rstrip(", ") + ",")
+                row = "      "
+            row += name + ", "
+        lines.append(row.rstrip(", "))
+    return lines
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ void Real(ScriptValue& result, double v) { result = Value_MakeReal(v); }
 // The frame's own bitmap; null for a frame drawn from a texture page only.
 const CBitmap32* OwnFrame(const CSprite& s, int32_t frame)
 {
-    if (frame < 0 || frame >= s.frameCount || size_t(frame) >= s.bitmaps.size()) return nullptr;
+    if (frame < 0 || frame >= s.Shape().frameCount || size_t(frame) >= s.bitmaps.size()) return nullptr;
     const CBitmap32* b = s.bitmaps[size_t(frame)].get();
     return b && b->IsValid() ? b : nullptr;
 }
@@ -46,7 +46,7 @@ void Place(const CBitmap32& b, std::vector<uint32_t>& block, int stride, int lef
 
 bool Refused(const CSprite& s, const char* message)
 {
-    if (s.kind == SpriteKind_Bitmap) return false;
+    if (s.Shape().kind == SpriteKind_Bitmap) return false;
     Error_ReportRuntime(message, false);
     return true;
 }
@@ -56,32 +56,34 @@ ASSET_BUILTIN(F_SpriteSave)
     const CSprite* s = Sprite_Get(Arg_GetInt32(args, 0));
     if (!s || Refused(*s, "sprite_save: not supported for vector sprites")) return;
     const CBitmap32* frame = OwnFrame(*s, Arg_GetInt32(args, 1));
-    if (!frame || s->width <= 0 || s->height <= 0) {
+    const SpriteShape& shape = s->Shape();
+    if (!frame || shape.width <= 0 || shape.height <= 0) {
         Console_Output("sprite_save() failed - no bitmap data available\n");
         return;
     }
-    std::vector<uint32_t> pixels(size_t(s->width) * s->height, 0);
-    Place(*frame, pixels, s->width, 0, s->width, s->height);
-    WritePng(Arg_GetString(args, 2), pixels, s->width, s->height);
+    std::vector<uint32_t> pixels(size_t(shape.width) * shape.height, 0);
+    Place(*frame, pixels, shape.width, 0, shape.width, shape.height);
+    WritePng(Arg_GetString(args, 2), pixels, shape.width, shape.height);
 }
 
 ASSET_BUILTIN(F_SpriteSaveStrip)
 {
     const CSprite* s = Sprite_Get(Arg_GetInt32(args, 0));
     const char* name = Arg_GetString(args, 1);
-    if (!s || !name || !*name || s->frameCount <= 0) return;
+    if (!s || !name || !*name || s->Shape().frameCount <= 0) return;
     if (Refused(*s, "sprite_save_strip: not supported for vector sprites")) return;
-    int stride = s->width * s->frameCount;
-    std::vector<uint32_t> strip(size_t(stride) * std::max(s->height, 0), 0xFF000000u);
-    for (int32_t i = 0; i < s->frameCount; ++i) {
+    const SpriteShape& shape = s->Shape();
+    int stride = shape.width * shape.frameCount;
+    std::vector<uint32_t> strip(size_t(stride) * std::max(shape.height, 0), 0xFF000000u);
+    for (int32_t i = 0; i < shape.frameCount; ++i) {
         const CBitmap32* frame = OwnFrame(*s, i);
         if (!frame) {
             Console_Output("sprite_save_strip() failed - Missing bitmap data\n");
             return;
         }
-        Place(*frame, strip, stride, i * s->width, s->width, s->height);
+        Place(*frame, strip, stride, i * shape.width, shape.width, shape.height);
     }
-    WritePng(name, strip, stride, s->height);
+    WritePng(name, strip, stride, shape.height);
 }
 
 ASSET_BUILTIN(F_BackgroundSave)

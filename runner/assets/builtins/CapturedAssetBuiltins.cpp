@@ -78,7 +78,7 @@ void AddFrame(const char* name, ScriptValue* args, int argc, int newerCount, boo
 {
     CSprite* s = Sprite_Get(I(args, 0));
     if (!s) return;
-    if (s->kind != SpriteKind_Bitmap) {
+    if (s->Shape().kind != SpriteKind_Bitmap) {
         std::string text = std::string(name) + ": not supported with vector sprites";
         Error_ReportRuntime(text.c_str(), false);
         return;

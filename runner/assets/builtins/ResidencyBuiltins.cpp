@@ -35,11 +35,11 @@ bool Sprite(const char* name, int32_t index, Action action)
         Console_Output("%s: Sprite id %d not found\n", name, index);
         return true;
     }
-    if (s->kind != SpriteKind_Bitmap) {
+    if (s->Shape().kind != SpriteKind_Bitmap) {
         Console_Output("%s: not supported for vector sprites (sprite id %d)\n", name, index);
         return false;
     }
-    for (int32_t frame = 0; frame < s->frameCount; ++frame)
+    for (int32_t frame = 0; frame < s->Shape().frameCount; ++frame)
         if (DeviceTexture* texture = Resolve(s->GetTexture(frame))) {
             if (action == Action::Prefetch) GR_D3D_PrefetchTexture(texture);
             else GR_D3D_UnloadTexture(texture);

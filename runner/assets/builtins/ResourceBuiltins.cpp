@@ -36,20 +36,20 @@ ASSET_BUILTIN(F_SpriteGet)
     const CSprite* s = SpriteArg(args, 0);
     Real(result, s ? Field(*s) : -1);
 }
-double FrameCount(const CSprite& s) { return s.frameCount; }
-double Width(const CSprite& s) { return s.width; }
-double Height(const CSprite& s) { return s.height; }
+double FrameCount(const CSprite& s) { return s.Shape().frameCount; }
+double Width(const CSprite& s) { return s.Shape().width; }
+double Height(const CSprite& s) { return s.Shape().height; }
 double Transparent(const CSprite& s) { return s.transparent ? 1 : 0; }
 double Smooth(const CSprite& s) { return s.smooth ? 1 : 0; }
 double Preload(const CSprite& s) { return s.preload ? 1 : 0; }
-double Precise(const CSprite& s) { return s.precise ? 1 : 0; }
-double XOffset(const CSprite& s) { return s.xOrigin; }
-double YOffset(const CSprite& s) { return s.yOrigin; }
-double BBoxMode(const CSprite& s) { return s.bboxMode; }
-double BBoxLeft(const CSprite& s) { return s.bboxLeft; }
-double BBoxRight(const CSprite& s) { return s.bboxRight; }
-double BBoxTop(const CSprite& s) { return s.bboxTop; }
-double BBoxBottom(const CSprite& s) { return s.bboxBottom; }
+double Precise(const CSprite& s) { return s.Shape().precise ? 1 : 0; }
+double XOffset(const CSprite& s) { return s.Shape().xOrigin; }
+double YOffset(const CSprite& s) { return s.Shape().yOrigin; }
+double BBoxMode(const CSprite& s) { return s.Shape().bboxMode; }
+double BBoxLeft(const CSprite& s) { return s.Shape().bboxLeft; }
+double BBoxRight(const CSprite& s) { return s.Shape().bboxRight; }
+double BBoxTop(const CSprite& s) { return s.Shape().bboxTop; }
+double BBoxBottom(const CSprite& s) { return s.Shape().bboxBottom; }
 
 // ---- Sprites: origin, box and masks ------------------------------------------------------------------
 
@@ -69,8 +69,8 @@ void RefreshInstances(const CSprite* sprite)
 ASSET_BUILTIN(F_SpriteSetOffset)
 {
     if (CSprite* s = SpriteArg(args, 0)) {
-        s->xOrigin = Arg_GetInt32(args, 1);
-        s->yOrigin = Arg_GetInt32(args, 2);
+        s->Shape().xOrigin = Arg_GetInt32(args, 1);
+        s->Shape().yOrigin = Arg_GetInt32(args, 2);
         s->ComputeCullRadius();
         RefreshInstances(s);
     }
@@ -97,7 +97,8 @@ ASSET_BUILTIN(F_SpriteSetPrecise)
     CSprite* s = SpriteArg(args, 0);
     if (!s) return;
     bool precise = Arg_GetReal(args, 1) > 0;
-    if (precise && s->kind != SpriteKind_Bitmap && s->masks.empty() && s->storedMaskCount == 0) {
+    const SpriteShape& shape = s->Shape();
+    if (precise && shape.kind != SpriteKind_Bitmap && shape.masks.empty() && shape.storedMaskCount == 0) {
         Error_ReportRuntime("sprite_set_precise: can't set precise collision on vector sprite with no collision masks generated",
                             false);
         return;
@@ -109,12 +110,12 @@ ASSET_BUILTIN(F_SpriteSetPrecise)
 ASSET_BUILTIN(F_SpriteCollisionMask)
 {
     CSprite* s = SpriteArg(args, 0);
-    if (!s || s->frameCount <= 0) return;
-    if (s->kind != SpriteKind_Bitmap) {
+    if (!s || s->Shape().frameCount <= 0) return;
+    if (s->Shape().kind != SpriteKind_Bitmap) {
         Error_ReportRuntime("sprite_collision_mask: not supported for vector sprites", false);
         return;
     }
-    s->precise = true;
+    s->Shape().precise = true;
     s->SetCollisionMask(Arg_GetReal(args, 1) > 0, Arg_GetInt32(args, 2), Arg_GetInt32(args, 3), Arg_GetInt32(args, 4),
                         Arg_GetInt32(args, 5), Arg_GetInt32(args, 6), Arg_GetInt32(args, 7), Arg_GetUInt32(args, 8));
 }
@@ -124,12 +125,12 @@ ASSET_BUILTIN(F_SpriteSetAlphaFromSprite)
     CSprite* s = SpriteArg(args, 0);
     CSprite* source = SpriteArg(args, 1);
     if (!s || !source) return;
-    if (s->kind != SpriteKind_Bitmap) {
+    if (s->Shape().kind != SpriteKind_Bitmap) {
         Error_ReportRuntime("sprite_set_alpha_from_sprite: not supported with vector sprites - sprite to change is a vector sprite",
                             false);
         return;
     }
-    if (source->kind != SpriteKind_Bitmap) {
+    if (source->Shape().kind != SpriteKind_Bitmap) {
         Error_ReportRuntime(
             "sprite_set_alpha_from_sprite: not supported with vector sprites - sprite to derive transparency from is a vector sprite",
             false);
@@ -189,11 +190,11 @@ ASSET_BUILTIN(F_SpriteDuplicate)
         Real(result, -1);
         return;
     }
-    if (s->kind == SpriteKind_Vector) {
+    if (s->Shape().kind == SpriteKind_Vector) {
         Error_ReportRuntime("sprite_duplicate: not supported for vector sprites", false);
         return;
     }
-    if (s->kind == SpriteKind_Skeleton) {
+    if (s->Shape().kind == SpriteKind_Skeleton) {
         Error_ReportRuntime("sprite_duplicate: not supported for skeleton based sprites", false);
         return;
     }
@@ -209,13 +210,13 @@ bool CheckPair(const char* verb, const char* missing, const CSprite* destination
         return false;
     }
     const char* what = nullptr;
-    if (destination->kind == SpriteKind_Vector)
+    if (destination->Shape().kind == SpriteKind_Vector)
         what = "vector sprites - destination sprite is a vector sprite";
-    else if (source->kind == SpriteKind_Vector)
+    else if (source->Shape().kind == SpriteKind_Vector)
         what = "vector sprites - source sprite is a vector sprite";
-    else if (destination->kind == SpriteKind_Skeleton)
+    else if (destination->Shape().kind == SpriteKind_Skeleton)
         what = "skeleton based sprites - destination sprite is a skeleton sprite";
-    else if (source->kind == SpriteKind_Skeleton)
+    else if (source->Shape().kind == SpriteKind_Skeleton)
         what = "skeleton based sprites - source sprite is a skeleton sprite";
     if (!what) return true;
     std::snprintf(text, sizeof text, "%s: not supported for %s", verb, what);

@@ -33,7 +33,8 @@ void Text(ScriptValue& result, const std::string& s) { Value_SetString(&result, 
 CSkeletonSprite* SkeletonOf(int32_t sprite)
 {
     CSprite* s = Sprite_Get(sprite);
-    return s && s->kind == SpriteKind_Skeleton && s->skeleton && s->skeleton->IsValid() ? s->skeleton : nullptr;
+    bool valid = s && s->Shape().kind == SpriteKind_Skeleton && s->skeleton && s->skeleton->IsValid();
+    return valid ? s->skeleton.get() : nullptr;
 }
 
 ASSET_BUILTIN(F_SkeletonAnimationSet)

@@ -48,11 +48,11 @@ CSprite* SpriteArg(CInstance* self, const ScriptValue* args, int32_t* frame)
 // The part, general and corner forms draw bitmap sprites only.
 bool BitmapOnly(const CSprite* sprite, const char* vectorMessage, const char* skeletonMessage)
 {
-    if (sprite->kind == SpriteKind_Vector) {
+    if (sprite->Shape().kind == SpriteKind_Vector) {
         Error_ReportRuntime(vectorMessage, false);
         return false;
     }
-    if (sprite->kind == SpriteKind_Skeleton) {
+    if (sprite->Shape().kind == SpriteKind_Skeleton) {
         Error_ReportRuntime(skeletonMessage, false);
         return false;
     }
@@ -335,7 +335,7 @@ void Builtin_DrawSpritePart(CInstance* self, int32_t sprite, int32_t subimg, flo
                             float x, float y)
 {
     CSprite* s = Sprite_Get(sprite);
-    if (s && s->kind == SpriteKind_Bitmap)
+    if (s && s->Shape().kind == SpriteKind_Bitmap)
         Sprite_DrawPart(s, DirectFrame(self, subimg), left, top, w, h, x, y, 1, 1, kWhite, GR_GetAlpha());
 }
 

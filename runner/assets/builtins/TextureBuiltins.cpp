@@ -35,12 +35,12 @@ ASSET_BUILTIN(F_SpriteGetTexture)
         Error_ReportRuntime(kNoSprite, false);
         return;
     }
-    if (sprite->kind == SpriteKind_Vector) {
+    if (sprite->Shape().kind == SpriteKind_Vector) {
         Error_ReportRuntime("sprite_get_texture: not supported for vector sprites", false);
         AssetBuiltin_SetTexture(result, -1);
         return;
     }
-    if (sprite->kind == SpriteKind_Skeleton) {
+    if (sprite->Shape().kind == SpriteKind_Skeleton) {
         Error_ReportRuntime("sprite_get_texture: not supported for skeleton based sprites", false);
         AssetBuiltin_SetTexture(result, -1);
         return;
@@ -55,7 +55,7 @@ ASSET_BUILTIN(F_SpriteGetUVs)
         Error_ReportRuntime(kNoSprite, false);
         return;
     }
-    if (sprite->kind != SpriteKind_Bitmap) {
+    if (sprite->Shape().kind != SpriteKind_Bitmap) {
         Error_ReportRuntime("sprite_get_uvs: not supported for vector sprites", false);
         return;
     }

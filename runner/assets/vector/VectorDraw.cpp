@@ -267,10 +267,11 @@ void CSprite::DrawVectorTiled(int32_t frame, float x, float y, float xscale, flo
                               float areaLeft, float areaTop, float areaWidth, float areaHeight, uint32_t colour,
                               float alpha)
 {
+    SpriteShape& shape = Shape();
     if (xscale == 0 || yscale == 0) return;
-    float tw = std::fabs(xscale) * float(width), th = std::fabs(yscale) * float(height);
-    float ox = float(xOrigin) * xscale + (xscale < 0 ? tw : 0);
-    float oy = float(yOrigin) * yscale + (yscale < 0 ? th : 0);
+    float tw = std::fabs(xscale) * float(shape.width), th = std::fabs(yscale) * float(shape.height);
+    float ox = float(shape.xOrigin) * xscale + (xscale < 0 ? tw : 0);
+    float oy = float(shape.yOrigin) * yscale + (yscale < 0 ? th : 0);
     float ax = tileAcross ? areaLeft : 0, ay = tileDown ? areaTop : 0;
     auto wrap = [](float v, float size) { return size <= 0 ? v : (v / size - std::floor(v / size)) * size; };
     float fx = wrap(x - ax - ox, tw), fy = wrap(y - ay - oy, th);
@@ -285,6 +286,6 @@ void CSprite::DrawVectorTiled(int32_t frame, float x, float y, float xscale, flo
     int columns = count(tileAcross, areaWidth, tw), rows = count(tileDown, areaHeight, th);
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < columns; ++j)
-            DrawVector(frame, float(xOrigin), float(yOrigin), ox + ax + fx + float(j) * tw, oy + ay + fy + float(i) * th,
-                       xscale, yscale, 0, colour, alpha);
+            DrawVector(frame, float(shape.xOrigin), float(shape.yOrigin), ox + ax + fx + float(j) * tw,
+                       oy + ay + fy + float(i) * th, xscale, yscale, 0, colour, alpha);
 }

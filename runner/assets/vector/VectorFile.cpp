@@ -45,6 +45,6 @@ bool CSprite::LoadVectorFile(const char* path, int32_t xo, int32_t yo)
     Clear();
     vectorFromFile = false;
     if (!LoadVector(bytes.data(), bytes.size(), xo, yo) || !vector) return false;
-    kind = SpriteKind_Vector;
+    Shape().kind = SpriteKind_Vector;
     return true;
 }

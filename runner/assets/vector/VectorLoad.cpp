@@ -237,18 +237,14 @@ float CornerDistance(float x, float y) { return std::sqrt(x * x + y * y); }
 
 } // namespace
 
-void CSprite::FreeVectorData()
-{
-    VectorData_Free(vector);
-    vector = nullptr;
-}
+void CSprite::FreeVectorData() { vector.reset(); }
 
 bool CSprite::LoadVector(const uint8_t* block, size_t size, int32_t xo, int32_t yo)
 {
     if (!block) return false;
     FreeVectorData();
     BlockReader r(block, size);
-    auto data = new VectorData;
+    std::unique_ptr<VectorData, VectorDataDelete> data(new VectorData);
     uint32_t header = r.u32();
     uint32_t tablesLength = header & 0x7FFFFFFFu;
     data->version = (header & 0x80000000u) ? r.i32() : 4;
@@ -268,56 +264,56 @@ bool CSprite::LoadVector(const uint8_t* block, size_t size, int32_t xo, int32_t 
     std::vector<std::vector<uint8_t>> runs;
     if (!r.ok() || !ReadTimeline(r, &data->timeline, &runs)) {
         Console_Output("The vector data of a sprite is damaged; the sprite draws nothing\n");
-        VectorData_Free(data);
-        frameCount = 0;
+        Shape().frameCount = 0;
         return true;
     }
     data->hasTimeline = true;
-    vector = data;
-    kind = SpriteKind_Vector;
-    const VectorTimeline& t = data->timeline;
+    vector = std::move(data);
+    SpriteShape& shape = Shape();
+    shape.kind = SpriteKind_Vector;
+    VectorTimeline& t = vector->timeline;
     bool fileSprite = !vectorFromFile;
     // Masks are unpacked to width x height bytes each: sizes past the decoder's pixel limit are not unpacked.
     int64_t maskBytes = int64_t(std::max(0, t.maskWidth)) * std::max(0, t.maskHeight);
     if (t.maskCount > 0 && (maskBytes <= 0 || maskBytes > kMaxMaskBytes / t.maskCount)) {
         Console_Output("The collision masks of a vector sprite are too large; they are left out\n");
         runs.clear();
-        data->timeline.maskCount = 0;
+        t.maskCount = 0;
     }
     if (t.maskCount > 0) {
-        width = t.maskWidth;
-        height = t.maskHeight;
-        if (fileSprite) precise = true;
+        shape.width = t.maskWidth;
+        shape.height = t.maskHeight;
+        if (fileSprite) shape.precise = true;
         std::vector<const uint8_t*> pointers;
         std::vector<int32_t> lengths;
         for (const auto& run : runs) {
             pointers.push_back(run.data());
             lengths.push_back(int32_t(run.size()));
         }
-        LoadVectorMasks(pointers.data(), lengths.data(), int32_t(runs.size()));
+        shape.LoadVectorMasks(pointers.data(), lengths.data(), int32_t(runs.size()));
     } else {
-        width = Int(t.right);
-        height = Int(t.bottom);
-        if (fileSprite) precise = false;
+        shape.width = Int(t.right);
+        shape.height = Int(t.bottom);
+        if (fileSprite) shape.precise = false;
     }
     if (fileSprite) {
-        bboxMode = SpriteBBox_Automatic;
+        shape.bboxMode = SpriteBBox_Automatic;
         preload = true;
     }
-    if (fileSprite || precise) {
-        bboxLeft = Int(t.left);
-        bboxTop = Int(t.top);
-        bboxRight = Int(t.right);
-        bboxBottom = Int(t.bottom);
-        xOrigin = xo;
-        yOrigin = yo;
+    if (fileSprite || shape.precise) {
+        shape.bboxLeft = Int(t.left);
+        shape.bboxTop = Int(t.top);
+        shape.bboxRight = Int(t.right);
+        shape.bboxBottom = Int(t.bottom);
+        shape.xOrigin = xo;
+        shape.yOrigin = yo;
     }
-    frameCount = t.frameCount;
+    shape.frameCount = t.frameCount;
     transparent = true;
     float radius = 0;
-    for (float x : {float(bboxLeft), float(bboxRight)})
-        for (float y : {float(bboxTop), float(bboxBottom)})
-            radius = std::max(radius, CornerDistance(x - float(xOrigin), y - float(yOrigin)));
+    for (float x : {float(shape.bboxLeft), float(shape.bboxRight)})
+        for (float y : {float(shape.bboxTop), float(shape.bboxBottom)})
+            radius = std::max(radius, CornerDistance(x - float(shape.xOrigin), y - float(shape.yOrigin)));
     cullRadius = Int(radius);
     return true;
 }

@@ -1,6 +1,8 @@
 // The textures of vector data: gradient ramps (linear 256 x 1, radial 64 x 64) and decoded bitmap objects.
 #include "runner/assets/vector/VectorData.h"
 
+#include "runner/assets/Sprite.h"
+
 #include "runner/graphics/TextureTable.h"
 #include "runner/graphics/bitmap/ImageDecode.h"
 
@@ -147,6 +149,8 @@ bool VectorBitmap_Decode(VectorObject* bitmap, int32_t type, const uint8_t* data
     default: return false;
     }
 }
+
+void VectorDataDelete::operator()(VectorData* data) const { VectorData_Free(data); }
 
 void VectorData_Free(VectorData* data)
 {

@@ -382,5 +382,3 @@ void MatrixStack_RegisterBuiltins()
     g_Graphics.matrixTop = 0;
     Matrix_Identity(g_Graphics.matrixStack[0]);
 }
-
-const float* Frustum_Planes() { return &g_Graphics.frustum[0][0]; }

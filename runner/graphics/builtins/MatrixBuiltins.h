@@ -8,6 +8,3 @@ void Matrix_RegisterBuiltins();
 void Transform_RegisterOlderBuiltins();
 // matrix_stack_push .. matrix_stack_is_empty (the newer data format); sets the stack's base to the identity.
 void MatrixStack_RegisterBuiltins();
-// The frustum planes (a, b, c, d) of the last frustum_build: left, right, top, bottom, near, far.
-// kept uncalled: the frustum built-ins read the planes from the graphics record itself.
-const float* Frustum_Planes();

@@ -74,8 +74,8 @@ bool LoadBackground(CRoom* room, CLayer* layer, const Reader& r, size_t at)
     info.imageIndex = r.F(at + 28), info.imageSpeed = r.F(at + 32);
     CSprite* sprite = r.I(at + 20) != 0 ? Sprite_Get(info.sprite) : nullptr;
     if (sprite) {
-        if (sprite->width > 0) info.xscale = float(double(room->width) / double(sprite->width));
-        if (sprite->height > 0) info.yscale = float(double(room->height) / double(sprite->height));
+        if (sprite->Shape().width > 0) info.xscale = float(double(room->width) / double(sprite->Shape().width));
+        if (sprite->Shape().height > 0) info.yscale = float(double(room->height) / double(sprite->Shape().height));
     }
     Layer_AddElement(room, layer, element, false);
     return true;

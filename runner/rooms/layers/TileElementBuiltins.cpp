@@ -77,8 +77,8 @@ constexpr ElementSetter kSetters[] = {
      }},
 };
 
-#define TILE_BUILTIN(fn) void fn(ScriptValue& result, CInstance*, CInstance*, int argc, Args args)
-TILE_BUILTIN(TileCreate)
+#define TILE_ELEMENT_BUILTIN(fn) void fn(ScriptValue& result, CInstance*, CInstance*, int argc, Args args)
+TILE_ELEMENT_BUILTIN(TileCreate)
 {
     Value_SetReal(&result, -1);
     if (!LayerBuiltin_Count(argc, 8, "layer_tile_create")) return;
@@ -91,12 +91,12 @@ TILE_BUILTIN(TileCreate)
     e->width = Arg_GetInt32(args, 6), e->height = Arg_GetInt32(args, 7);
     Value_SetReal(&result, Layer_AddElement(room, layer, e, LayerBuiltin_IsRunning(room)));
 }
-TILE_BUILTIN(TileDestroy)
+TILE_ELEMENT_BUILTIN(TileDestroy)
 {
     Value_SetReal(&result, -1);
     if (LayerBuiltin_Count(argc, 1, "layer_tile_destroy")) LayerBuiltin_DestroyElement(LayerBuiltin_Room(), Arg_GetInt32(args, 0));
 }
-TILE_BUILTIN(TileExists)
+TILE_ELEMENT_BUILTIN(TileExists)
 {
     Value_SetReal(&result, 0);
     if (argc != 1 && argc != 2) return LayerBuiltin_Error("layer_tile_exists() - takes one or two parameters");
@@ -108,7 +108,7 @@ TILE_BUILTIN(TileExists)
     CLayerElement* e = Layer_FindElementInLayer(LayerBuiltin_Layer(room, args, 0), Arg_GetInt32(args, 1));
     if (e && e->kind == LAYER_TILE) Value_SetReal(&result, 1);
 }
-TILE_BUILTIN(TileGetRegion)
+TILE_ELEMENT_BUILTIN(TileGetRegion)
 {
     Value_SetReal(&result, -1);
     if (!LayerBuiltin_Count(argc, 1, "layer_tile_get_region")) return;

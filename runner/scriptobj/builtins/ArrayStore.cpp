@@ -134,21 +134,6 @@ bool JS_ElementStore_Append(QZObjectBase* store, const ScriptValue* value)
     return store && JS_ElementStore_Put(store, static_cast<uint32_t>(store->slotCount), value);
 }
 
-void JS_ArrayPutValue(QZObjectBase* object, const ScriptValue* key, const ScriptValue* value)
-{
-    if (JS_IsArrayObject(object) && key->Kind() == VALUE_REAL && key->real >= 0 && key->real <= 2147483647.0 &&
-        std::trunc(key->real) == key->real &&
-        JS_ElementStore_Put(JS_ElementStore(object), static_cast<uint32_t>(key->real), value))
-        return;
-    CVariableList* list = JS_ListOf(object);
-    CVariableListNode* node = list->FindByKey(key);
-    if (!node) {
-        list->Insert(CVariableList_NewNodeByKey(key));
-        node = list->FindByKey(key);
-    }
-    if (node) Value_Assign(&node->value, value);
-}
-
 void JS_Array_GetOwnProperty(QZObjectBase* object, ScriptValue* out, const char* name)
 {
     if (!JS_IsIndexName(name)) return JS_DefaultGetOwnProperty(object, out, name);

@@ -13,10 +13,6 @@ bool JS_NewArrayValue(ScriptValue* out, uint32_t length);
 bool JS_ElementStore_Put(QZObjectBase* store, uint32_t index, const ScriptValue* value);
 // Appends at the store's count.
 bool JS_ElementStore_Append(QZObjectBase* store, const ScriptValue* value);
-// Stores an element when the object is an Array and the key a whole real within 32 bits, else a list entry.
-// kept uncalled: an element write by value key; the interpreter's writes reach the store by
-// index.
-void JS_ArrayPutValue(QZObjectBase* object, const ScriptValue* key, const ScriptValue* value);
 void JS_Array_GetOwnProperty(QZObjectBase* object, ScriptValue* out, const char* name);
 bool JS_IsArrayObject(const QZObjectBase* object);
 

@@ -216,7 +216,7 @@ TEST_F(AssetBuiltins, MissingAssetsAndUnsupportedKindsAreReportedAndDrawNothing)
     CSprite* box = Sprite_Get(0);
     const char* const forms[] = {"draw_sprite_part", "draw_sprite_part_ext", "draw_sprite_general", "draw_sprite_pos"};
     for (int32_t kind : {SpriteKind_Vector, SpriteKind_Skeleton}) {
-        box->kind = kind;
+        box->Shape().kind = kind;
         for (const char* form : forms) {
             g_Core.errorDisplay.lastError.clear();
             std::vector<ScriptValue> args(16, N(1));
@@ -227,7 +227,7 @@ TEST_F(AssetBuiltins, MissingAssetsAndUnsupportedKindsAreReportedAndDrawNothing)
             EXPECT_NE(g_Core.errorDisplay.lastError.find(want), std::string::npos) << want;
         }
     }
-    box->kind = SpriteKind_Bitmap;
+    box->Shape().kind = SpriteKind_Bitmap;
 }
 
 TEST_F(AssetBuiltins, TextureValuesAndUVs)
@@ -289,14 +289,14 @@ TEST_F(AssetBuiltins, TextureValuesAndUVs)
         EXPECT_NE(g_Core.errorDisplay.lastError.find(m.message), std::string::npos) << m.name;
     }
     CSprite* box = Sprite_Get(0);
-    box->kind = SpriteKind_Skeleton;
+    box->Shape().kind = SpriteKind_Skeleton;
     g_Core.errorDisplay.lastError.clear();
     EXPECT_TRUE(Row("sprite_get_uvs", {N(0), N(0)}).empty());
     EXPECT_NE(g_Core.errorDisplay.lastError.find("sprite_get_uvs: not supported for vector sprites"), std::string::npos);
     EXPECT_EQ(TextureValue("sprite_get_texture", {N(0), N(0)}), -1);
     EXPECT_NE(g_Core.errorDisplay.lastError.find("sprite_get_texture: not supported for skeleton based sprites"),
               std::string::npos);
-    box->kind = SpriteKind_Bitmap;
+    box->Shape().kind = SpriteKind_Bitmap;
 }
 
 TEST_F(AssetBuiltins, GlobalTextureScaleTakesPowersOfTwo)

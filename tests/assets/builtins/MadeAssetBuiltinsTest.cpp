@@ -129,10 +129,10 @@ TEST_F(MadeAssets, ASpriteFromASurfaceDrawsBackTheSurfacesPixels)
     double index = MadeCall("sprite_create_from_surface", {N(surface), N(0), N(0), N(12), N(8), N(0), N(0), N(0), N(0)});
     CSprite* s = Sprite_Get(int32_t(index));
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->frameCount, 1);
-    EXPECT_EQ(s->width, 12);
-    EXPECT_EQ(s->height, 8);
-    EXPECT_TRUE(s->precise);  // the newer form makes precise sprites
+    ASSERT_EQ(s->Shape().frameCount, 1);
+    EXPECT_EQ(s->Shape().width, 12);
+    EXPECT_EQ(s->Shape().height, 8);
+    EXPECT_TRUE(s->Shape().precise);  // the newer form makes precise sprites
     SpriteDraw(s, 0, 20, 10, 1, 1, 0, 0xFFFFFF, 1);
     GraphicsFlush();
     std::vector<uint32_t> screen(12 * 8);
@@ -142,16 +142,16 @@ TEST_F(MadeAssets, ASpriteFromASurfaceDrawsBackTheSurfacesPixels)
 
     // sprite_add_from_surface appends a frame (resized to the sprite); a missing surface changes nothing.
     MadeCall("sprite_add_from_surface", {N(index), N(surface), N(8), N(6), N(4), N(2), N(0), N(0)});
-    ASSERT_EQ(s->frameCount, 2);
+    ASSERT_EQ(s->Shape().frameCount, 2);
     EXPECT_EQ(s->bitmaps[1]->Pixel(0, 0), kBlue);
     MadeCall("sprite_add_from_surface", {N(index), N(999), N(0), N(0), N(4), N(4), N(0), N(0)});
     MadeCall("sprite_add_from_surface", {N(index), N(surface), N(0), N(0), N(4), N(4)});  // the older list
-    EXPECT_EQ(s->frameCount, 3);
+    EXPECT_EQ(s->Shape().frameCount, 3);
     EXPECT_TRUE(Reported(""));
     // A missing surface leaves a new sprite empty.
     CSprite* empty = Sprite_Get(int32_t(MadeCall("sprite_create_from_surface", {N(999), N(0), N(0), N(4), N(4), N(0), N(0), N(0), N(0)})));
     ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(empty->frameCount, 0);
+    EXPECT_EQ(empty->Shape().frameCount, 0);
 }
 
 TEST_F(MadeAssets, AScreenRectangleIsClippedAndLessThanAPixelLeavesTheSpriteEmpty)
@@ -174,10 +174,10 @@ TEST_F(MadeAssets, AScreenRectangleIsClippedAndLessThanAPixelLeavesTheSpriteEmpt
         double index = MadeCall("sprite_create_from_screen", {N(c.x), N(c.y), N(c.w), N(c.h), N(0), N(0), N(0), N(0)});
         const CSprite* s = Sprite_Get(int32_t(index));
         ASSERT_NE(s, nullptr) << c.x;
-        EXPECT_EQ(s->frameCount, c.width ? 1 : 0) << c.x;
+        EXPECT_EQ(s->Shape().frameCount, c.width ? 1 : 0) << c.x;
         if (!c.width) continue;
-        EXPECT_EQ(s->width, c.width) << c.x;
-        EXPECT_EQ(s->height, c.height) << c.x;
+        EXPECT_EQ(s->Shape().width, c.width) << c.x;
+        EXPECT_EQ(s->Shape().height, c.height) << c.x;
     }
     const CSprite* corner = Sprite_Get(int32_t(MadeCall("sprite_create_from_screen", {N(-3), N(-2), N(6), N(5), N(0), N(0), N(0), N(0)})));
     EXPECT_EQ(corner->bitmaps[0]->Pixel(3, 3), kGreen);
@@ -185,11 +185,11 @@ TEST_F(MadeAssets, AScreenRectangleIsClippedAndLessThanAPixelLeavesTheSpriteEmpt
     // The older list takes the four flags from its arguments.
     const CSprite* older = Sprite_Get(int32_t(
         MadeCall("sprite_create_from_screen", {N(0), N(0), N(4), N(4), N(0), N(0), N(1), N(1), N(2), N(3)})));
-    EXPECT_FALSE(older->precise);
+    EXPECT_FALSE(older->Shape().precise);
     EXPECT_TRUE(older->smooth);
     EXPECT_TRUE(older->preload);
-    EXPECT_EQ(older->xOrigin, 2);
-    EXPECT_EQ(older->yOrigin, 3);
+    EXPECT_EQ(older->Shape().xOrigin, 2);
+    EXPECT_EQ(older->Shape().yOrigin, 3);
 }
 
 TEST_F(MadeAssets, SpritesThatAreNotBitmapsRefuseNewFrames)
@@ -207,12 +207,12 @@ TEST_F(MadeAssets, SpritesThatAreNotBitmapsRefuseNewFrames)
     for (int32_t kind : {SpriteKind_Vector, SpriteKind_Skeleton})
         for (const Case& c : cases) {
             int32_t index = Sprite_AddEmpty();
-            Sprite_Get(index)->kind = kind;
+            Sprite_Get(index)->Shape().kind = kind;
             std::vector<ScriptValue> args{N(index)};
             for (double a : c.args) args.push_back(N(a));
             MadeCall(c.name, std::move(args));
             EXPECT_TRUE(Reported(c.error)) << c.name << " " << kind;
-            EXPECT_EQ(Sprite_Get(index)->frameCount, 0);
+            EXPECT_EQ(Sprite_Get(index)->Shape().frameCount, 0);
         }
 }
 
@@ -280,7 +280,7 @@ TEST_F(MadeAssets, SaversReportWhatTheyCannotWrite)
     FramedSprite(2, &index);
     MadeCall("sprite_save", {N(index), N(5), S("none.png")});  // no such frame
     EXPECT_NE(console.text.find("sprite_save() failed - no bitmap data available\n"), std::string::npos);
-    Sprite_Get(index)->kind = SpriteKind_Vector;
+    Sprite_Get(index)->Shape().kind = SpriteKind_Vector;
     MadeCall("sprite_save", {N(index), N(0), S("v.png")});
     EXPECT_TRUE(Reported("sprite_save: not supported for vector sprites"));
     MadeCall("sprite_save_strip", {N(index), S("v.png")});
@@ -330,7 +330,7 @@ TEST_F(MadeAssets, TheOlderAlphaFormsLoadTheFilesAlpha)
     double added = MadeCall("sprite_add_alpha", {S("alpha.png"), N(1), N(0), N(0), N(0), N(0)});
     const CSprite* s = Sprite_Get(int32_t(added));
     ASSERT_NE(s, nullptr);
-    ASSERT_EQ(s->frameCount, 1);
+    ASSERT_EQ(s->Shape().frameCount, 1);
     EXPECT_EQ(s->bitmaps[0]->Pixel(0, 0) >> 24, 128u);
     EXPECT_EQ(s->bitmaps[0]->Pixel(1, 0), kBlue);
     EXPECT_EQ(MadeCall("sprite_add_alpha", {S("missing.png"), N(1), N(0), N(0), N(0), N(0)}), -1);
@@ -338,7 +338,7 @@ TEST_F(MadeAssets, TheOlderAlphaFormsLoadTheFilesAlpha)
     // sprite_replace_alpha answers as the load went (and -1 for a missing sprite, as sprite_replace does).
     int32_t target = Sprite_AddEmpty();
     EXPECT_EQ(MadeCall("sprite_replace_alpha", {N(target), S("alpha.png"), N(1), N(0), N(0), N(0), N(0)}), 1);
-    EXPECT_EQ(Sprite_Get(target)->width, 2);
+    EXPECT_EQ(Sprite_Get(target)->Shape().width, 2);
     EXPECT_EQ(MadeCall("sprite_replace_alpha", {N(target), S("missing.png"), N(1), N(0), N(0), N(0), N(0)}), 0);
     EXPECT_EQ(MadeCall("sprite_replace_alpha", {N(9999), S("alpha.png"), N(1), N(0), N(0), N(0), N(0)}), -1);
 

@@ -131,7 +131,7 @@ TEST_F(ResourceBuiltins, SpriteTableOperationsAndTheirReports)
     EXPECT_EQ(ResourceReal("sprite_add", {missingFile, N(1), N(0), N(0), N(0), N(0)}), -1) << "no file";
 
     // Assign and merge check existence, then the kinds of destination and source, in that order.
-    Sprite_Get(1)->kind = SpriteKind_Vector;
+    Sprite_Get(1)->Shape().kind = SpriteKind_Vector;
     struct Case {
         const char* name;
         double destination, source;
@@ -159,7 +159,7 @@ TEST_F(ResourceBuiltins, SpriteTableOperationsAndTheirReports)
         Value_Free(&r);
         EXPECT_NE(TakeError().find(c.error), std::string::npos) << c.name << " " << c.destination << "," << c.source;
     }
-    Sprite_Get(1)->kind = SpriteKind_Bitmap;
+    Sprite_Get(1)->Shape().kind = SpriteKind_Bitmap;
 
     // A successful assign copies the source's size and origin.
     ResourceReal("sprite_assign", {N(1), N(0)});
@@ -258,9 +258,9 @@ TEST_F(ResourceBuiltins, PrefetchAndFlushMoveTexturesAndReportMissingSprites)
         EXPECT_NE(console.text.find("sprite_prefetch_multi: parameter should be array of sprite indices\n"), std::string::npos);
         EXPECT_NE(console.text.find("sprite_flush_multi: Sprite id 9 not found\n"), std::string::npos);
     }
-    Sprite_Get(1)->kind = SpriteKind_Vector;
+    Sprite_Get(1)->Shape().kind = SpriteKind_Vector;
     EXPECT_EQ(ResourceReal("sprite_prefetch", {N(1)}), -1);
-    Sprite_Get(1)->kind = SpriteKind_Bitmap;
+    Sprite_Get(1)->Shape().kind = SpriteKind_Bitmap;
     ResourceReal("sprite_prefetch", {N(0)});
 }
 

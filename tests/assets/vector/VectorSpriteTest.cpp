@@ -1,6 +1,7 @@
 // Vector sprites: loading blocks (and refusing damaged ones), gradients, and drawing frames with fills,
 // fringes and stencil clips, read back from the offscreen device.
 #include "VectorBlockWriter.h"
+#include "tests/support/LooseSprite.h"
 
 #include "runner/assets/Sprite.h"
 #include "runner/assets/vector/VectorData.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 namespace {
@@ -22,8 +24,15 @@ uint32_t Green(uint32_t argb) { return (argb >> 8) & 0xFF; }
 
 class VectorSpriteTest : public GraphicsTest {
 protected:
+    // Made once the fixture's pass reset has emptied the shape table, and gone before the device.
+    void SetUp() override
+    {
+        GraphicsTest::SetUp();
+        sprite = std::make_unique<LooseSprite>();
+    }
     void TearDown() override
     {
+        sprite.reset();
         g_Graphics.vectorSpriteAA = {};
         GraphicsTest::TearDown();
     }
@@ -31,12 +40,12 @@ protected:
     void Draw(const VectorBlockWriter& w, int frame = 0)
     {
         std::vector<uint8_t> bytes = w.Bytes();
-        ASSERT_TRUE(sprite.LoadVector(bytes.data(), bytes.size(), 0, 0));
-        ASSERT_NE(sprite.vector, nullptr);
-        sprite.DrawVector(frame, 0, 0, 0, 0, 1, 1, 0, 0xFFFFFF, 1);
+        ASSERT_TRUE(sprite->LoadVector(bytes.data(), bytes.size(), 0, 0));
+        ASSERT_NE(sprite->vector, nullptr);
+        sprite->DrawVector(frame, 0, 0, 0, 0, 1, 1, 0, 0xFFFFFF, 1);
         GraphicsFlush();
     }
-    CSprite sprite;
+    std::unique_ptr<LooseSprite> sprite;
 };
 
 VectorBlockWriter::Fill Solid(uint32_t rgba)
@@ -55,15 +64,15 @@ TEST_F(VectorSpriteTest, LoadSetsFramesSizeAndBox)
     w.Frame({{0}});
     w.Frame({{0}});
     std::vector<uint8_t> bytes = w.Bytes(30, 20);
-    ASSERT_TRUE(sprite.LoadVector(bytes.data(), bytes.size(), 3, 4));
-    EXPECT_EQ(sprite.kind, SpriteKind_Vector);
-    EXPECT_EQ(sprite.frameCount, 2);
-    EXPECT_EQ(sprite.width, 30);
-    EXPECT_EQ(sprite.height, 20);
-    EXPECT_EQ(sprite.bboxRight, 30);
-    EXPECT_EQ(sprite.xOrigin, 3);
-    EXPECT_EQ(sprite.cullRadius, 31);   // from (3, 4) to the far corner (30, 20): 31.4, truncated
-    EXPECT_FALSE(sprite.LoadVector(nullptr, 0, 0, 0));
+    ASSERT_TRUE(sprite->LoadVector(bytes.data(), bytes.size(), 3, 4));
+    EXPECT_EQ(sprite->Shape().kind, SpriteKind_Vector);
+    EXPECT_EQ(sprite->Shape().frameCount, 2);
+    EXPECT_EQ(sprite->Shape().width, 30);
+    EXPECT_EQ(sprite->Shape().height, 20);
+    EXPECT_EQ(sprite->Shape().bboxRight, 30);
+    EXPECT_EQ(sprite->Shape().xOrigin, 3);
+    EXPECT_EQ(sprite->cullRadius, 31);   // from (3, 4) to the far corner (30, 20): 31.4, truncated
+    EXPECT_FALSE(sprite->LoadVector(nullptr, 0, 0, 0));
 }
 
 TEST_F(VectorSpriteTest, DamagedBlocksLoadNothingAndBadIndicesDropTheirMesh)
@@ -75,23 +84,23 @@ TEST_F(VectorSpriteTest, DamagedBlocksLoadNothingAndBadIndicesDropTheirMesh)
     // Every shorter block is refused as a whole, and nothing reads past its end.
     for (size_t cut = 1; cut < good.size(); cut += 7) {
         std::vector<uint8_t> part(good.begin(), good.begin() + long(cut));
-        EXPECT_TRUE(sprite.LoadVector(part.data(), part.size(), 0, 0));
-        EXPECT_EQ(sprite.vector, nullptr) << cut;
+        EXPECT_TRUE(sprite->LoadVector(part.data(), part.size(), 0, 0));
+        EXPECT_EQ(sprite->vector, nullptr) << cut;
     }
     // A count that claims more than the block holds.
     std::vector<uint8_t> huge = good;
     huge[8] = 0xFF, huge[9] = 0xFF, huge[10] = 0xFF, huge[11] = 0x7F;   // the object count
-    sprite.LoadVector(huge.data(), huge.size(), 0, 0);
-    EXPECT_EQ(sprite.vector, nullptr);
+    sprite->LoadVector(huge.data(), huge.size(), 0, 0);
+    EXPECT_EQ(sprite->vector, nullptr);
     // A triangle index at the vertex count: the block loads, that mesh draws nothing.
     std::vector<uint8_t> bad = good;
     // Block head, kind and id, four shape words, counts, the fill, the mesh head, then the vertices.
     size_t firstIndex = 12 + 8 + 16 + 16 + 8 + 40 + 32;
     bad[firstIndex] = 4;
-    ASSERT_TRUE(sprite.LoadVector(bad.data(), bad.size(), 0, 0));
-    ASSERT_NE(sprite.vector, nullptr);
-    EXPECT_TRUE(sprite.vector->objects[0].subshapes[0].meshes[0].fillTriangles.empty());
-    sprite.DrawVector(0, 0, 0, 0, 0, 1, 1, 0, 0xFFFFFF, 1);
+    ASSERT_TRUE(sprite->LoadVector(bad.data(), bad.size(), 0, 0));
+    ASSERT_NE(sprite->vector, nullptr);
+    EXPECT_TRUE(sprite->vector->objects[0].subshapes[0].meshes[0].fillTriangles.empty());
+    sprite->DrawVector(0, 0, 0, 0, 0, 1, 1, 0, 0xFFFFFF, 1);
     GraphicsFlush();
     EXPECT_EQ(PixelAt(5, 5), kBlack);
 }
@@ -201,12 +210,12 @@ TEST_F(VectorSpriteTest, FilesResolveOnlyInTheSaveAreaAndProgramFolder)
         {"../outside.qzs", false}, {base + "/outside.qzs", false}, {"missing.qzs", false},
     };
     for (const Case& c : cases) {
-        CSprite s;
+        LooseSprite s;
         EXPECT_EQ(s.LoadVectorFile(c.name.c_str(), 2, 3), c.loads) << c.name;
         if (c.loads) {
-            EXPECT_EQ(s.kind, SpriteKind_Vector);
-            EXPECT_FALSE(s.precise);
-            EXPECT_EQ(s.yOrigin, 3);
+            EXPECT_EQ(s.Shape().kind, SpriteKind_Vector);
+            EXPECT_FALSE(s.Shape().precise);
+            EXPECT_EQ(s.Shape().yOrigin, 3);
         }
     }
     Files_Reset();

@@ -244,7 +244,7 @@ TEST_F(GameDataRun, LoadsCleanlyAndEveryRoomHoldsItsPlacedInstances)
         if (name.rfind("rux_Room_", 0) == 0 && name.size() > 16 && name.substr(name.size() - 7) == "_Create")
             visit.roomCode.insert(name.substr(9, name.size() - 16));
     g_visit = &visit;
-    Runner_SetCompiledGameLink(RecordingFill);
+    compiledGame = RecordingFill;
     g_MainLoopTestSeam.frameEnd = VisitFrame;
 
     SpyOn("instance_destroy");

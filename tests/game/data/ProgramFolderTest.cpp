@@ -53,7 +53,7 @@ TEST_F(ProgramFolderTexts, MissionKeysAndBriefingsReadBackThroughTheScripts)
         readBack(records, keys);
     });
     EXPECT_EQ(Run(), 0) << console;
-    if (filesMissing) GTEST_SKIP() << "the file built-ins are not registered yet";
+    ASSERT_FALSE(filesMissing) << "a file built-in the scripts call is not registered";
     EXPECT_EQ(listed, keys);
     for (auto* reader : {&tagged, &records}) {
         EXPECT_EQ((*reader)["__count"].size(), keys.size()); // no stray record under another key

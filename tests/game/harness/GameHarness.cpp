@@ -177,7 +177,6 @@ std::string RunFolderName()
 void GameHarness::SetUp()
 {
     harness::The() = harness::State{};
-    Runner_SetCompiledGameLink(harness::Fill);
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_MainLoopTestSeam.frameEnd = [] {
         if (++harness::The().frames >= harness::The().steps) g_Process.run.run = false;
@@ -193,7 +192,6 @@ void GameHarness::TearDown()
     Room_FreeCarried();
     Script_Free();
     Runner_ResetPassTables();
-    Runner_SetCompiledGameLink(nullptr);
     g_CoreUpCalls.errorDisplay = {};
     g_MainLoopTestSeam = MainLoopTestSeam{};
     g_Process.run = ProcessRunState{};
@@ -348,7 +346,7 @@ int GameHarness::RunFile(const std::string& path)
         g_Process.run.arguments = {"vexa", "-headless", "-game", file};
     g_Process.run.arguments.insert(g_Process.run.arguments.end(), arguments.begin(), arguments.end());
     try {
-        return Runner_RunPasses();
+        return Runner_RunPasses(compiledGame);
     } catch (const harness::ProcessEnded& ended) {
         // The game ended the process (a fatal error): what the process's end would have released, the
         // window and its device among them, is shut down here, so that a later run in this process can

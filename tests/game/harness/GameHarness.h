@@ -188,6 +188,8 @@ protected:
 
     // Runs the game on a data file of its own; the steps are counted by the frame-end seam as set.
     int RunFile(const std::string& path);
+    // The compiled game the runs load: the harness's own tables, or a test's fill over them.
+    CompiledGameLinkFill compiledGame = harness::Fill;
 
     // Inside a callback: a script by name through the script table, with arguments; its result.
     static kit::Value CallScript(const std::string& name, std::vector<kit::Value> args = {});

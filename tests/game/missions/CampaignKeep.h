@@ -1,6 +1,6 @@
 // Where the campaign's runs are kept, one folder a mission in campaign order
 // (build/missions/<campaign>/<NN>_<first room>/): the game's save area as the mission's sitting found it
-// ("before") and left it ("after"), each stamped with the data file that wrote it, the sitting's input
+// ("before") and left it ("after"), each stamped with the build that wrote it (BuildStamp), the sitting's input
 // recording ("mission.rec", which tools/missions/replay.sh plays in a window), the rooms it entered with
 // their frames ("rooms.txt") and, when asked for, the mission rooms' pictures ("sketches/"). The next
 // mission's sitting starts from this one's "after".
@@ -29,12 +29,25 @@ struct MissionKeep {
 MissionKeep KeepOf(const CampaignMission& mission, size_t index);
 std::string CampaignName(Campaign campaign);
 
+// What decides a kept run: the data file the game ran (its size and time), the test program that flew it (its
+// size and time) and the pilot's sources (a fingerprint of their contents: every file of the pilot's folder
+// and its plans that holds no test).
+struct BuildStamp {
+    std::string dataFile, program, pilot;
+    static BuildStamp Of(const std::filesystem::path& dataFile, const std::filesystem::path& program,
+                         const std::filesystem::path& pilotSources);
+    // This build's: its game's data file, this process's program and the pilot's folder of the tree.
+    static BuildStamp ThisBuild();
+};
+
 // The save area of a harness run (its "data" and "config" folders under `dir`) copied to `to`, stamped with
-// the data file; and copied back, the run's own emptied first.
-void KeepSaveArea(const std::filesystem::path& dir, const std::filesystem::path& to, const std::filesystem::path& dataFile);
+// the build; and copied back, the run's own emptied first.
+void KeepSaveArea(const std::filesystem::path& dir, const std::filesystem::path& to, const BuildStamp& stamp);
 void RestoreSaveArea(const std::filesystem::path& from, const std::filesystem::path& dir);
-// Whether a kept save area was written by this data file.
-bool SaveAreaFresh(const std::filesystem::path& kept, const std::filesystem::path& dataFile);
+// Whether a kept save area was written with this data file: a start for the next mission, whoever flew it.
+bool SaveAreaFresh(const std::filesystem::path& kept, const BuildStamp& stamp);
+// Whether it was written by this build in every part: a kept win that stands for a flight of this pilot.
+bool KeptWinStands(const std::filesystem::path& kept, const BuildStamp& stamp);
 
 // A hold on a mission's kept folder, for runs flying the campaign beside each other (a sweep of seeds beside
 // the test run, say): a run that writes the folder holds it alone, one that copies a save area out of it holds

@@ -1,6 +1,7 @@
 // A kept mission's folder held by a run that writes it keeps every other run out, and one held by runs that
 // copy a save area out of it lets others copy beside them: runs flying the campaign side by side (a sweep of
-// seeds beside the test run) never start from a save area half written, nor write one twice at once.
+// seeds beside the test run) never start from a save area half written, nor write one twice at once. A kept
+// win stands for the build that flew it only.
 #include "tests/game/missions/CampaignKeep.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -62,6 +65,59 @@ TEST(KeepLock, AWriterHoldsTheFolderAloneAndReadersShareIt)
     }
     // The lock file stands beside the folder, which a writer empties, not in it.
     EXPECT_TRUE(std::filesystem::exists(scratch / "ceres" / "01_rm_Mar_2_a.lock"));
+    std::error_code error;
+    std::filesystem::remove_all(scratch, error);
+}
+
+// A kept win stands for a flight of this build only when all that decides it is as it was stamped: the data
+// file, the test program and the pilot's sources. A start for the next mission asks only for the data file.
+TEST(BuildStamp, AKeptWinStandsOnlyForTheBuildThatFlewIt)
+{
+    const std::filesystem::path scratch = Scratch();
+    ASSERT_FALSE(scratch.empty());
+    const std::filesystem::path data = scratch / "data.win", program = scratch / "test_program",
+                                sources = scratch / "missions", run = scratch / "run";
+    auto write = [](const std::filesystem::path& file, const std::string& text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    };
+    auto later = [](const std::filesystem::path& file) {
+        std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) + std::chrono::seconds(5));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool stands, start;
+    } cases[] = {
+        {"nothing changed", [] {}, true, true},
+        {"the data file written again", [&] { later(data); }, false, false},
+        {"the test program built again", [&] { later(program); }, false, true},
+        {"the pilot's task changed, same size", [&] { write(sources / "Task.cpp", "int Task() { return 2; }\n"); }, false, true},
+        {"a plan added", [&] { write(sources / "plans" / "rm_New.cpp", "int Plan();\n"); }, false, true},
+        {"a test of the folder changed", [&] { write(sources / "TaskTest.cpp", "TEST(Task, Other) {}\n"); }, true, true},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(scratch);
+        write(data, "FORM game");
+        write(program, "the program");
+        write(sources / "Task.cpp", "int Task() { return 1; }\n");
+        write(sources / "plans" / "rm_First.cpp", "int Plan();\n");
+        write(sources / "TaskTest.cpp", "TEST(Task, Works) {}\n");
+        std::filesystem::create_directories(run / "data");
+        pilot::KeepSaveArea(run, scratch / "after", pilot::BuildStamp::Of(data, program, sources));
+        c.change();
+        const pilot::BuildStamp now = pilot::BuildStamp::Of(data, program, sources);
+        EXPECT_EQ(pilot::KeptWinStands(scratch / "after", now), c.stands) << c.what;
+        EXPECT_EQ(pilot::SaveAreaFresh(scratch / "after", now), c.start) << c.what;
+    }
+    // A build with no data file or program to stamp has nothing a kept win could stand for.
+    std::filesystem::remove_all(scratch);
+    write(sources / "Task.cpp", "int Task();\n");
+    std::filesystem::create_directories(run);
+    const pilot::BuildStamp nothing = pilot::BuildStamp::Of(data, program, sources);
+    pilot::KeepSaveArea(run, scratch / "after", nothing);
+    EXPECT_FALSE(pilot::KeptWinStands(scratch / "after", nothing));
+    EXPECT_FALSE(pilot::SaveAreaFresh(scratch / "after", nothing));
     std::error_code error;
     std::filesystem::remove_all(scratch, error);
 }

@@ -23,8 +23,10 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
         b = instance_create(400, 300, obj_Hook);
     });
     int step = 0;
+    bool checked = false;
     OnStep([&] {
         if (++step != 2) return;
+        checked = true;
         const uint64_t start = pilot::WorldFingerprint();
         // Reading as the pilot reads changes nothing.
         CInstance* self = kit::g_Game.context.self;
@@ -77,14 +79,18 @@ TEST_F(WorldGuard, SeesEveryKindOfWriteAndNoRead)
         ini_close();
     });
     RunCatalogue(3);
+    // A run that ended before its second step would pass with nothing checked.
+    EXPECT_TRUE(checked) << "the second step, where every check is made, never came (" << step << " steps)";
 }
 
 namespace {
 // A cut run's control: the sitting `setup` describes with nothing cut, which must be won, or the cut run would
 // be lost whatever was cut. At the campaign's own limits it is the campaign's own sitting of the mission
 // (CampaignPlay), from the same save: where this build has kept that sitting as won (ctest runs each cut row
-// after it), its win is the control's, a second flight of the same sitting being the same flight. Else the
-// control is flown here, kept apart from the campaign's runs.
+// after it), its win is the control's, a second flight of the same sitting being the same flight. This build
+// is the data file, the test program and the pilot's sources, each as the kept win was stamped with: a win
+// an older pilot or program flew is no control of this one. Else the control is flown here, kept apart from
+// the campaign's runs.
 bool CutControlIsWon(pilot::CampaignRunner& runner, size_t index, pilot::SessionSetup setup)
 {
     const pilot::CampaignMission mission = pilot::CampaignInOrder().at(index);
@@ -92,7 +98,7 @@ bool CutControlIsWon(pilot::CampaignRunner& runner, size_t index, pilot::Session
     const bool campaignsOwn = setup.seed < 0 && !setup.develop && setup.stallLimit == campaigns.stallLimit &&
                               setup.frameLimit == campaigns.frameLimit;
     const std::filesystem::path kept = pilot::KeepOf(mission, index).After();
-    if (campaignsOwn && pilot::SaveAreaFresh(kept, std::filesystem::path(VEXA_BINARY_DIR) / "game" / "data.win")) {
+    if (campaignsOwn && pilot::KeptWinStands(kept, pilot::BuildStamp::ThisBuild())) {
         std::printf("control, nothing cut: the campaign's own sitting of %s, won in this build (%s)\n",
                     mission.name.c_str(), kept.parent_path().c_str());
         return true;

@@ -49,8 +49,6 @@ std::string EntryNames(const std::vector<RoomEntry>& rooms)
     return out;
 }
 
-const std::filesystem::path kDataFile = VEXA_BINARY_DIR "/game/data.win";
-
 // The campaign's own run of a mission (no seed, nothing cut, not kept apart): the one kept as the next
 // mission's start.
 bool CampaignsOwn(const SessionSetup& setup)
@@ -152,7 +150,7 @@ size_t CampaignRunner::IndexOfName(const std::string& name) const
 
 bool CampaignRunner::KeptBefore(size_t index) const
 {
-    return index == 0 || (index < order_.size() && SaveAreaFresh(KeepOf(order_[index - 1], index - 1).After(), kDataFile));
+    return index == 0 || (index < order_.size() && SaveAreaFresh(KeepOf(order_[index - 1], index - 1).After(), BuildStamp::ThisBuild()));
 }
 
 bool CampaignRunner::EnsureBefore(size_t index)
@@ -231,11 +229,11 @@ FlownMission CampaignRunner::FlyHeld(size_t index, SessionSetup setup)
     } else {
         RestoreSaveArea(keep.folder / "none", harness_.dir);
     }
-    KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
+    KeepSaveArea(harness_.dir, keep.Before(), BuildStamp::ThisBuild());
     // The campaign before continued; a campaign's first mission begins it, from the save the one before left.
     setup.resume = index > 0 && !setup.develop && order_[index - 1].campaign == mission.campaign;
     FlownMission run = Sitting(mission, keep, setup);
-    if (WinProblems(run).empty() && chain) KeepSaveArea(harness_.dir, keep.After(), kDataFile);
+    if (WinProblems(run).empty() && chain) KeepSaveArea(harness_.dir, keep.After(), BuildStamp::ThisBuild());
     return run;
 }
 
@@ -245,7 +243,7 @@ FlownMission CampaignRunner::FlyAlone(const CampaignMission& mission, SessionSet
     std::error_code error;
     std::filesystem::create_directories(keep.folder, error);
     RestoreSaveArea(keep.folder / "none", harness_.dir);
-    KeepSaveArea(harness_.dir, keep.Before(), kDataFile);
+    KeepSaveArea(harness_.dir, keep.Before(), BuildStamp::ThisBuild());
     setup.resume = false;
     return Sitting(mission, keep, setup);
 }

@@ -25,7 +25,7 @@ TEST_F(HeadlessGame, EndsWithCodeZeroOnceTheSplashRoomsCodeHasRun)
     g_Process.run.arguments = {"vexa", "-headless", "-game", VEXA_BINARY_DIR "/game/data.win"};
     int code = -1;
     try {
-        code = Runner_RunPasses();
+        code = Runner_RunPasses(compiledGame);
     } catch (const harness::ProcessEnded& ended) {
         code = ended.code;
     }

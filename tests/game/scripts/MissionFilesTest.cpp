@@ -6,7 +6,7 @@
 
 namespace {
 
-// The file built-ins the scripts call; until every one is registered the tests skip, naming it.
+// The file built-ins the scripts call: one not registered fails each test, naming it.
 class MissionFiles : public GameHarness {
 protected:
     void SetUp() override
@@ -23,7 +23,7 @@ protected:
         Run();
         harness::The().create = nullptr;
         console.clear();
-        if (!missing.empty()) GTEST_SKIP() << "the file built-in " << missing << " is not registered yet";
+        ASSERT_TRUE(missing.empty()) << "the file built-in " << missing << " is not registered";
     }
 
     // Runs one step whose Create event calls the script and then `check`.

@@ -49,7 +49,7 @@ class WindowRoad : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!VirtualX_HaveTools({"Xvfb", "xdotool"})) GTEST_SKIP() << "no Xvfb or xdotool";
+        VEXA_NEED_TOOLS("Xvfb", "xdotool");
         std::string pattern = (harness::RunFolderRoot() / "vexa_window_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;

@@ -1,5 +1,6 @@
 // The runner on a one-room game under a virtual X server: the window it shows has the room's colour.
 #include "tools/datafile/DataFileWriter.h"
+#include "tests/support/NeededTools.h"
 #include "tools/datafile/GeneralChunkWriter.h"
 #include "tools/datafile/RoomChunkWriter.h"
 #include "tools/sample/SampleGame.h"
@@ -80,11 +81,9 @@ void RunAndCapture(const std::string& game, const std::string& awaited, const st
                          << screen->At(screenWidth / 2, screenHeight / 2) << ") from " << command;
 }
 
-bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
-
 TEST(Screenshot, WindowShowsTheRoomColour)
 {
-    if (!HaveXvfb()) GTEST_SKIP() << "no xvfb-run";
+    VEXA_NEED_TOOLS("xvfb-run");
     std::string pattern = ::testing::TempDir() + "/vexa_screenshot_XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     std::string game = pattern + "/game.win", shot = pattern + "/screen.ppm";
@@ -107,7 +106,7 @@ TEST(Screenshot, WindowShowsTheRoomColour)
 
 TEST(Screenshot, SampleGameShowsItsWindow)
 {
-    if (!HaveXvfb()) GTEST_SKIP() << "no xvfb-run";
+    VEXA_NEED_TOOLS("xvfb-run");
     std::string pattern = ::testing::TempDir() + "/vexa_sample_shot_XXXXXX";
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     std::string shot = pattern + "/screen.ppm";

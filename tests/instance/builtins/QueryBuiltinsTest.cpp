@@ -78,7 +78,7 @@ TEST_F(Queries, PreciseShapesAskTheMask)
 {
     // The mask covers only the left half of the box.
     TestSprites()[kBox].SolidWhere([](int32_t u, int32_t) { return u < 8; });
-    TestSprites()[kBox].precise = true;
+    TestSprites()[kBox]->precise = true;
     CInstance* a = Create(0, 0, 0);
     EXPECT_EQ(Real("collision_point", nullptr, {Num(12), Num(5), Num(0), Num(1), Num(0)}), kNoone);
     EXPECT_EQ(Real("collision_point", nullptr, {Num(12), Num(5), Num(0), Num(0), Num(0)}), Id(a));

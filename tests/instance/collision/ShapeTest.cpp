@@ -96,7 +96,7 @@ TEST_F(BoxShapes, PreciseStageReadsTheMaskOnlyForPreciseSprites)
     TestSprites()[kSquare].SolidWhere([](int32_t u, int32_t) { return u < 5; });
     CInstance* inst = Create(0, 10, 0);
     EXPECT_TRUE(inst->CollisionPoint(17, 5, true)); // not precise: the box suffices
-    TestSprites()[kSquare].precise = true;
+    TestSprites()[kSquare]->precise = true;
     inst->Compute_BoundingBox(true);
     EXPECT_TRUE(inst->CollisionPoint(12, 5, true));
     EXPECT_FALSE(inst->CollisionPoint(17, 5, true));

@@ -97,9 +97,9 @@ protected:
         entry_.texture = int16_t(texture_);
         const int32_t index = Sprite_AddEmpty();
         CSprite* sprite = Sprite_Get(index);
-        sprite->width = 16, sprite->height = 16;
-        sprite->xOrigin = 5, sprite->yOrigin = 6;
-        sprite->frameCount = 1;
+        sprite->Shape().width = 16, sprite->Shape().height = 16;
+        sprite->Shape().xOrigin = 5, sprite->Shape().yOrigin = 6;
+        sprite->Shape().frameCount = 1;
         sprite->entries = std::make_shared<std::vector<TexturePageEntry*>>(std::vector<TexturePageEntry*>{&entry_});
         return index;
     }

@@ -21,7 +21,7 @@ class XServerFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!VirtualX_HaveTools({"Xvfb", "xdotool"})) GTEST_SKIP() << "no Xvfb or xdotool";
+        VEXA_NEED_TOOLS("Xvfb", "xdotool");
         std::string pattern = (std::filesystem::temp_directory_path() / "vexa_xserver_XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = std::filesystem::path(pattern).lexically_normal();

@@ -51,7 +51,7 @@ TEST_F(AssetDownload, SpriteAndBackgroundArriveWithTheirEvents)
     std::string url = server.Url("/ship.png");
     int32_t sprite = Sprite_Add(url.c_str(), 2, false, false, false, true, 1, 0);
     ASSERT_GE(sprite, 0);
-    EXPECT_EQ(Sprite_Get(sprite)->frameCount, 0); // empty until the download completes
+    EXPECT_EQ(Sprite_Get(sprite)->Shape().frameCount, 0); // empty until the download completes
     int32_t background = Background_Add(server.Url("/gone.png").c_str(), false, false, true);
     ASSERT_GE(background, 0);
     ASSERT_TRUE(PumpUntil([&] { return images_.size() == 2; }));
@@ -64,8 +64,8 @@ TEST_F(AssetDownload, SpriteAndBackgroundArriveWithTheirEvents)
     EXPECT_EQ(forSprite->real("id"), sprite);
     EXPECT_EQ(forSprite->real("http_status"), 200);
     EXPECT_EQ(forSprite->real("status"), 0);
-    EXPECT_EQ(Sprite_Get(sprite)->frameCount, 2);
-    EXPECT_EQ(Sprite_Get(sprite)->width, 4);
+    EXPECT_EQ(Sprite_Get(sprite)->Shape().frameCount, 2);
+    EXPECT_EQ(Sprite_Get(sprite)->Shape().width, 4);
     EXPECT_EQ(forBackground->text("filename"), server.Url("/gone.png"));
     EXPECT_EQ(forBackground->real("id"), background);
     EXPECT_EQ(forBackground->real("http_status"), 404);
@@ -77,7 +77,7 @@ TEST_F(AssetDownload, SpriteAndBackgroundArriveWithTheirEvents)
     ASSERT_TRUE(PumpUntil([&] { return images_.size() == 1; }));
     EXPECT_EQ(images_[0].real("status"), 0);
     EXPECT_NE(console_.find("Failed to decode data in Sprite_Add " + server.Url("/junk")), std::string::npos);
-    EXPECT_EQ(Sprite_Get(sprite)->frameCount, 2); // kept what it had
+    EXPECT_EQ(Sprite_Get(sprite)->Shape().frameCount, 2); // kept what it had
 }
 
 TEST_F(AssetDownload, RecordsDroppedUndeliveredFreeTheirRequestsAtTheReset)

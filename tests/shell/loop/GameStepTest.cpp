@@ -13,7 +13,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// The test's sprites, in the shape table while the game (which has no sprites of its own) runs.
+// The test's sprites, put in the shape table once the game (which has no sprites of its own) has loaded.
 TestSpriteTable& Sprites()
 {
     static TestSpriteTable sprites;
@@ -26,7 +26,6 @@ TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)
     SpriteInfo fourFrames;
     fourFrames.width = fourFrames.height = 8;
     fourFrames.frameCount = 4;
-    Sprites()[0] = fourFrames;
 
     struct Case {
         const char* name;
@@ -59,7 +58,8 @@ TEST_F(LoopGame, ImageAnimationWrapsOverTheImageCountWithTheAnimationEndEvent)
         loopgame::RunState::frameLimit = 4;
         float speed = c.speed, start = c.start;
         int32_t sprite = c.sprite;
-        int32_t create = Code([speed, sprite, start](CInstance* self, CInstance*) {
+        int32_t create = Code([speed, sprite, start, fourFrames](CInstance* self, CInstance*) {
+            Sprites()[0] = fourFrames; // the load emptied the table of the last file's shapes
             self->SetSpriteIndex(sprite);
             self->image_index = start;
             self->image_speed = speed;

@@ -152,7 +152,6 @@ protected:
         loopgame::ScriptHandlers().clear();
         loopgame::Names().assign(loopgame::kSlots, "rux_Test");
         log.clear();
-        Runner_SetCompiledGameLink(loopgame::Fill);
         loopgame::FakeClock::now = 1000000;
         Timing_SetClockTestSeam(loopgame::FakeClock::Read);
         Timing_SetBlockTestSeam(loopgame::FakeClock::Block);
@@ -180,7 +179,6 @@ protected:
         // the tables of the last pass with it.
         Room_FreeCarried();
         Runner_ResetPassTables();
-        Runner_SetCompiledGameLink(nullptr);
         Timing_SetClockTestSeam(nullptr);
         Timing_SetBlockTestSeam(nullptr);
         Process_SetExitTestSeam(nullptr);
@@ -261,7 +259,7 @@ protected:
         g_Process.run.arguments.insert(g_Process.run.arguments.end(), options.begin(), options.end());
         g_Process.run.arguments.insert(g_Process.run.arguments.end(), {"-game", path});
         try {
-            return Runner_RunPasses();
+            return Runner_RunPasses(compiledGame);
         } catch (const loopgame::ProcessEnded& ended) {
             return ended.code;
         }
@@ -298,6 +296,8 @@ protected:
         return placed;
     }
 
+    // The compiled game the runs load: the loop game's table of handlers, or a test's fill over it.
+    CompiledGameLinkFill compiledGame = loopgame::Fill;
     datafile::GeneralDef general;
     std::optional<datafile::OptionsDef> optionsChunk;
     std::vector<datafile::ExtensionPackageDef> extensions;

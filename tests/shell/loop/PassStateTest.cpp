@@ -126,7 +126,7 @@ void LinkWithGlobalSlots(CompiledGameLink* link)
 
 TEST_F(PassState, GlobalObjectAndItsSaveMarksExistOnceTheDataIsLoadedAndGoWithThePass)
 {
-    Runner_SetCompiledGameLink(LinkWithGlobalSlots);
+    compiledGame = LinkWithGlobalSlots;
     int32_t code = Code([this](CInstance*, CInstance*) {
         ScriptValue seven = Value_MakeReal(7);
         Variable_SetGlobal(VARIABLE_USER_BASE + 3, ARRAY_INDEX_NONE, &seven);

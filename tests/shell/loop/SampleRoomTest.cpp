@@ -102,7 +102,7 @@ TEST_F(SampleRoomTest, FirstRoomShowsItsBackgroundRocksFallingShipsAndTitle)
     g_Process.run.arguments = {"vexa", "-game", VEXA_BINARY_DIR "/sample/data.win"};
     int code = -1;
     try {
-        code = Runner_RunPasses();
+        code = Runner_RunPasses(nullptr);
     } catch (const SampleProcessEnded& ended) {
         code = ended.code;
     }

@@ -95,25 +95,6 @@ TEST(SystemProcess, ProgramsNotWaitedForLeaveNoFinishedProcess)
     fs::remove_all(bin);
 }
 
-TEST(SystemThreads, ThreadRunsAndTheLockIsRecursive)
-{
-    static CMutex lock("TestLock");
-    static int counter = 0;
-    CThread thread;
-    ASSERT_TRUE(thread.Start([](CThread*) {
-        lock.Lock();
-        lock.Lock();
-        ++counter;
-        lock.Unlock();
-        lock.Unlock();
-        return 0;
-    }, nullptr));
-    thread.Join();
-    EXPECT_FALSE(thread.Running());
-    EXPECT_EQ(counter, 1);
-    EXPECT_STREQ(lock.Name(), "TestLock");
-}
-
 // No address space holds this much, so the allocation fails however the system commits memory.
 constexpr size_t kImpossibleSize = size_t(1) << 50;
 

@@ -134,7 +134,9 @@ VEXA_BUILTIN(F_ReplaceSprite)
     int32_t frames = I(args, 2);
     if (!CanReplace(Sprite_Exists(index), file)) return;
     const CSprite* s = Sprite_Get(index);
-    Sprite_Replace(index, file, frames, s->precise, s->transparent, s->smooth, s->preload, s->xOrigin, s->yOrigin);
+    const SpriteShape& shape = s->Shape();
+    Sprite_Replace(index, file, frames, shape.precise, s->transparent, s->smooth, s->preload, shape.xOrigin,
+                   shape.yOrigin);
 }
 VEXA_BUILTIN(F_ReplaceSound)
 {

@@ -62,7 +62,7 @@ VEXA_BUILTIN(F_DrawLifeImages)
     RelativePosition(self, &x, &y);
     CSprite* s = Sprite_Exists(sprite) ? Sprite_Get(sprite) : nullptr;
     if (!s) return;
-    for (int32_t i = 0; i < S().lives; ++i) SpriteDraw(s, 0, x + float(i * s->width), y, 1, 1, 0, 0xFFFFFF, 1);
+    for (int32_t i = 0; i < S().lives; ++i) SpriteDraw(s, 0, x + float(i * s->Shape().width), y, 1, 1, 0, 0xFFFFFF, 1);
 }
 
 VEXA_BUILTIN(F_SetHealth)
