@@ -125,7 +125,7 @@ TEST_F(OutOfMemoryEnd, HeadlessTheEndComesWithinSecondsUnderEveryCap)
 TEST_F(OutOfMemoryEnd, InAWindowTheBoxComesFirstAndCannotHoldTheEnd)
 {
     if (SanitizedBuild()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
-    if (!VirtualX_HaveTools({"Xvfb", "xdotool"})) GTEST_SKIP() << "no Xvfb or xdotool";
+    VEXA_NEED_TOOLS("Xvfb", "xdotool");
     VirtualXServer server;
     ASSERT_TRUE(server.Start("1024x768x24"));
     const std::string display = "DISPLAY=" + server.Display();

@@ -352,7 +352,9 @@ TEST(SystemOutOfMemory, AFailureInsideALibraryEndsTheRunAtOnceWhateverItHolds)
 {
     if (SanitizedAllocator()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
     VirtualXServer server;
-    bool haveX = VirtualX_HaveTools({"Xvfb"}) && server.Start("640x480x24");
+    const bool haveXvfb = Tests_MissingTool({"Xvfb"}).empty();
+    if (!haveXvfb && Tests_UnderCi()) FAIL() << "Xvfb is missing: tools/install-deps.sh installs it";
+    bool haveX = haveXvfb && server.Start("640x480x24");
     g_displayName = haveX ? server.Display() : "";
     g_library.fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     g_library.pngFile = (fs::temp_directory_path() / ("vexa-big-" + std::to_string(getpid()) + ".png")).string();
