@@ -26,7 +26,7 @@ namespace {
 // list. When every room is laid out this list is empty.
 const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
     {"rm_Cer_3_a", {Check::Stowed}},  {"rm_Cer_4_a", {Check::Stowed}},  {"rm_Cer_6_c", {Check::Stowed}},
-    {"rm_Cer_7_a", {Check::Stowed}},  {"rm_Cer_11_a", {Check::Stowed}}, {"rm_Cer_11_b", {Check::Stowed}},
+    {"rm_Cer_7_a", {Check::Stowed}},  {"rm_Cer_11_a", {Check::Stowed}},
     {"rm_Cer_12_a", {Check::Stowed}}, {"rm_Cer_12_b", {Check::Stowed}}, {"rm_CPho_1", {Check::Stowed}},
 };
 
