@@ -12,21 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
-#include <map>
-#include <set>
 
 using namespace levels;
 
 namespace {
-
-// NOT LAID OUT YET: the checks each room still fails while its layout is being made. This is work still to
-// do, not the rooms' accepted state: once a room passes a check, its author takes that check off the room's
-// entry (the test fails while a passing check is still listed), and a room that passes them all leaves the
-// list. When every room is laid out this list is empty.
-const std::map<std::string, std::set<Check>> kNotLaidOutYet = {
-    {"rm_Cer_11_b", {Check::Stowed}},
-};
 
 // An instance of a room that a table below names, with why.
 struct Named {
@@ -178,22 +167,12 @@ TEST_P(LevelLayout, HoldsTogether)
     ASSERT_TRUE(layout.problems.empty()) << ::testing::PrintToString(layout.problems) << "\n" << console.substr(0, 3000);
     const std::vector<Fault> faults = CheckLayout(layout, AtOriginIn(room.name), HeldShutIn(room.name), SetInTheRockIn(layout));
     WritePicture(layout, faults);
-    auto listed = kNotLaidOutYet.find(room.name);
-    std::string known;
     for (Check check : {Check::Placement, Check::Doors, Check::Standing, Check::Buried, Check::Sealed, Check::Stowed}) {
         std::string lines;
         for (const Fault& fault : faults)
             if (fault.check == check && !ByDesign(room.name, fault)) lines += "\n  " + Describe(fault);
-        bool expected = listed != kNotLaidOutYet.end() && listed->second.count(check);
-        if (!lines.empty() && !expected) ADD_FAILURE() << room.name << " fails the " << CheckName(check) << " check:" << lines;
-        if (!lines.empty() && expected) known += std::string("\n") + CheckName(check) + " (not laid out yet):" + lines;
-        if (lines.empty() && expected)
-            ADD_FAILURE() << room.name << " passes the " << CheckName(check)
-                          << " check now: take it off the room's entry in kNotLaidOutYet";
+        if (!lines.empty()) ADD_FAILURE() << room.name << " fails the " << CheckName(check) << " check:" << lines;
     }
-    if (known.empty()) return;
-    if (HasFailure()) std::cout << room.name << " is not laid out yet:" << known << "\n";
-    else GTEST_SKIP() << room.name << " is not laid out yet:" << known;
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelLayout, ::testing::ValuesIn(RoomsVisited()),

@@ -186,7 +186,7 @@ const DoorPuzzle kDoorPuzzles[] = {
                     "drills are; the power node powered and shot down opens the piston door to the second drill"},
     {"rm_Cer_12_d", "the lever tipped over into its on zone opens the door up to the third vault's chamber"},
     {"defence_2", "in rm_Cer_11_b the power source in the lowest hall opens the hatch up to the middle hall's "
-                  "launcher, and the one on that hall's ledge the hatch up to the last"},
+                  "launcher, and the one at that hall's east end the hatch up to the last"},
     {"rm_Cer_3_c", "each power node shot drops the shield or opens the piston door on the way to a canister"},
     {"rm_Cer_12_c", "the lever tipped over into its on zone opens the two doors down to the first reactor; the on "
                     "zone by the see-saw opens the hatch over the second reactor"},

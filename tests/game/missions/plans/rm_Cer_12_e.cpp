@@ -1,8 +1,9 @@
 // The western mineral reserve (region 22): the uranium dispenser landed on and its canister let down onto
-// the reactor, whose signal drops the barriers; through the upper tunnel into the east, where the unpowered
-// node in the closet behind the middle tunnel is given a power unit and shot down, which opens the piston
-// door at the foot of the east shaft to the second drill; then a power unit from the power dispenser
-// (landed on for each) carried into each of the two powered drills' sockets.
+// the reactor, whose signal drops the barriers of the three tunnels into the east; through the upper tunnel
+// to the power dispenser's hall, where a power unit is carried down to the unpowered node at the east end of
+// the first drill's hall, and the node shot down, which opens the piston door at the foot of the shaft under
+// that hall to the second drill; then a power unit from the power dispenser (landed on for each) carried
+// into each of the two powered drills' sockets.
 #include "tests/game/missions/FeedTask.h"
 #include "tests/game/missions/MissionPlan.h"
 #include "tests/game/missions/PowerNodeTask.h"

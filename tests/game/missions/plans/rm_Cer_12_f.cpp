@@ -1,5 +1,6 @@
-// The mine expansion (region 15): a power unit from the dispenser above the carrier carried down into the
-// unpowered node on the floor, which opens the doors and sets the carrier driving to its pick-up zone;
+// The mine expansion (region 15): a power unit from the dispenser in the hall over the carrier's garage
+// carried down through the hole in its floor into the unpowered node on the garage's floor, which opens the
+// doors and sets the carrier driving to its pick-up zone in the bay past them;
 // there it shows its hook point and is lifted (the objective list's only entry, which a carried carrier
 // leaves: the room is won as it comes off the ground).
 #include "tests/game/missions/MissionPlan.h"
