@@ -308,7 +308,7 @@ std::vector<TextFile> TextFiles_Of(const Catalogue& catalogue)
         {"Objectives/mars_times.txt", MedalTimes()},
         {en + "mainmenu.txt", Entries({"Continue", "Campaigns", "Briefing", "Options", "Quit"})},
         {en + "Menu/mainmenu.txt", Entries({"Continue", "New campaign", "Options", "Credits", "Quit"})},
-        {en + "Menu/ingame.txt", Entries({"Resume", "Abandon mission", "Options", "Save and quit the game"})},
+        {en + "Menu/ingame.txt", Entries({"Resume", "Abandon mission", "Options", "Save and quit (mission restarts)"})},
         // The settings' labels, each followed on screen by its state ("ON", "OFF", the control scheme).
         {en + "Menu/options.txt",
          Entries({"Fullscreen: ", "Controls: ", "Camera shake: ", "Keep mouse in window: ", "Rumble: ", "Save and back"})},
