@@ -182,7 +182,7 @@ endfunction()
 # of its own yet, a long test does not start last and run on alone while the other cores wait. The first
 # pattern a name matches gives its cost.
 set(VEXA_LONG_TESTS
-  "^WindowFlight\\." 300 # when switched on
+  "^WindowFlight\\." 300 # the first room in every run, the others when switched on
   "^Ceres/CampaignPlay\\." 90 # a chain of sittings, each after the one before it
   "^(Doors/DoorsCutRule|Cuts/CampaignRule)\\." 15 # each after its mission's sitting
   "^WindowRoad\\." 20

@@ -17,7 +17,7 @@ EVENT(obj_InGame_Menu, Create)
 EVENT(obj_InGame_Menu, User, 15)
 {
     text_from = "ingame";
-    menu_labels::Give({"Resume", "Abandon mission", "Options", "Save and quit the game"});
+    menu_labels::Give({"Resume", "Abandon mission", "Options", "Save and quit (mission restarts)"});
     event_inherited();
 }
 

@@ -74,9 +74,22 @@ std::vector<ArtZone> ArtLooks_ClickZones(std::string_view image, int32_t width, 
 
 std::string ArtLooks_Caption(std::string_view image)
 {
-    // The result screens go on with a click, and say so.
-    if (image == "spr_MissionAccomplished") return "Mission accomplished\nClick to continue";
-    if (image == "spr_MissionFailed") return "Mission failed\nClick to continue";
+    // The result screens go on with a click, and say so; the stage cards, shown while a mission's room fades
+    // in or out, name the stage.
+    const struct {
+        const char* image;
+        const char* caption;
+    } cards[] = {{"spr_MissionAccomplished", "Mission accomplished\nClick to continue"},
+                 {"spr_MissionFailed", "Mission failed\nClick to continue"},
+                 {"spr_Stage_1", "Stage 1"},
+                 {"spr_Stage_2", "Stage 2"},
+                 {"spr_Stage_3", "Stage 3"},
+                 {"spr_Stage_4", "Stage 4"},
+                 {"spr_Stage_5", "Stage 5"},
+                 {"spr_Stage_B", "Bonus stage"},
+                 {"spr_Stage_S", "Secret stage"}};
+    for (const auto& card : cards)
+        if (image == card.image) return card.caption;
     return {};
 }
 

@@ -15,7 +15,7 @@ ArtLook ArtLooks_OfSprite(std::string_view name, int32_t width, int32_t height);
 // The zones in the image's own pixels (none for most images).
 std::vector<ArtZone> ArtLooks_ClickZones(std::string_view image, int32_t width, int32_t height);
 // The words a title card says (the mission's result screens: the result, and under it what the screen
-// waits for), or none.
+// waits for; the stage cards: the stage), or none.
 std::string ArtLooks_Caption(std::string_view image);
 
 } // namespace gamedata

@@ -261,8 +261,8 @@ std::string Tips(const NodeText& node)
 // The tip files by the mission rooms' names: node 2's two rooms have one each, every other node one.
 std::vector<std::pair<std::string, std::string>> TipFiles()
 {
-    const NodeText secondRoom = {"", {"Shoot both practice targets.", "Laser trips open and shut the piston doors.",
-                                      "Crates set down on a base are worth resources."}};
+    const NodeText secondRoom = {"", {"Shoot all thirteen practice targets; some of them move.",
+                                      "Laser trips open and shut the piston doors.", "Crates set down on a base are worth resources."}};
     std::vector<std::pair<std::string, std::string>> files = {{"obj_tip_Cer_2a", Tips(kCeres[1])},
                                                               {"obj_tip_Cer_2b", Tips(secondRoom)}};
     for (int node = 3; node <= 22; ++node) files.push_back({"obj_tip_Cer_" + std::to_string(node), Tips(kCeres[node - 1])});
@@ -308,7 +308,7 @@ std::vector<TextFile> TextFiles_Of(const Catalogue& catalogue)
         {"Objectives/mars_times.txt", MedalTimes()},
         {en + "mainmenu.txt", Entries({"Continue", "Campaigns", "Briefing", "Options", "Quit"})},
         {en + "Menu/mainmenu.txt", Entries({"Continue", "New campaign", "Options", "Credits", "Quit"})},
-        {en + "Menu/ingame.txt", Entries({"Resume", "Abandon mission", "Options", "Save and quit the game"})},
+        {en + "Menu/ingame.txt", Entries({"Resume", "Abandon mission", "Options", "Save and quit (mission restarts)"})},
         // The settings' labels, each followed on screen by its state ("ON", "OFF", the control scheme).
         {en + "Menu/options.txt",
          Entries({"Fullscreen: ", "Controls: ", "Camera shake: ", "Keep mouse in window: ", "Rumble: ", "Save and back"})},

@@ -2,6 +2,7 @@
 // texture-page packing, and the whole build's determinism against the file the ordinary build wrote.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -226,33 +227,47 @@ TEST(GameDataArt, NoNameIsWrittenOnAPlaceholder)
 }
 
 // A result screen's title card says its result across its middle, in the buttons' letters, and under it
-// that a click goes on, with no nose through them (it does not turn); other images say nothing.
-TEST(GameDataArt, TheResultCardsSayTheResultAcrossTheirMiddle)
+// that a click goes on; a stage card, shown while a mission's room fades in or out, names its stage across
+// its middle; neither has a nose through it (it does not turn); other images say nothing.
+TEST(GameDataArt, TheTitleCardsSayWhatTheyAreAcrossTheirMiddle)
 {
     EXPECT_EQ(ArtLooks_Caption("spr_MissionAccomplished"), "Mission accomplished\nClick to continue");
     EXPECT_EQ(ArtLooks_Caption("spr_MissionFailed"), "Mission failed\nClick to continue");
+    for (int stage = 1; stage <= 5; ++stage)
+        EXPECT_EQ(ArtLooks_Caption("spr_Stage_" + std::to_string(stage)), "Stage " + std::to_string(stage));
+    EXPECT_EQ(ArtLooks_Caption("spr_Stage_B"), "Bonus stage");
+    EXPECT_EQ(ArtLooks_Caption("spr_Stage_S"), "Secret stage");
     EXPECT_EQ(ArtLooks_Caption("spr_Ship_Wasp"), "");
     datafile::FontImage button;
     std::string error;
     ASSERT_TRUE(datafile::FontArt_Render(datafile::FontArt_FacePath(true), 14, &button, &error)) << error;
-    std::vector<ArtImage> card = {{"spr_MissionAccomplished", 592, 118}};
-    card[0].originX = 296, card[0].originY = 59;
-    card[0].caption = ArtLooks_Caption(card[0].name);
-    ArtPages pages = PlaceholderArt_Pack(card, 1024, ArtFonts{nullptr, &button});
-    int letters = 0, lettersOffMiddle = 0, nose = 0;
-    for (int32_t y = 0; y < 118; ++y)
-        for (int32_t x = 0; x < 592; ++x) {
-            const uint8_t* p = &pages.pixels[0][(size_t(y) * 1024 + size_t(x)) * 4];
-            bool inside = x > 0 && y > 0 && x < 591 && y < 117; // the outline is white too
-            if (inside && p[0] > 200 && p[1] > 200 && p[2] > 200) {
-                ++letters;
-                if (y < 59 - 32 || y > 59 + 32 || x < 150 || x > 442) ++lettersOffMiddle;
+    const struct {
+        const char* name;
+        int32_t width, height;
+        int32_t letters;      // the least pixels of letters
+        int32_t across, down; // how far from the middle they may lie
+    } cards[] = {{"spr_MissionAccomplished", 592, 118, 300, 146, 32}, {"spr_Stage_2", 270, 50, 60, 60, 14}};
+    for (const auto& c : cards) {
+        SCOPED_TRACE(c.name);
+        std::vector<ArtImage> card = {{c.name, c.width, c.height}};
+        card[0].originX = c.width / 2, card[0].originY = c.height / 2;
+        card[0].caption = ArtLooks_Caption(card[0].name);
+        ArtPages pages = PlaceholderArt_Pack(card, 1024, ArtFonts{nullptr, &button});
+        int letters = 0, lettersOffMiddle = 0, nose = 0;
+        for (int32_t y = 0; y < c.height; ++y)
+            for (int32_t x = 0; x < c.width; ++x) {
+                const uint8_t* p = &pages.pixels[0][(size_t(y) * 1024 + size_t(x)) * 4];
+                bool inside = x > 0 && y > 0 && x < c.width - 1 && y < c.height - 1; // the outline is white too
+                if (inside && p[0] > 200 && p[1] > 200 && p[2] > 200) {
+                    ++letters;
+                    if (std::abs(y - c.height / 2) > c.down || std::abs(x - c.width / 2) > c.across) ++lettersOffMiddle;
+                }
+                if (p[0] > 200 && p[1] > 200 && p[2] < 80) ++nose;
             }
-            if (p[0] > 200 && p[1] > 200 && p[2] < 80) ++nose;
-        }
-    EXPECT_GT(letters, 300);
-    EXPECT_EQ(lettersOffMiddle, 0);
-    EXPECT_EQ(nose, 0);
+        EXPECT_GT(letters, c.letters);
+        EXPECT_EQ(lettersOffMiddle, 0);
+        EXPECT_EQ(nose, 0);
+    }
 }
 
 TEST(GameDataBuild, TwoBuildsAndTheBuiltFileAreByteIdentical)

@@ -4,6 +4,7 @@
 #include "tests/game/harness/GameHarness.h"
 
 #include <map>
+#include <sstream>
 
 #include "game/kit/Kit.h"
 #include "tools/gamedata/ProgramFolder.h"
@@ -114,6 +115,45 @@ TEST(ProgramFolderLayouts, TutorialMessagesAndCutsceneCaptions)
     }
     EXPECT_GT(tutorials, 0);
     EXPECT_EQ(cutscenes, 1);
+}
+
+// The first mission's rooms each have a tip file, which the pause screen shows a line of: a tip that counts
+// the room's practice targets counts as many as the room holds.
+TEST(ProgramFolderLayouts, TheFirstMissionsTipsCountTheirRoomsTargets)
+{
+    assettools::AssetCatalogue loaded;
+    gamedata::Catalogue catalogue = Loaded(loaded);
+    const std::map<std::string, int> counts = {{"both", 2},   {"two", 2},     {"three", 3},    {"four", 4},      {"five", 5},
+                                               {"six", 6},    {"seven", 7},   {"eight", 8},    {"nine", 9},      {"ten", 10},
+                                               {"eleven", 11}, {"twelve", 12}, {"thirteen", 13}, {"fourteen", 14}};
+    const struct {
+        const char* tips;
+        const char* room;
+    } rooms[] = {{"obj_tip_Cer_2a", "rm_Mar_2_a"}, {"obj_tip_Cer_2b", "rm_Mar_2_b"}};
+    std::map<std::string, std::string> files;
+    for (const auto& [path, text] : gamedata::TextFiles_Of(catalogue)) files[path] = text;
+    int counted = 0;
+    for (const auto& r : rooms) {
+        SCOPED_TRACE(r.room);
+        int targets = 0;
+        for (const assettools::AssetRow& row : catalogue.placements->rows)
+            targets += catalogue.placements->Cell(row, "room") == r.room && catalogue.placements->Cell(row, "object") == "obj_Target";
+        auto file = files.find(std::string("Localisation/EN/objectives/tips/") + r.tips + ".txt");
+        ASSERT_NE(file, files.end());
+        std::istringstream lines(file->second);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string word, before;
+            while (words >> word) {
+                if (word.rfind("target", 0) == 0 && counts.count(before)) {
+                    EXPECT_EQ(counts.at(before), targets) << line;
+                    ++counted;
+                }
+                if (word != "practice") before = word;
+            }
+        }
+    }
+    EXPECT_GT(counted, 0) << "no tip counts the targets";
 }
 
 } // namespace

@@ -170,7 +170,7 @@
     X(dialogue_object) X(display_State) X(exit_x) X(exit_y) X(fade_In_Alpha) X(fail_count) X(flag_limit)             \
     X(flag_select) X(hit_box_gb_x) X(hit_box_gb_y) X(hit_box_x) X(hit_box_y) X(memory_open) X(new_mem) X(next_line)  \
     X(next_room) X(options_list) X(text_Col_Count) X(text_Display) X(text_On) X(text_step) X(text_x) X(text_y)       \
-    X(win_count)                                                                                                     \
+    X(win_count) X(menu_font) X(button_width) X(txt_buffer)                                                          \
     /* The miners' machines' tests. */                                                                               \
     X(ATTACKING) X(MOVE_RIGHT) X(MOVE_UP) X(OBJ_POWER) X(angle_buffer) X(arc_delay) X(arc_time) X(armour_1)          \
     X(armour_2) X(cover_num) X(joint) X(quad) X(shoulder_x) X(shoulder_y) X(spark_x) X(spark_y) X(ON_GROUND)         \

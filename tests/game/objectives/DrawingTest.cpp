@@ -1,5 +1,5 @@
-// What the structures and the tutorial boxes draw: the objective base's health bar and the side of the
-// tutorial message box, chosen at its first drawn frame by where its target is on the screen.
+// What the structures and the tutorial boxes draw: the objective base's health bar, the side of the tutorial
+// message box, chosen at its first drawn frame by where its target is on the screen, and where its ring stands.
 #include "tests/game/objectives/ObjectivesFixture.h"
 
 using namespace kit;
@@ -77,6 +77,48 @@ TEST_F(ObjectivesTest, AMessageBoxSitsAtTheTopWhenItsTargetIsLow)
         ASSERT_FALSE(boxes.empty());
         EXPECT_EQ(boxes.front(), below > 128 ? "78" : "566");
         EXPECT_EQ(boxes.back(), boxes.front());
+        EXPECT_TRUE(NoErrors()) << console.substr(0, 2000);
+    }
+}
+
+// The ring on the thing a message names is drawn where the view shows the thing's place (its x and y less the
+// view's) in GUI pixels: in a window as they are, whatever the window's size (a window whose picture is scaled
+// or letterboxed shows the ring off the thing), in full screen scaled by the window's width over the view's.
+TEST_F(ObjectivesTest, TheRingIsDrawnAtItsTargetsPlaceInTheView)
+{
+    for (double fullscreen : {0.0, 1.0}) {
+        SCOPED_TRACE(fullscreen);
+        Fresh();
+        Rooms(1, [](int, datafile::RoomDef& room) {
+            room.width = 2400, room.height = 1600;
+            datafile::RoomViewDef view;
+            view.visible = true;
+            view.x = 300, view.y = 200;
+            view.width = view.portWidth = 1280;
+            view.height = view.portHeight = 720;
+            room.views = {view};
+        });
+        SpyOn("draw_sprite");
+        double scale = 0;
+        OnCreate([&] {
+            Stands();
+            global.FULLSCREEN = fullscreen;
+            Value message = instance_create(400, 300, obj_IM_Tutorial_Activated);
+            Value mark = Receiver();
+            of(mark)[x] = 900;
+            of(mark)[y] = 600;
+            of(message)[target_obj] = mark;
+            of(message)[MSG_ON] = 1;
+            scale = fullscreen ? Real(window_get_width()) / 1280 : 1;
+        });
+        Drawing();
+        RunCatalogue(3);
+        std::vector<std::vector<std::string>> rings;
+        for (const auto& call : CallsOf("draw_sprite"))
+            if (call[0] == std::to_string(spr_IM_Circle)) rings.push_back(call);
+        ASSERT_FALSE(rings.empty());
+        EXPECT_EQ(rings.back()[2], Value(600 * scale).Text());
+        EXPECT_EQ(rings.back()[3], Value(400 * scale).Text());
         EXPECT_TRUE(NoErrors()) << console.substr(0, 2000);
     }
 }

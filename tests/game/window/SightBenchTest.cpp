@@ -6,7 +6,8 @@
 // (VEXA_SIGHT_EVERY: so many; VEXA_SIGHT_FROM: from that look on). VEXA_SIGHT_LIKE_WINDOW=1 plays the
 // window's unevenness: two to four frames between looks (the pilot told the time between them, as the
 // window test's clock tells it) and the keys a frame late (another number than 1: another draw of the
-// frames).
+// frames). VEXA_SIGHT_DROP=<carry>,<looks> lets the cell of the room's carry of that number (from 0) go once it
+// has been carried that many looks, as a player's slip would: the pilot must find it where it lies.
 #include "tests/game/harness/GameHarness.h"
 #include "tests/game/window/SurfacePicture.h"
 
@@ -43,6 +44,8 @@ struct Bench {
     size_t rooms = 0;
     std::string log;
     std::string end; // the room the game was in when the bench stopped
+    int dropCarry = -1, dropAfter = 0, carriedLooks = 0; // VEXA_SIGHT_DROP: which carry's cell is let go, and when
+    bool dropped = false;
 };
 Bench* g_bench = nullptr;
 
@@ -113,6 +116,13 @@ void BenchFrame()
     WindowPicture picture = SurfaceAsWindowPicture();
     PilotHands hands = b.pilot->Look(picture, (b.lastLook > 0 ? b.frame - b.lastLook : kBenchFramesPerLook) / 30.0);
     b.lastLook = b.frame;
+    // The hand that slips: the cell let go once, after so many looks carried on the carry asked for.
+    if (b.dropCarry >= 0 && !b.dropped && b.pilot->CarryingCell() == b.dropCarry && ++b.carriedLooks > b.dropAfter) {
+        hands.letGo = true;
+        b.dropped = true;
+        b.log += "the cell let go: " + b.pilot->Status() + "\n";
+        std::fprintf(stderr, "the cell let go: %s\n", b.pilot->Status().c_str());
+    }
     if (b.likeWindow) b.later = hands, b.pending = true;
     else BenchPlay(b, hands);
     static const int every = std::getenv("VEXA_SIGHT_EVERY") ? std::atoi(std::getenv("VEXA_SIGHT_EVERY")) : 50;
@@ -147,6 +157,7 @@ TEST_F(SightBench, ThePilotThatSeesOnlyPixelsWorksTheWalkthrough)
     bench.pilot = &pilot;
     bench.rooms = rooms;
     if (const char* like = std::getenv("VEXA_SIGHT_LIKE_WINDOW")) bench.likeWindow = true, bench.uneven.seed(20270101 + std::atoi(like));
+    if (const char* drop = std::getenv("VEXA_SIGHT_DROP")) std::sscanf(drop, "%d,%d", &bench.dropCarry, &bench.dropAfter);
     g_bench = &bench;
     g_MainLoopTestSeam.frameEnd = [] {
         if (g_bench->first < 0) g_bench->first = Room_Find(std::getenv("VEXA_SIGHT_ROOM") ? std::getenv("VEXA_SIGHT_ROOM") : "rm_Mar_2_a");

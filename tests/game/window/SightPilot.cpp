@@ -35,6 +35,9 @@ constexpr int kMostOverLooks = 80;     // looks a hook may spend getting over it
 constexpr double kFilledSocketNear = 30; // room pixels from a filled vault's socket where its own cell shows
 constexpr int kUncarriedLooks = 100;   // looks in a row a carry sees no cell under the ship that mean it is lost
 constexpr int kUncarriedLooseLooks = 40; // the same for a loose cell's carry
+constexpr double kDroppedReach = 520;  // room pixels round where a dropped cell is sought that it may be seen
+constexpr int kSearchLooks = 12;       // looks from a place where a dropped cell is sought before the next
+constexpr double kOthersPlace = 50;    // room pixels from a loose cell's own place where a cell is that one
 } // namespace
 
 SightPilot::SightPilot(std::vector<RoomWay> rooms, const std::string& assetsFolder)
@@ -52,6 +55,7 @@ void SightPilot::EnterRoom()
     stepLooks_ = sure_ = phase_ = phaseLooks_ = 0;
     cellLow_ = -1e9;
     dropped_ = false;
+    searches_.clear();
     placed_ = false;
     unplaced_ = 0;
     flight_.Lost();
@@ -63,6 +67,7 @@ void SightPilot::NextStep()
     ++step_;
     cellLow_ = -1e9;
     dropped_ = false;
+    searches_.clear();
     carriedVia_ = 0;
     wayBack_.clear();
     // A carry whose loose cell was hooked again where it fell goes on from there, not from its start.
@@ -186,6 +191,7 @@ PilotHands SightPilot::Look(const WindowPicture& picture, double seconds)
             if (step_ > 0 && rooms_[room_].steps[step_].kind == WayStep::Kind::Carry) --step_;
             cellLow_ = -1e9;
             dropped_ = false;
+            searches_.clear();
             resumeVia_ = 0;
             WayBack();
             gunSeen_ = false, gunUnseen_ = 0;
@@ -295,6 +301,40 @@ bool SightPilot::CellUnderShip(double* x, double* y) const
         }
     }
     return false;
+}
+
+// Where a cell let go at `p` comes to lie: straight down to the rock under it.
+WayPoint SightPilot::FallsTo(WayPoint p) const
+{
+    double y = p.y;
+    while (y < p.y + 2000 && !map_.Rock(p.x, y + 10)) y += 2;
+    return {p.x, y};
+}
+
+// A cell lying where a later step of the room hooks a loose cell of its own.
+bool SightPilot::OthersCell(WayPoint c) const
+{
+    const RoomWay& way = rooms_[room_];
+    for (size_t s = step_ + 1; s < way.steps.size(); ++s)
+        if (way.steps[s].kind == WayStep::Kind::Hook && way.steps[s].loose &&
+            std::hypot(c.x - way.steps[s].aim.x, c.y - way.steps[s].aim.y) < kOthersPlace)
+            return true;
+    return false;
+}
+
+// Not seen from where a dropped cell was sought: on to the next place (and the carry goes on from there once it
+// is hooked); after the last, sought at its own place as at the start.
+void SightPilot::NextSearch()
+{
+    searchLooks_ = phaseLooks_ = 0;
+    closest_ = 1e9, stuck_ = 0;
+    if (searches_.empty()) {
+        dropped_ = false;
+        return;
+    }
+    droppedAt_ = searches_.front().place;
+    resumeVia_ = searches_.front().resumeVia;
+    searches_.erase(searches_.begin());
 }
 
 void SightPilot::Fail(const std::string& why)
@@ -450,14 +490,19 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
         // Landed still on the dispenser's left end (`at`) it hands out a cell on its pad (`aim`): up off it,
         // over the cell and low, until its hook point meets the chain's top, then up: done once the cell
         // hangs under the ship.
-        // A loose cell dropped on a carry is sought where it was last seen, and followed as it rolls.
+        // A loose cell dropped on a carry is sought where it fell (straight down from where it was last seen
+        // under the ship), then where it was last seen and back along the carry's way to its own place: the
+        // nearest cell seen round the place sought is taken (not one lying on another cell's place), and
+        // followed as it rolls.
         const bool dropped = step.loose && dropped_;
         WayPoint ref = dropped ? droppedAt_ : step.aim, at = dropped ? droppedAt_ : step.at;
-        double cx = 0, cy = 0, best = step.loose ? 240 : 90;
+        double cx = 0, cy = 0, best = dropped ? kDroppedReach : step.loose ? 240 : 90;
         bool cell = false;
-        for (auto [x, y] : sight_.cells)
-            if (double d = std::hypot(x + viewX_ - ref.x, y + viewY_ - ref.y); d < best)
-                best = d, cx = x + viewX_, cy = y + viewY_, cell = true;
+        for (auto [x, y] : sight_.cells) {
+            WayPoint c{x + viewX_, y + viewY_};
+            if (dropped && OthersCell(c)) continue;
+            if (double d = std::hypot(c.x - ref.x, c.y - ref.y); d < best) best = d, cx = c.x, cy = c.y, cell = true;
+        }
         if (dropped && cell && phase_ == 0) droppedAt_ = {cx, cy};
         // Where the cell lay: a cell seen under the ship is hooked only once it has risen from there (one
         // lying on the floor under a ship hovering over it is not).
@@ -477,8 +522,11 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             // Over the landing place.
             // Back from a lost carry the way back is the carry's own, which ends where the hook was done:
             // not the hook's way in again.
-            if (Travel(hands, {WayStep::Kind::Go, {}, dropped_ ? std::vector<WayPoint>{} : step.via, {at.x, at.y - 60}, {}, {}, false}, {}))
-                next(cell ? 3 : 1);
+            if (Travel(hands, {WayStep::Kind::Go, {}, dropped_ ? std::vector<WayPoint>{} : step.via, {at.x, at.y - 60}, {}, {}, false}, {})) {
+                if (cell) next(3);
+                else if (!dropped) next(1);
+                else if (++searchLooks_ > kSearchLooks) NextSearch();
+            }
         } else if (phase_ == 1) {
             // Down onto it slowly, the engine cut only once the ship no longer drifts sideways (it would slide
             // off the end, or rest on its edge, where the dispenser does not take it as landed).
@@ -556,10 +604,20 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
             // Back the way it came: to a dispenser the whole way, to a loose cell only as far as where it was
             // last seen.
             auto passed = [&](size_t via) { return std::min(via > wayBack_.size() ? via - wayBack_.size() : 0, step.via.size()); };
-            size_t from = way.steps[step_ - 1].loose ? std::min(passed(carriedVia_), passed(via_)) : 0;
+            const WayStep& hook = way.steps[step_ - 1];
+            size_t from = hook.loose ? std::min(passed(carriedVia_), passed(via_)) : 0;
             std::vector<WayPoint> back(step.via.begin() + long(from), step.via.begin() + long(passed(via_)));
             std::reverse(back.begin(), back.end());
             resumeVia_ = from;
+            if (hook.loose) {
+                // Sought first where it fell, then where it was last seen, then at the carry's way points
+                // back to the cell's own place; each where the carry goes on from once it is hooked again.
+                searches_ = {{droppedAt_, from}};
+                for (size_t v = from; v-- > 0;) searches_.push_back({step.via[v], v});
+                searches_.push_back({hook.aim, 0});
+                droppedAt_ = FallsTo(droppedAt_);
+                searchLooks_ = 0;
+            }
             --step_;
             cellLow_ = -1e9;
             dropped_ = true;
@@ -574,6 +632,16 @@ void SightPilot::Work(const WindowPicture& picture, PilotHands& hands)
     }
     sure_ = ended ? sure_ + 1 : 0;
     if (sure_ >= (step.moving ? kSureGone : kSure)) NextStep();
+}
+
+int SightPilot::CarryingCell() const
+{
+    if (room_ >= rooms_.size() || step_ >= rooms_[room_].steps.size() || rooms_[room_].steps[step_].kind != WayStep::Kind::Carry) return -1;
+    double x = 0, y = 0;
+    if (!CellUnderShip(&x, &y)) return -1;
+    int carries = 0;
+    for (size_t s = 0; s < step_; ++s) carries += rooms_[room_].steps[s].kind == WayStep::Kind::Carry;
+    return carries;
 }
 
 bool SightPilot::LastPlaceReached() const

@@ -50,6 +50,9 @@ public:
     const std::string& Failure() const { return failure_; }
     // The walkthrough's room the pilot is in (by the fades it has seen).
     size_t Room() const { return room_; }
+    // The carry step in hand (its number among the room's carries, from 0) while a cell hangs under the ship,
+    // else -1: for a bench that lets the cell go on the way, as a slip of the player's hand would.
+    int CarryingCell() const;
     // The rooms whose every step is done.
     size_t RoomsDone() const { return room_ + (room_ < rooms_.size() && step_ >= rooms_[room_].steps.size() ? 1 : 0); }
 
@@ -68,6 +71,9 @@ private:
     bool TargetAt(WayPoint p) const;
     bool BarDrained(const WindowPicture& picture, const WayBox& box) const;
     bool CellUnderShip(double* x, double* y) const;
+    WayPoint FallsTo(WayPoint p) const;
+    bool OthersCell(WayPoint c) const;
+    void NextSearch();
     bool GunDone(WayPoint p);
     void NextStep();
     bool LastPlaceReached() const;
@@ -98,8 +104,14 @@ private:
     int phase_ = 0, phaseLooks_ = 0;     // a hook's or a carry's phase
     double hang_ = 60;                   // how far under the ship the carried cell hangs
     double cellLow_ = -1e9;              // the lowest a hook step has seen its cell (where it lay)
-    bool dropped_ = false;               // the cell was lost on a carry: sought where it was last seen
-    WayPoint droppedAt_;
+    bool dropped_ = false;               // the cell was lost on a carry: sought where it lies
+    WayPoint droppedAt_;                 // where it is sought now
+    struct Search {
+        WayPoint place;
+        size_t resumeVia;                // the carry's way point it goes on from, the cell hooked there
+    };
+    std::vector<Search> searches_;       // where a loose dropped cell is sought next, in order
+    int searchLooks_ = 0;                // looks from the place sought now
     size_t carriedVia_ = 0;              // the carry's way point when its cell was last seen under the ship
     size_t resumeVia_ = 0;               // where a carry goes on once its loose cell is hooked again
     double closest_ = 1e9;               // the nearest the ship came to its way point

@@ -3,10 +3,10 @@
 // player meets it: the main menu's entry texts show inside their button rows after one quick click on the
 // title, the campaign map's tutorial text lies inside the window, a quick click on a region opens its
 // pop-up, the hangar's launch button shows where the game tests the click, and the launch starts the first
-// mission. Behind a switch, the first missions are flown in real time by a pilot that decides from the
-// window's pixels alone, as a person plays (WindowFlight). And the
-// runner whose display goes away under it ends with an error and its saves, not a crash; a quit signal
-// closes a box that is open, and the game ends with its saves.
+// mission. The first room, and behind a switch the first missions, are flown in real time by a pilot that
+// decides from the window's pixels alone, as a person plays (WindowFlight). And the runner whose display goes
+// away under it ends with an error and its saves, not a crash; a quit signal closes a box that is open, and
+// the game ends with its saves.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -343,29 +343,30 @@ void WindowRoad::RoadToTheFirstMission()
 
 TEST_F(WindowRoad, TheRoadToTheFirstMissionShowsWherePlayersLook) { RoadToTheFirstMission(); }
 
-// The flights by sight (Fly), each from a new campaign through the menus, behind VEXA_SIGHT_FLIGHT (the
-// road's checks are the road test's; a flight costs minutes of the clock), in the optimised build only.
+// The flights by sight (Fly), each from a new campaign through the menus (the road's checks are the road
+// test's), in the optimised build only: the first room in every run, the longer ones behind VEXA_SIGHT_FLIGHT
+// (a flight costs minutes of the clock).
 class WindowFlight : public WindowRoad {
 protected:
-    // VEXA_SIGHT_FLIGHT says `flight`.
-    static bool SwitchedOn(const char* flight)
+    // In the optimised build; with `flight` named, only where VEXA_SIGHT_FLIGHT says it.
+    static bool FlightRuns(const char* flight = nullptr)
     {
 #ifdef VEXA_SANITIZE
         (void)flight;
         return false;
 #else
         const char* on = std::getenv("VEXA_SIGHT_FLIGHT");
-        return on && std::string(on) == flight;
+        return !flight || (on && std::string(on) == flight);
 #endif
     }
 };
 
 // The first room (the range: targets, the barricade, the laser trip, two cells carried from the dispenser
 // into the vaults, the shield's power node, the far range and its touch zone) until the game goes on to the
-// mission's second room: about three to five minutes.
+// mission's second room: about three to five minutes, in every run of the optimised build.
 TEST_F(WindowFlight, TheFirstRoomIsWonBySight)
 {
-    if (!SwitchedOn("room")) GTEST_SKIP() << "flown with VEXA_SIGHT_FLIGHT=room, in the optimised build";
+    if (!FlightRuns()) GTEST_SKIP() << "flown in the optimised build";
     ASSERT_NO_FATAL_FAILURE(RoadToTheFirstMission());
     Flown first = Fly(Way_FirstMissions(), true);
     std::printf("%s", first.log.c_str());
@@ -377,7 +378,7 @@ TEST_F(WindowFlight, TheFirstRoomIsWonBySight)
 // the first mission's success screen: about six to eight minutes.
 TEST_F(WindowFlight, TheFirstMissionIsWonBySight)
 {
-    if (!SwitchedOn("1")) GTEST_SKIP() << "flown with VEXA_SIGHT_FLIGHT=1, in the optimised build";
+    if (!FlightRuns("1")) GTEST_SKIP() << "flown with VEXA_SIGHT_FLIGHT=1, in the optimised build";
     ASSERT_NO_FATAL_FAILURE(RoadToTheFirstMission());
     Flown first = Fly(Way_FirstMissions(), false);
     std::printf("%s", first.log.c_str());
@@ -394,7 +395,7 @@ TEST_F(WindowFlight, TheFirstMissionIsWonBySight)
 // minutes.
 TEST_F(WindowFlight, TheFirstTwoMissionsAreWonBySight)
 {
-    if (!SwitchedOn("2")) GTEST_SKIP() << "flown with VEXA_SIGHT_FLIGHT=2, in the optimised build";
+    if (!FlightRuns("2")) GTEST_SKIP() << "flown with VEXA_SIGHT_FLIGHT=2, in the optimised build";
     ASSERT_NO_FATAL_FAILURE(RoadToTheFirstMission());
     Flown first = Fly(Way_FirstMissions(), false);
     std::printf("%s", first.log.c_str());

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class ViewMouse : public ::testing::Test {
@@ -127,6 +130,42 @@ TEST_F(ViewMouse, KeptAspectLetterboxesThePicture)
     GR_GetAppSurfaceRect(&l, &t, &r, &b);
     EXPECT_EQ(l, 0);
     EXPECT_EQ(r, 640);
+    g_GraphicsDevice.keepAspect = false;
+}
+
+// A window of another size than the view's picture: the picture fitted into it with its aspect kept (side
+// bands, bands above and below, or scaled whole), and the pointer over the window pixel where a room point is
+// drawn maps back to that point.
+TEST_F(ViewMouse, ThePointerOverAScaledOrLetterboxedPictureMapsToThePointDrawnUnderIt)
+{
+    struct Case {
+        int windowW, windowH;
+        const char* what;
+    };
+    const Case cases[] = {{1280, 682, "a window too low: bands at the sides"},
+                          {1280, 800, "a window too tall: bands above and below"},
+                          {1920, 1080, "a larger window of the same shape"},
+                          {1000, 700, "a smaller window of another shape"}};
+    g_GraphicsDevice.keepAspect = true;
+    g_AppSurface.width = 1280;
+    g_AppSurface.height = 720;
+    SetView(0, 1000, 500, 1280, 720, 0, 0, 1280, 720);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_Window.clientWidth = g_GraphicsDevice.backWidth = c.windowW;
+        g_Window.clientHeight = g_GraphicsDevice.backHeight = c.windowH;
+        // Where the surface is drawn: as wide as the window or as high, whichever fits, and centred.
+        double fit = std::min(c.windowW / 1280.0, c.windowH / 720.0);
+        double left = (c.windowW - 1280 * fit) / 2, top = (c.windowH - 720 * fit) / 2;
+        for (int rx = 1000; rx < 2280; rx += 160)
+            for (int ry = 500; ry < 1220; ry += 90) {
+                int wx = int(std::lround(left + (rx - 1000) * fit)), wy = int(std::lround(top + (ry - 500) * fit));
+                int x = 0, y = 0;
+                Window_MouseToViews(wx, wy, &x, &y);
+                EXPECT_NEAR(x, rx, 2) << "drawn at " << wx << "," << wy;
+                EXPECT_NEAR(y, ry, 2) << "drawn at " << wx << "," << wy;
+            }
+    }
     g_GraphicsDevice.keepAspect = false;
 }
 
