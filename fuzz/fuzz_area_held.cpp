@@ -17,10 +17,11 @@
 
 #include "fuzz/FuzzFiles.h"
 #include "runner/core/CoreUpCalls.h"
-#include "runner/files/AreaHeldFile.h"
-#include "runner/files/FileLock.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
-#include "runner/files/SaveArea.h"
+#include "runner/files/saves/AreaHeldFile.h"
+#include "runner/files/saves/FileLock.h"
+#include "runner/files/saves/SaveArea.h"
 
 namespace {
 std::string g_Root;

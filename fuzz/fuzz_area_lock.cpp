@@ -19,12 +19,13 @@
 
 #include "fuzz/FuzzFiles.h"
 #include "runner/core/CoreUpCalls.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/MachineId.h"
-#include "runner/files/SaveArea.h"
-#include "runner/files/SaveGroup.h"
-#include "runner/files/SaveJournal.h"
+#include "runner/files/saves/JournalKey.h"
+#include "runner/files/saves/SaveArea.h"
+#include "runner/files/saves/SaveGroup.h"
 
 namespace {
 std::string g_Root;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "runner/files/SaveGroup.h"
-#include "runner/files/SaveJournal.h"
+#include "runner/files/saves/OwnNames.h"
+#include "runner/files/saves/SaveJournal.h"
 
 namespace {
 void Check(const std::vector<SaveJournalEntry>& entries)

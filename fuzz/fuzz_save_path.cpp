@@ -10,6 +10,7 @@
 
 #include "runner/files/AllowList.h"
 #include "runner/files/FileNames.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/gamefile/Directories.h"

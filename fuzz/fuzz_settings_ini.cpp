@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/SaveGroup.h"
 #include "runner/formats/IniFile.h"
 #include "runner/formats/FormatsState.h"
 #include "runner/formats/builtins/IniBuiltins.h"

@@ -23,11 +23,13 @@
 #include <vector>
 
 #include "fuzz/FuzzFiles.h"
-#include "runner/files/FileLock.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveFile.h"
-#include "runner/files/SaveGroup.h"
-#include "runner/files/SaveJournal.h"
+#include "runner/files/saves/FileLock.h"
+#include "runner/files/saves/JournalKey.h"
+#include "runner/files/saves/SaveJournal.h"
+#include "runner/files/saves/SaveRecovery.h"
 
 namespace {
 std::string g_Root;

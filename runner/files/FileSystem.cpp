@@ -81,6 +81,15 @@ bool File_CreateDirectoryOfPath(const std::string& filePath)
     return folder.empty() || File_CreateDirectory(folder);
 }
 
+bool File_CreateFoldersOf(const std::string& path)
+{
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        std::string folder = path.substr(0, slash);
+        if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+
 bool Directory_Delete(const std::string& path)
 {
     std::string folder = SystemPath(path);

@@ -17,6 +17,9 @@ bool File_DirectoryExists(const std::string& name); // a folder
 bool File_CreateDirectory(std::string& path);
 // Creates the folders of a file's path.
 bool File_CreateDirectoryOfPath(const std::string& filePath);
+// Makes every missing folder of a path of the system ('/' alone separates; the last part is the file's own
+// name).
+bool File_CreateFoldersOf(const std::string& path);
 // Deletes the folder with everything in it (read-only files included); false at the first failure.
 bool Directory_Delete(const std::string& path);
 

@@ -1,10 +1,9 @@
-// The file layer's one state and its reset.
+// The file layer's one state and the folders handed to it.
 #include "runner/files/FilesState.h"
 
 #include "runner/files/FileNames.h"
-#include "runner/files/SaveGroup.h"
 
-FilesState g_Files; // state: Files_Reset assigns it fresh
+FilesState g_Files; // state: Files_Reset assigns it fresh (FilesReset.h)
 
 namespace {
 std::string FolderForm(const char* folder)
@@ -12,12 +11,6 @@ std::string FolderForm(const char* folder)
     if (!folder || !*folder) return "";
     return FileName_SystemPath(folder);
 }
-}
-
-void Files_Reset()
-{
-    SaveGroup_EndStep(); // a save group never outlives its pass
-    g_Files = FilesState();
 }
 
 void Files_SetFolders(const char* saveFolder, const char* gameFolder)

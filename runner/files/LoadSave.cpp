@@ -7,7 +7,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,13 +15,14 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/files/FileNames.h"
-#include "runner/files/FileReplace.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSaveResolve.h"
 #include "runner/files/PlainFile.h"
-#include "runner/files/SaveArea.h"
-#include "runner/files/SaveAreaSeen.h"
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/FileReplace.h"
+#include "runner/files/saves/NotSaved.h"
+#include "runner/files/saves/SaveArea.h"
+#include "runner/files/saves/SaveAreaSeen.h"
+#include "runner/files/saves/SaveGroup.h"
 
 namespace {
 bool IsRegularFile(const std::string& path)
@@ -161,43 +161,10 @@ uint8_t* LoadSave_ReadSaveFile(const char* name, int32_t* size)
     return LoadSave_ReadFile(LoadSave_SavePath(name, false).c_str(), size);
 }
 
-bool LoadSave_CreateFoldersOf(const std::string& path)
-{
-    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
-        std::string folder = path.substr(0, slash);
-        if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    }
-    return true;
-}
-
 std::string LoadSave_WritablePath(const char* name, bool report)
 {
     std::string path = LoadSave_SavePath(name, report);
     return FileName_PartsFit(path) ? path : std::string();
-}
-
-namespace {
-// Failures of the storage itself or of its permissions: the same for every folder of the save area.
-bool OfTheWholeArea(int error)
-{
-    return error == EACCES || error == EPERM || error == EROFS || error == ENOSPC || error == EDQUOT;
-}
-}
-
-void LoadSave_SayNotSaved(const std::string& what, int error, bool folder, bool forAFilesSake)
-{
-    // Another game holds the save area: a dropped save is said once (SaveArea.h).
-    if (SaveArea_SayDropped(error)) return;
-    // A save area that cannot be written is said once for all of its folders.
-    const std::string& area = g_Files.saveFolder;
-    bool whole = folder && !forAFilesSake && OfTheWholeArea(error) && !area.empty() && FileName_InFolder(what, area);
-    const std::string& subject = whole ? area : what;
-    for (const std::string& told : g_Files.unsavedTold)
-        if (told == subject) return;
-    g_Files.unsavedTold.push_back(subject);
-    std::string text = "Could not save " + subject + ": " + strerror(error != 0 ? error : EIO) +
-                       (folder ? ". The files saved there before are kept." : ". The old file, if any, is kept.");
-    Error_Say(text.c_str());
 }
 
 bool LoadSave_NoSaveArea() { return g_Files.saveFolder.empty() && !g_Files.noArea.empty(); }
@@ -217,7 +184,7 @@ bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size)
     // A file of a save folder is said with its save, once, when the step ends (SaveGroup.h); a file that
     // failed for its folder's sake is said with its folder, once.
     std::string folder = path.substr(0, path.find_last_of('/'));
-    if (!written && !SaveGroup_IsOpen(folder)) LoadSave_SayNotSaved(fileFault ? path : folder, error, !fileFault);
+    if (!written && !SaveGroup_IsOpen(folder)) NotSaved_Say(fileFault ? path : folder, error, !fileFault);
     return written;
 }
 

@@ -21,13 +21,6 @@ bool LoadSave_WriteSaveFile(const char* name, const void* data, int32_t size);
 // True while the system gives the game no save area (Files_SetNoArea): a file opened for writing there is
 // kept in memory, and its write is dropped, said once, so that the game plays on without saving.
 bool LoadSave_NoSaveArea();
-// A save that could not be written (a file, or a save folder whose step's files were put back or that could
-// not be written), said once a pass with the reason, on the console and on screen (the error display's
-// message box; the console alone in head-less runs); a failure of the storage or its permissions (no room,
-// read-only, no permission) is said once for the whole save area, unless it was a file's own
-// (`forAFilesSake`: a read-only file in a folder that may be written). The game goes on with the old files
-// in place.
-void LoadSave_SayNotSaved(const std::string& what, int error, bool folder, bool forAFilesSake = false);
 bool LoadSave_FileExists(const char* resolvedName);
 bool LoadSave_BundleFileExists(const char* name);
 bool LoadSave_SaveFileExists(const char* name);
@@ -46,5 +39,3 @@ bool LoadSave_ReadBundleBytes(const char* name, std::vector<uint8_t>* bytes);
 // file of the save area or the program folder that is really somewhere else (reached through a link out of
 // its folder).
 std::string LoadSave_Locate(const std::string& resolvedName);
-// Makes every missing folder of the path (the last part is the file's own name).
-bool LoadSave_CreateFoldersOf(const std::string& path);

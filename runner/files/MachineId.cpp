@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "runner/files/AreaSecret.h"
 #include "runner/files/LoadSave.h"
+#include "runner/files/saves/SaveArea.h"
 
 namespace {
 // kept: a test seam, constant in play
@@ -47,10 +47,10 @@ bool WholeId(const std::string& bytes)
     return bytes.find('\0') == std::string::npos && !Trimmed(bytes).empty();
 }
 
-// The save area's own id, made on first use and written whole (AreaSecret.h).
+// The save area's own id, made on first use and written whole (AreaSecret.h), by its writer alone.
 std::string OwnId()
 {
-    return Trimmed(AreaSecret_Get(kOwnIdName, WholeId, RandomId() + "\n"));
+    return Trimmed(SaveArea_Secret(kOwnIdName, WholeId, RandomId() + "\n"));
 }
 }
 

@@ -5,7 +5,7 @@
 #include <list>
 #include <string>
 
-#include "runner/files/SaveAreaSeen.h"
+#include "runner/files/saves/SaveAreaSeen.h"
 
 struct IniKey {
     std::string name;

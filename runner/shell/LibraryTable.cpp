@@ -23,6 +23,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/profiler/Profiler.h"
 #include "runner/ds/DSState.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsReset.h"

@@ -3,6 +3,7 @@
 // flush an eviction needs, failures that leave a glyphless font, and pixels of a drawn glyph.
 #include "tests/assets/FontTestSupport.h"
 
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/graphics/draw/Primitives.h"
 

@@ -7,6 +7,7 @@
 #include "runner/assets/SpriteDraw.h"
 #include "runner/assets/SpriteSurface.h"
 #include "runner/graphics/surface/Surface.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/graphics/bitmap/Bitmap.h"
 

@@ -9,6 +9,7 @@
 #include "runner/audio/AudioGroup.h"
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioVoice.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 
 using namespace audiotest;

@@ -9,6 +9,7 @@
 #include "runner/audio/AudioState.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/audio/builtins/SoundBuiltins.h"
 #include "runner/audio/legacy/LegacySound.h"

@@ -6,6 +6,7 @@
 
 #include "platform/mci/MciStrings.h"
 #include "runner/audio/AudioState.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/audio/legacy/LegacySound.h"
 #include "runner/audio/legacy/Mp3Music.h"

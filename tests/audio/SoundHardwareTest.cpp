@@ -7,6 +7,7 @@
 #include "runner/audio/AudioSound.h"
 #include "runner/audio/AudioStream.h"
 #include "runner/audio/AudioVoice.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/core/BuiltinRegistry.h"
 #include "runner/core/Constants.h"

@@ -3,6 +3,7 @@
 #include "SaveSlotSupport.h"
 
 #include "runner/files/MachineId.h"
+#include "runner/files/saves/SaveSteps.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runner/core/Console.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 
 class FilesTest : public ::testing::Test {

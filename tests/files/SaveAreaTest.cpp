@@ -2,6 +2,7 @@
 // without saving over what the first saved meanwhile, lock files of every odd form, a lock file or an area
 // taken from under its holder, a file system without record locks, and a save area that cannot be written.
 #include "SaveSlotSupport.h"
+#include "runner/files/saves/SaveRecovery.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

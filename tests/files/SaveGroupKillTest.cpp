@@ -4,6 +4,8 @@
 #include "SaveSlotSupport.h"
 
 #include "tests/support/FatDrive.h"
+#include "runner/files/saves/SaveRecovery.h"
+#include "runner/files/saves/SaveSteps.h"
 
 namespace {
 

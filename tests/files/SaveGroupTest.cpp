@@ -1,6 +1,7 @@
 // Save groups: a step's files of one save folder reach the disk whole or not at all, through kills, failed
 // writes and the next start's tidying.
 #include "SaveSlotSupport.h"
+#include "runner/files/saves/SaveRecovery.h"
 
 #include <signal.h>
 #include <sys/resource.h>

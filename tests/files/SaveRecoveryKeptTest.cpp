@@ -8,8 +8,9 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 
-#include "runner/files/FileLock.h"
 #include "runner/files/MachineId.h"
+#include "runner/files/saves/FileLock.h"
+#include "runner/files/saves/SaveRecovery.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // kill, journals the game did not write (planted, copied from another folder or machine, in the area's own
 // folder), pipes named like journals, and a journal whose lock a forked process inherited.
 #include "SaveSlotSupport.h"
+#include "runner/files/saves/SaveRecovery.h"
 
 #include <sys/stat.h>
 

@@ -5,9 +5,10 @@
 
 #include "runner/core/CoreUpCalls.h"
 #include "runner/files/LoadSave.h"
-#include "runner/files/SaveArea.h"
-#include "runner/files/SaveGroup.h"
-#include "runner/files/SaveJournal.h"
+#include "runner/files/saves/JournalKey.h"
+#include "runner/files/saves/SaveArea.h"
+#include "runner/files/saves/SaveGroup.h"
+#include "runner/files/saves/SaveJournal.h"
 
 #include <fcntl.h>
 #include <sched.h>

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runner/ds/buffer/IBuffer.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/formats/IniFile.h"
 

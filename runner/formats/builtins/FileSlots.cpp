@@ -5,7 +5,7 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/files/LoadSaveFile.h"
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/SaveGroup.h"
 
 FormatsState g_Formats; // state: Formats_Reset
 

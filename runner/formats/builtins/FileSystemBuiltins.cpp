@@ -7,11 +7,11 @@
 
 #include "runner/core/ArgFetch.h"
 #include "runner/core/Console.h"
-#include "runner/files/FileReplace.h"
+#include "runner/files/FileSystem.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
-#include "runner/files/FileSystem.h"
+#include "runner/files/saves/FileReplace.h"
 #include "runner/formats/builtins/FileBuiltins.h"
 #include "runner/formats/builtins/FileSlots.h"
 

@@ -3,10 +3,10 @@
 
 #include "runner/core/Console.h"
 #include "runner/graphics/GraphicsDevice.h"
-#include "runner/files/FileReplace.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
+#include "runner/files/saves/FileReplace.h"
 
 #include <png.h>
 

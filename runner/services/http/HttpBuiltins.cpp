@@ -15,10 +15,10 @@
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"
 #include "runner/instance/Event.h"
-#include "runner/files/FileReplace.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/LoadSave.h"
 #include "runner/files/LoadSaveResolve.h"
+#include "runner/files/saves/FileReplace.h"
 #include "runner/services/http/HttpRequests.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "runner/graphics/GraphicsState.h"
 #include "runner/core/CoreState.h"
 
-#include "runner/files/SaveArea.h"
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/SaveArea.h"
+#include "runner/files/saves/SaveGroup.h"
 
 #include "platform/crand/CRand.h"
 #include "runner/audio/SoundHardware.h"

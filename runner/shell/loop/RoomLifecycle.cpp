@@ -11,7 +11,7 @@
 #include "runner/core/GameState.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/ProcessExit.h"
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/SaveGroup.h"
 #include "runner/graphics/GPUStateManager.h"
 #include "runner/graphics/GraphicsDevice.h"
 #include "runner/graphics/GraphicsStates.h"

@@ -9,6 +9,7 @@
 #include "runner/assets/builtins/ResourceBuiltins.h"
 #include "runner/graphics/bitmap/Bitmap.h"
 #include "runner/graphics/surface/Surface.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 
 #include <png.h>

@@ -6,6 +6,7 @@
 #include "runner/assets/Sprite.h"
 #include "runner/assets/vector/VectorData.h"
 #include "runner/graphics/builtins/DrawStateBuiltins.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "tests/graphics/GraphicsFixture.h"
 

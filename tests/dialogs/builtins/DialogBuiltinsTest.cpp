@@ -6,6 +6,7 @@
 #include "runner/core/CoreUpCalls.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/ds/DSMap.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/dialogs/DialogBackend.h"
 #include "runner/dialogs/DialogsState.h"

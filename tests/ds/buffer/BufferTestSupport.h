@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runner/core/MemoryManager.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/ds/buffer/BufferTable.h"
 #include "runner/ds/buffer/IBuffer.h"

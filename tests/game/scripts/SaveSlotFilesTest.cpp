@@ -5,7 +5,8 @@
 
 #include "game/kit/Kit.h"
 #include "runner/files/FilesState.h"
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/SaveGroup.h"
+#include "runner/files/saves/SaveRecovery.h"
 #include "runner/instance/InstanceState.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
 #include "runner/dialogs/DialogBackend.h"

@@ -8,6 +8,7 @@
 #include "runner/graphics/builtins/Builtins3D.h"
 #include "runner/graphics/model/LightSet.h"
 #include "runner/graphics/model/Model3D.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 
 #include <string>

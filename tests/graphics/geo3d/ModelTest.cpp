@@ -7,6 +7,7 @@
 #include "runner/graphics/model/GraphicsRecorder.h"
 #include "runner/graphics/model/Model3D.h"
 #include "runner/graphics/TextureTable.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 
 #include <cstdio>

@@ -1,6 +1,7 @@
 // The colour, shape and surface built-ins of the graphics family, called through the call gate.
 #include "GfxFixture.h"
 #include "tests/core/CallByName.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 
 #include "runner/core/BuiltinRegistry.h"

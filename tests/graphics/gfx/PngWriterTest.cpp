@@ -1,5 +1,6 @@
 // The PNG writer: what it writes decodes with libpng to the same RGBA bytes, alpha kept.
 #include "runner/graphics/draw/PngWriter.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include "runner/core/Console.h"
 #include "runner/ds/DSMap.h"
 #include "runner/ds/buffer/BufferTable.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/services/http/HttpBuiltins.h"
 #include "runner/services/http/HttpRequests.h"

@@ -1,5 +1,6 @@
 // The high-score table: ordering, its file byte for byte, foreign and short files.
 #include <gtest/gtest.h>
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 
 #include "runner/shell/saves/HighScore.h"

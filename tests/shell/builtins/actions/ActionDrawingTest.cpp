@@ -9,6 +9,7 @@
 #include "runner/core/CoreState.h"
 #include "runner/instance/Instance.h"
 #include "runner/instance/builtinvars/BuiltinVariableState.h"
+#include "runner/files/FilesReset.h"
 #include "runner/files/FilesState.h"
 #include "runner/shell/builtins/actions/ActionBuiltins.h"
 #include "tests/core/CallByName.h"

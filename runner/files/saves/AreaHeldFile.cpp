@@ -1,6 +1,6 @@
 // The held file: made with create-exclusive, naming its holder, judged stale only once that process is gone
 // from this host, and removed by its holder's end.
-#include "runner/files/AreaHeldFile.h"
+#include "runner/files/saves/AreaHeldFile.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,6 +1,6 @@
 // Process locks on whole files (fcntl record locks), shared locks of an open description, and the
 // descriptor that holds one.
-#include "runner/files/FileLock.h"
+#include "runner/files/saves/FileLock.h"
 
 #include <fcntl.h>
 #include <sys/sysmacros.h>

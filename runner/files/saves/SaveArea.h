@@ -28,35 +28,8 @@
 // copy saved there since, and asks the player whether to save over them; No keeps the other copy's.
 #pragma once
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "runner/files/SaveAreaLock.h"
-#include "runner/files/SaveAreaSeen.h"
-
-enum class SaveAreaClaim {
-    Unasked,       // not taken yet (no area folder yet, or not asked)
-    Held,          // this process holds the area
-    HeldElsewhere, // another game holds it: nothing is written there while it does
-    NoLock,        // writes go on unguarded: no lock can be kept there, or the area cannot be written at all
-    Declined,      // the area cannot be locked, and the player chose to play without saving
-};
-
-struct SaveAreaState {
-    SaveAreaClaim claim = SaveAreaClaim::Unasked;
-    AreaLockHeld lock;        // the area's lock while held
-    AreaHolder holder;        // who holds it, where a held file names another host's game
-    bool checked = false;     // this step's check of the claim is done (the step's end clears it)
-    bool takenOnce = false;   // the area was claimed before: a later claim is no start
-    bool heldAllAlong = false; // held since the first claim without a break: no other copy wrote there meanwhile
-    bool toldNoLock = false;  // the player was told that the area cannot be locked
-    bool toldDropped = false; // the player was told that a save was dropped for another copy's sake
-    SeenFiles seen;           // what this copy last saw of each file of the area (SaveAreaSeen.h)
-    int peeking = 0;          // reads are not seen (SaveSeen_BeginPeek), and the last one is kept:
-    SeenRead peeked;
-    std::vector<std::pair<std::string, bool>> decided; // this step's answers: a save's folder (or a file) and
-                                                       // whether this copy's save goes over another's there
-};
+#include "runner/files/saves/SaveAreaClaim.h"
 
 // The start-up's claim: the area's folder is made and taken. A second copy asks whether to play without
 // saving, an area whose lock cannot be made whether to save anyway. False when the player chose to close
@@ -80,5 +53,9 @@ void SaveArea_EndStep();
 // player who chose to play without saving knows), and not at all where the player chose to keep another
 // copy's newer files (ECANCELED). True when the failure was one of these.
 bool SaveArea_SayDropped(int error);
-// True for the names of the area's lock file and held file (the tidying leaves them).
-bool SaveArea_IsLockName(const char* leaf);
+// A secret of the area's own folder (AreaSecret.h), made from `made` where the area holds none whole, and
+// only by this copy while it may write the area: nothing is made while another game holds it, nor, when
+// `unreadable` is given, over a file of the name that cannot be read (its error is put there and the answer
+// is empty). Empty when there is none.
+std::string SaveArea_Secret(const char* name, bool (*whole)(const std::string& bytes), const std::string& made,
+                            int* unreadable = nullptr);

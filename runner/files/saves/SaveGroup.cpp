@@ -1,14 +1,17 @@
 // Save groups, the writing side: a step's writes into one folder kept whole through a journal of what
 // each file was and became.
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/SaveGroup.h"
 
-#include "runner/files/FileLock.h"
 #include "runner/files/FileNames.h"
 #include "runner/files/FilesState.h"
-#include "runner/files/LoadSave.h"
-#include "runner/files/SaveArea.h"
-#include "runner/files/SaveJournal.h"
-#include "runner/files/SaveRollBack.h"
+#include "runner/files/saves/FileLock.h"
+#include "runner/files/saves/JournalKey.h"
+#include "runner/files/saves/NotSaved.h"
+#include "runner/files/saves/SaveArea.h"
+#include "runner/files/saves/SaveJournal.h"
+#include "runner/files/saves/SaveRecovery.h"
+#include "runner/files/saves/SaveRollBack.h"
+#include "runner/files/saves/SaveSteps.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -23,7 +26,6 @@ namespace {
 // The counter only grows, so no pass's temporary names meet an earlier pass's.
 unsigned g_nameCounter = 0;      // kept: a serial of the process, never put back
 bool g_refuseHardLinks = false;  // kept: a test seam (SaveGroup_RefuseHardLinksTestSeam)
-void (*g_stepSeam)() = nullptr;  // kept: a test seam (SaveGroup_SetStepTestSeam)
 
 SaveGroupEntry* Find(const std::string& path)
 {
@@ -204,20 +206,11 @@ void End(SaveGroupEntry& g)
     }
     g.journal = FileLock();
     if (g.folder >= 0) close(g.folder);
-    if (g.failed) LoadSave_SayNotSaved(g.path, g.error, true, g.fileFault); // one message for the whole save
+    if (g.failed) NotSaved_Say(g.path, g.error, true, g.fileFault); // one message for the whole save
 }
 } // namespace
 
-bool SaveGroup_IsOwnName(const char* leaf) { return leaf && leaf[0] == '.' && leaf[1] == '~'; }
-
 void SaveGroup_RefuseHardLinksTestSeam(bool refuse) { g_refuseHardLinks = refuse; }
-
-void SaveGroup_SetStepTestSeam(void (*step)()) { g_stepSeam = step; }
-
-void SaveGroup_Step()
-{
-    if (g_stepSeam) g_stepSeam();
-}
 
 bool SaveGroup_BeforeReplace(int folder, const std::string& folderPath, const std::string& leaf, const struct stat& placed,
                              uint64_t digest)

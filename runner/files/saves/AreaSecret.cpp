@@ -1,5 +1,5 @@
-// The save area's secrets: read only from this user's own plain files, made whole by the area's writer.
-#include "runner/files/AreaSecret.h"
+// The save area's secrets: read only from this user's own plain files, made whole for the area's writer.
+#include "runner/files/saves/AreaSecret.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -10,10 +10,9 @@
 #include <cstdio>
 
 #include "runner/core/ErrorReport.h"
+#include "runner/files/FileSystem.h"
 #include "runner/files/FilesState.h"
-#include "runner/files/LoadSave.h"
-#include "runner/files/SaveArea.h"
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/SaveSteps.h"
 
 namespace {
 constexpr size_t kSecretLimit = 4096; // a secret is a few dozen bytes; a larger file is none of ours
@@ -22,7 +21,7 @@ int OpenArea(bool make)
 {
     const std::string& area = g_Files.saveFolder;
     if (area.empty()) return -1;
-    if (make) LoadSave_CreateFoldersOf(area + "/");
+    if (make) File_CreateFoldersOf(area + "/");
     return open(area.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
@@ -145,22 +144,13 @@ std::string AreaSecret_Read(const char* name, bool (*whole)(const std::string& b
     return found ? bytes : std::string();
 }
 
-std::string AreaSecret_Get(const char* name, bool (*whole)(const std::string& bytes), const std::string& made,
-                           int* unreadable)
+std::string AreaSecret_Make(const char* name, bool (*whole)(const std::string& bytes), const std::string& made)
 {
-    int error = 0;
-    std::string secret = AreaSecret_Read(name, whole, &error);
-    if (unreadable) {
-        // A secret that is there but cannot be read is never replaced: what it marks would be lost with it.
-        *unreadable = error;
-        if (error != 0) return "";
-    }
-    if (!secret.empty() || g_Files.saveFolder.empty() || !SaveArea_Claim(true)) return secret;
     int folder = OpenArea(true);
     if (folder < 0) return "";
     std::string bytes;
     bool ok = Make(folder, name, made);
-    error = errno;
+    int error = errno;
     int unused = 0;
     ok = ok && ReadSecret(folder, name, &bytes, &unused) && whole(bytes);
     close(folder);

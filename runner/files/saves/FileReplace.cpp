@@ -1,6 +1,6 @@
 // Save-area writes that never pass through a link: whole files through a temporary renamed over the
 // target once complete, folders made part by part, renames between folders reached the same way.
-#include "runner/files/FileReplace.h"
+#include "runner/files/saves/FileReplace.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "runner/files/FileNames.h"
-#include "runner/files/LoadSave.h"
-#include "runner/files/SaveArea.h"
-#include "runner/files/SaveAreaSeen.h"
-#include "runner/files/SaveGroup.h"
-#include "runner/files/SaveJournal.h"
+#include "runner/files/FileSystem.h"
+#include "runner/files/saves/SaveArea.h"
+#include "runner/files/saves/SaveAreaSeen.h"
+#include "runner/files/saves/SaveGroup.h"
+#include "runner/files/saves/SaveJournal.h"
+#include "runner/files/saves/SaveSteps.h"
 
 namespace {
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
@@ -46,7 +47,7 @@ int FileReplace_OpenParent(const std::string& path, const std::string& area, std
         top = area;
     }
     // The folders down to the area (or the whole way outside one) are the user's own: links there count.
-    if (make) LoadSave_CreateFoldersOf(top + "/");
+    if (make) File_CreateFoldersOf(top + "/");
     int folder = open(top.empty() ? "/" : top.c_str(), kFolderFlags);
     std::vector<std::string> parts;
     if (!FileName_FoldRelative(rest, &parts)) {

@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
-#include "runner/files/AreaHeldFile.h"
-#include "runner/files/FileLock.h"
+#include "runner/files/saves/AreaHeldFile.h"
+#include "runner/files/saves/FileLock.h"
 
 enum class AreaLockTake {
     Held,          // locked by this process (in `held`)
@@ -32,3 +32,5 @@ AreaLockTake AreaLock_Take(const std::string& area, AreaLockHeld* held, AreaHold
 bool AreaLock_StillNamed(const std::string& area, const AreaLockHeld& held);
 // The lock's name.
 extern const char kAreaLockName[];
+// True for the names of the area's lock file and held file (the tidying leaves them).
+bool AreaLock_IsLockName(const char* leaf);

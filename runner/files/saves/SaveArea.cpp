@@ -1,22 +1,23 @@
 // The save area's one writer: the area lock taken at the start-up, watched while held and checked before
 // each step's saves, the words to the player when another copy holds it or it cannot be locked, and the
 // question before a copy that did not hold it all along saves over another copy's newer files.
-#include "runner/files/SaveArea.h"
+#include "runner/files/saves/SaveArea.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 #include "runner/core/Console.h"
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ProcessState.h"
 #include "runner/files/FileNames.h"
+#include "runner/files/FileSystem.h"
 #include "runner/files/FilesState.h"
-#include "runner/files/LoadSave.h"
-#include "runner/files/SaveAreaLock.h"
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/AreaSecret.h"
+#include "runner/files/saves/SaveAreaLock.h"
+#include "runner/files/saves/SaveAreaSeen.h"
+#include "runner/files/saves/SaveRecovery.h"
 
 namespace {
 void Say(const std::string& text) { Error_Say(text.c_str()); }
@@ -121,7 +122,7 @@ bool IsFolder(const std::string& path)
 void Retake(SaveAreaState& state, const std::string& area, bool make)
 {
     state.heldAllAlong = false;
-    if (make) LoadSave_CreateFoldersOf(area + "/");
+    if (make) File_CreateFoldersOf(area + "/");
     if (!IsFolder(area)) {
         state.lock = AreaLockHeld();
         state.claim = SaveAreaClaim::Unasked;
@@ -141,15 +142,13 @@ void Retake(SaveAreaState& state, const std::string& area, bool make)
 }
 } // namespace
 
-bool SaveArea_IsLockName(const char* leaf) { return leaf && (strcmp(leaf, kAreaLockName) == 0 || strcmp(leaf, kAreaHeldName) == 0); }
-
 bool SaveArea_ClaimAtStart()
 {
     SaveAreaState& state = g_Files.area;
     const std::string& area = g_Files.saveFolder;
     if (area.empty() || state.claim != SaveAreaClaim::Unasked) return true;
     // Made now, so that a second copy is asked at its start even on the first run ever.
-    LoadSave_CreateFoldersOf(area + "/");
+    File_CreateFoldersOf(area + "/");
     if (!IsFolder(area)) return true; // it cannot be made: each save says so
     state.checked = true;
     return Decide(state, area, true);
@@ -163,7 +162,7 @@ bool SaveArea_Claim(bool make)
     if (state.checked) return Writes(state.claim);
     switch (state.claim) {
     case SaveAreaClaim::Unasked:
-        if (make) LoadSave_CreateFoldersOf(area + "/");
+        if (make) File_CreateFoldersOf(area + "/");
         if (!IsFolder(area)) return true; // nothing there yet: nobody holds it
         Decide(state, area, false);
         break;
@@ -173,7 +172,7 @@ bool SaveArea_Claim(bool make)
         break;
     case SaveAreaClaim::HeldElsewhere:
         // An area deleted meanwhile is made again by a save, and taken as any; until then nothing is written.
-        if (make) LoadSave_CreateFoldersOf(area + "/");
+        if (make) File_CreateFoldersOf(area + "/");
         if (!IsFolder(area)) break;
         Decide(state, area, false);
         if (state.claim == SaveAreaClaim::Held) {
@@ -224,6 +223,20 @@ void SaveArea_EndStep()
 {
     g_Files.area.checked = false;
     g_Files.area.decided.clear();
+}
+
+std::string SaveArea_Secret(const char* name, bool (*whole)(const std::string& bytes), const std::string& made,
+                            int* unreadable)
+{
+    int error = 0;
+    std::string secret = AreaSecret_Read(name, whole, &error);
+    if (unreadable) {
+        // A secret that is there but cannot be read is never replaced: what it marks would be lost with it.
+        *unreadable = error;
+        if (error != 0) return "";
+    }
+    if (!secret.empty() || g_Files.saveFolder.empty() || !SaveArea_Claim(true)) return secret;
+    return AreaSecret_Make(name, whole, made);
 }
 
 bool SaveArea_SayDropped(int error)

@@ -1,5 +1,5 @@
 // What the start-up's tidying tells the player: the saves put back, and the journals it left where they are.
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/SaveRecovery.h"
 
 #include <cerrno>
 #include <cstring>
@@ -8,7 +8,7 @@
 #include "runner/core/ErrorReport.h"
 #include "runner/core/ProcessState.h"
 #include "runner/files/FilesState.h"
-#include "runner/files/SaveJournal.h"
+#include "runner/files/saves/JournalKeyFile.h"
 
 namespace {
 std::string FolderOf(const std::string& journal) { return journal.substr(0, journal.find_last_of('/')); }
@@ -19,14 +19,14 @@ void Say(const std::string& text) { Error_Say(text.c_str()); }
 // What the player does for a key that cannot be read.
 std::string KeyAdvice()
 {
-    std::string key = SaveJournal_KeyPath();
+    std::string key = JournalKeyFile_Path();
     return "Give the key back its owner's permission to read and write it (chmod 600 \"" + key +
            "\") and start the game again";
 }
 
 std::string KeyUnreadable(int error)
 {
-    return "the save area's key " + SaveJournal_KeyPath() + " cannot be read (" + strerror(error) + ")";
+    return "the save area's key " + JournalKeyFile_Path() + " cannot be read (" + strerror(error) + ")";
 }
 } // namespace
 

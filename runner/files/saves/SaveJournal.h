@@ -1,10 +1,10 @@
 // A save group's journal as bytes: what the group put in place of each file, entry by entry, each entry
-// marked with a digest keyed by the save area's own key (readable by the player's user alone) and chained
-// to the one before, so that the start-up obeys only a journal that this game wrote for that very folder of
-// that area (a journal made up, or copied in from another folder or another area, is never obeyed; a whole
-// area copied elsewhere, its key with it, is). The head also names the inodes of the folder and of the
-// journal, and each kept file's entry its old copy's, so that a folder copied since (new inodes for every
-// file) is told from the one the group wrote in.
+// marked with a digest keyed by the save area's own key (JournalKey.h, readable by the player's user alone)
+// and chained to the one before, so that the start-up obeys only a journal that this game wrote for that
+// very folder of that area (a journal made up, or copied in from another folder or another area, is never
+// obeyed; a whole area copied elsewhere, its key with it, is). The head also names the inodes of the folder
+// and of the journal, and each kept file's entry its old copy's, so that a folder copied since (new inodes
+// for every file) is told from the one the group wrote in.
 #pragma once
 #include <sys/stat.h>
 
@@ -68,12 +68,3 @@ std::string SaveJournal_Entry(SaveJournalChain* chain, const SaveJournalEntry& e
 // but the group's own files.
 bool SaveJournal_Parse(const std::string& key, const std::string& folder, const std::string& bytes,
                        std::vector<SaveJournalEntry>* entries, SaveJournalPlace* place = nullptr);
-// The key the marks are made with, kept in the save area's own folder (".~journal.key", AreaSecret.h) and
-// made there first when `make` (by the area's writer only); empty when there is none. A key that is there
-// but cannot be read is never replaced: the answer is empty, and its error goes to `unreadable` (when
-// given; else 0). Never logged.
-std::string SaveJournal_Key(bool make, int* unreadable = nullptr);
-// The key's full path in the save area.
-std::string SaveJournal_KeyPath();
-// True for the kept key's name (the tidying leaves it).
-bool SaveJournal_IsKeyName(const char* leaf);

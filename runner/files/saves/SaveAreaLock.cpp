@@ -1,6 +1,6 @@
 // The area's lock: the folder's mark asked first, whatever stands at the lock file's name made a plain file,
 // then locked without waiting, and the folder marked; the held file where record locks are refused.
-#include "runner/files/SaveAreaLock.h"
+#include "runner/files/saves/SaveAreaLock.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -8,8 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 const char kAreaLockName[] = ".~area.lock";
+
+bool AreaLock_IsLockName(const char* leaf) { return leaf && (strcmp(leaf, kAreaLockName) == 0 || strcmp(leaf, kAreaHeldName) == 0); }
 
 namespace {
 enum class Repair { Again, Unwritable, Odd, Held };

@@ -1,7 +1,7 @@
 // A save group put back: each file the group placed gets its old copy back, or goes if it was new.
-#include "runner/files/SaveRollBack.h"
+#include "runner/files/saves/SaveRollBack.h"
 
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/SaveSteps.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

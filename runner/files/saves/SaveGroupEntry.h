@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "runner/files/FileLock.h"
-#include "runner/files/SaveJournal.h"
+#include "runner/files/saves/FileLock.h"
+#include "runner/files/saves/SaveJournal.h"
 
 struct SaveGroupEntry {
     std::string path;     // the folder, in full

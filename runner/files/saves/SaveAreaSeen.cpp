@@ -1,6 +1,6 @@
 // What this copy saw of the save area's files: noted at the start, at each read and write, and compared
 // with the disk before a copy that did not hold the area all along writes there.
-#include "runner/files/SaveAreaSeen.h"
+#include "runner/files/saves/SaveAreaSeen.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 
 #include "runner/files/FileNames.h"
 #include "runner/files/FilesState.h"
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/OwnNames.h"
 
 namespace {
 constexpr uint64_t kLargestDigested = 1u << 20; // a larger file is told by its identity alone

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/files/SaveJournal.h"
+#include "runner/files/saves/SaveJournal.h"
 
 // Puts back each file of the entries (the last one first) that still is the one the group placed, or that is
 // gone; removes the old copies of the files kept; then removes the journal (none when `journalName` is empty: a group that wrote none). A file is the one placed when

@@ -6,21 +6,17 @@
 //        inode, size and modification time, the old copy's inode and the placed file's digest (8 bytes each),
 //        and the entry's mark (over the last mark and the entry's bytes). Numbers are little-endian; a mark is
 //        the first 8 bytes of an HMAC-SHA1. A journal of the game before ("VXSG3\n") has no digests.
-#include "runner/files/SaveJournal.h"
+#include "runner/files/saves/SaveJournal.h"
 
 #include <fcntl.h>
 #include <sys/statfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include <cstring>
 #include <random>
 
 #include "runner/core/Hashing.h"
-#include "runner/files/AreaSecret.h"
-#include "runner/files/FilesState.h"
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/OwnNames.h"
 
 namespace {
 constexpr char kHead[] = "VXSG4\n";
@@ -30,9 +26,6 @@ constexpr size_t kChance = 8;
 constexpr size_t kPlace = 16; // the folder's and the journal's inodes
 constexpr size_t kMark = 8;
 constexpr size_t kNameLimit = 255; // a folder entry's longest name
-constexpr char kOwnKeyName[] = ".~journal.key"; // in the save area's own folder
-constexpr size_t kKeyLeast = 16;                // a key's shortest whole form (a cut one is made anew)
-constexpr char kKeyPrefix[] = "vexa save journal\n";
 
 std::string Sha1(const std::string& bytes)
 {
@@ -178,8 +171,6 @@ bool SaveFile_InodesKept(int folder)
 }
 
 namespace {
-bool WholeKey(const std::string& bytes) { return bytes.size() >= kKeyLeast; }
-
 std::string HeadMessage(const std::string& folder, const std::string& chance, const std::string& place)
 {
     return "head\n" + folder + '\0' + chance + place;
@@ -193,28 +184,6 @@ std::string PlaceBytes(const SaveJournalPlace& place)
     return bytes;
 }
 } // namespace
-
-std::string SaveJournal_Key(bool make, int* unreadable)
-{
-    // The save area's own key, readable by this user alone and written whole (AreaSecret.h): a journal
-    // marked with it was written by this game in this area (or in the area it was copied from, key and all).
-    std::string key;
-    if (make) {
-        std::random_device device;
-        std::string made;
-        for (int i = 0; i < 32; ++i) made += "0123456789abcdef"[device() & 15];
-        int error = 0;
-        key = AreaSecret_Get(kOwnKeyName, WholeKey, made, &error);
-        if (unreadable) *unreadable = error;
-    } else {
-        key = AreaSecret_Read(kOwnKeyName, WholeKey, unreadable);
-    }
-    return key.empty() ? key : kKeyPrefix + key;
-}
-
-std::string SaveJournal_KeyPath() { return g_Files.saveFolder + "/" + kOwnKeyName; }
-
-bool SaveJournal_IsKeyName(const char* leaf) { return leaf && strcmp(leaf, kOwnKeyName) == 0; }
 
 std::string SaveJournal_Head(SaveJournalChain* chain, const std::string& folder, const SaveJournalPlace& place)
 {

@@ -1,13 +1,15 @@
 // The start-up's tidying of the save area: the journals a killed game left are obeyed, when they are this
 // game's, and the temporaries and old copies of ended processes removed.
-#include "runner/files/SaveGroup.h"
+#include "runner/files/saves/SaveRecovery.h"
 
-#include "runner/files/FileLock.h"
 #include "runner/files/FileNames.h"
 #include "runner/files/FilesState.h"
-#include "runner/files/SaveArea.h"
-#include "runner/files/SaveJournal.h"
-#include "runner/files/SaveRollBack.h"
+#include "runner/files/saves/FileLock.h"
+#include "runner/files/saves/JournalKeyFile.h"
+#include "runner/files/saves/OwnNames.h"
+#include "runner/files/saves/SaveAreaLock.h"
+#include "runner/files/saves/SaveJournal.h"
+#include "runner/files/saves/SaveRollBack.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -175,7 +177,7 @@ void RecoverFolder(int folder, const std::string& path, const std::string& relat
         if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0) continue;
         if (SaveGroup_IsOwnName(e->d_name)) {
             // The area's lock and the journals' key stay.
-            if (!(depth == 0 && (SaveArea_IsLockName(e->d_name) || SaveJournal_IsKeyName(e->d_name)))) ours.push_back(e->d_name);
+            if (!(depth == 0 && (AreaLock_IsLockName(e->d_name) || JournalKeyFile_IsName(e->d_name)))) ours.push_back(e->d_name);
         } else if (e->d_type == DT_DIR || e->d_type == DT_UNKNOWN) {
             folders.push_back(e->d_name);
         }
@@ -235,7 +237,7 @@ int SaveGroup_Recover(const std::string& area, SaveRecoveryReport* report)
     int folder = open(area.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return 0;
     // The key is only read: a journal of this area was marked with the key it holds.
-    std::string key = SaveJournal_Key(false, &report->keyError);
+    std::string key = JournalKeyFile_Read(&report->keyError);
     RecoverFolder(folder, FileName_SystemPath(area), "", key, 0, report);
     close(folder);
     return report->putBack;
