@@ -28,7 +28,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"((?:runner|platform|program|game|tools
 TOP_FOLDERS = ('runner', 'platform')
 SOURCES = ('.cpp', '.h', '.c', '.inl')
 # Libraries whose files include each other in one order. The others still have include circles inside them.
-UNTANGLED = ('vexa_files',)
+UNTANGLED = ('vexa_builtins', 'vexa_crand', 'vexa_effects', 'vexa_files', 'vexa_mci', 'vexa_physicsparticles',
+             'vexa_shapes', 'vexa_steam')
 
 
 def libraries(root):
