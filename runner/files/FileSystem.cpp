@@ -2,6 +2,7 @@
 #include "runner/files/FileSystem.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,4 +133,12 @@ int File_GetAttributes(const std::string& name)
     if (File_ExtractName(name).compare(0, 1, ".") == 0) attributes |= kFileAttrHidden;
     if (S_ISDIR(st.st_mode)) attributes |= kFileAttrFolder;
     return attributes & 0x37;
+}
+
+DIR* File_ListOpenFolder(int folder)
+{
+    int listing = fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!dir && listing >= 0) close(listing);
+    return dir;
 }

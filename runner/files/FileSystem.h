@@ -1,6 +1,8 @@
 // Path splitting, file and folder tests, folder creation and recursive deletion, attributes, over POSIX.
 // Both '\\' and '/' separate folders; names are UTF-8.
 #pragma once
+#include <dirent.h>
+
 #include <string>
 
 // Everything before the last '\' or, when the path has none, before the last '/'; empty when there is
@@ -20,6 +22,9 @@ bool File_CreateDirectoryOfPath(const std::string& filePath);
 // Makes every missing folder of a path of the system ('/' alone separates; the last part is the file's own
 // name).
 bool File_CreateFoldersOf(const std::string& path);
+// A listing of an open folder through a descriptor of its own, so that the folder's stays open and its
+// offset untouched; null when none can be had. closedir ends it.
+DIR* File_ListOpenFolder(int folder);
 // Deletes the folder with everything in it (read-only files included); false at the first failure.
 bool Directory_Delete(const std::string& path);
 

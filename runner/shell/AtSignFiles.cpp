@@ -2,6 +2,7 @@
 #include "runner/shell/AtSignFiles.h"
 
 #include "runner/files/FileNames.h"
+#include "runner/files/FileSystem.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -74,10 +75,8 @@ int Runner_MoveAtSignFiles(const std::string& folder)
 {
     int base = open(folder.empty() ? "." : folder.c_str(), kFolderFlags);
     if (base < 0) return 0;
-    int listing = fcntl(base, F_DUPFD_CLOEXEC, 0);
-    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
+    DIR* dir = File_ListOpenFolder(base);
     if (!dir) {
-        if (listing >= 0) close(listing);
         close(base);
         return 0;
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runner/files/FileNames.h"
+#include "runner/files/FileSystem.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/saves/OwnNames.h"
 
@@ -86,12 +87,8 @@ bool LookAt(int folder, const char* leaf, SeenFile* file)
 // The names of the folder's plain files and folders, the file layer's own names left out.
 void List(int folder, std::vector<std::string>* files, std::vector<std::string>* folders)
 {
-    int listing = fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
-    if (!dir) {
-        if (listing >= 0) close(listing);
-        return;
-    }
+    DIR* dir = File_ListOpenFolder(folder);
+    if (!dir) return;
     while (dirent* e = readdir(dir)) {
         if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0 || SaveGroup_IsOwnName(e->d_name)) continue;
         struct stat st;

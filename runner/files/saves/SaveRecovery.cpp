@@ -3,6 +3,7 @@
 #include "runner/files/saves/SaveRecovery.h"
 
 #include "runner/files/FileNames.h"
+#include "runner/files/FileSystem.h"
 #include "runner/files/FilesState.h"
 #include "runner/files/saves/FileLock.h"
 #include "runner/files/saves/JournalKeyFile.h"
@@ -167,12 +168,8 @@ void RecoverFolder(int folder, const std::string& path, const std::string& relat
                    SaveRecoveryReport* report)
 {
     std::vector<std::string> ours, folders;
-    int listing = fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    DIR* dir = listing >= 0 ? fdopendir(listing) : nullptr;
-    if (!dir) {
-        if (listing >= 0) close(listing);
-        return;
-    }
+    DIR* dir = File_ListOpenFolder(folder);
+    if (!dir) return;
     while (dirent* e = readdir(dir)) {
         if (strcmp(e->d_name, ".") == 0 || strcmp(e->d_name, "..") == 0) continue;
         if (SaveGroup_IsOwnName(e->d_name)) {
