@@ -11,3 +11,10 @@
 #if defined(__SANITIZE_ADDRESS__)
 #define VEXA_SANITIZER_ALLOCATOR 1
 #endif
+
+// The same as a value, for code that chooses at run time (a test that has nothing to check in that build).
+#ifdef VEXA_SANITIZER_ALLOCATOR
+inline constexpr bool kSanitizerAllocator = true;
+#else
+inline constexpr bool kSanitizerAllocator = false;
+#endif

@@ -3,6 +3,7 @@
 // taken from under its holder, a file system without record locks, and a save area that cannot be written.
 #include "SaveSlotSupport.h"
 #include "runner/files/saves/SaveRecovery.h"
+#include "tests/support/LockHolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -310,19 +311,6 @@ TEST_F(FilesTest, AnAreaWhoseLockCannotBeMadeAsksBeforeSaving)
     EXPECT_EQ(Get(save_ + "/.~area.lock/kept.txt"), "kept");
 }
 
-// The process holding a record lock on the file at the path, or 0.
-pid_t LockHolder(const std::string& path)
-{
-    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return 0;
-    struct flock whole = {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    pid_t holder = fcntl(fd, F_GETLK, &whole) == 0 && whole.l_type != F_UNLCK ? whole.l_pid : 0;
-    close(fd);
-    return holder;
-}
-
 // A fresh area holding an earlier run's slot and settings, both of `generation`; this process is no game.
 void EarlierRun(const std::string& save, const std::string& game, char generation)
 {
@@ -396,7 +384,7 @@ TEST_F(FilesTest, ALockFileRemovedOrReplacedUnderItsHolderNeverLetsASecondCopyIn
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         secondDone.Give();
         watched.Take();
-        EXPECT_EQ(LockHolder(lock), first) << "the lock taken again by its holder";
+        EXPECT_EQ(Tests_LockHolder(lock), first) << "the lock taken again by its holder";
         checked.Give();
         waitpid(first, nullptr, 0);
         std::string marks;

@@ -1,5 +1,6 @@
 // The runner out of memory as a process: head-less on the game's data file under address-space caps, and in a
 // window, where the box comes first and a box that cannot be shown is passed over.
+#include "runner/core/SanitizerAllocator.h"
 #include "tests/shell/ChildProcess.h"
 #include "tests/support/VirtualXServer.h"
 
@@ -13,18 +14,6 @@
 #include <thread>
 
 namespace {
-
-// The sanitizers' allocator reports a failed allocation itself, and its shadow memory fills any cap.
-bool SanitizedBuild()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-    return __has_feature(address_sanitizer);
-#else
-    return false;
-#endif
-}
 
 struct CappedEnd {
     int status = -1; // the wait status; -1 when the run was still going at its deadline (then killed)
@@ -97,7 +86,7 @@ bool ExitedWith(int status, int code) { return status != -1 && WIFEXITED(status)
 // program's libraries, the data file's mapping).
 TEST_F(OutOfMemoryEnd, HeadlessTheEndComesWithinSecondsUnderEveryCap)
 {
-    if (SanitizedBuild()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
+    if (kSanitizerAllocator) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
     const std::regex line("(^|\n)Out of Memory allocating [0-9]+ bytes\n$");
     int endsOutOfMemory = 0, finishes = 0;
     for (long cap = 48; cap <= 160; cap += 8) {
@@ -124,7 +113,7 @@ TEST_F(OutOfMemoryEnd, HeadlessTheEndComesWithinSecondsUnderEveryCap)
 // it lets the line and -1 end the run at once; where it cannot be shown the end comes without it.
 TEST_F(OutOfMemoryEnd, InAWindowTheBoxComesFirstAndCannotHoldTheEnd)
 {
-    if (SanitizedBuild()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
+    if (kSanitizerAllocator) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
     VEXA_NEED_TOOLS("Xvfb", "xdotool");
     VirtualXServer server;
     ASSERT_TRUE(server.Start("1024x768x24"));

@@ -2,6 +2,7 @@
 // gives it (a '\' is a letter of a folder's name there), and taken at the start, where a second copy asks;
 // its lock kept true while the game runs, and a second copy's end that saves over nothing newer unasked.
 #include "tests/shell/ChildProcess.h"
+#include "tests/support/LockHolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,19 +26,6 @@ bool WaitFor(const std::function<bool()>& done, int seconds = 60)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     return done();
-}
-
-// The process holding a record lock on the file, or 0.
-pid_t LockHolder(const std::filesystem::path& path)
-{
-    int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return 0;
-    struct flock whole = {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    pid_t holder = fcntl(fd, F_GETLK, &whole) == 0 && whole.l_type != F_UNLCK ? whole.l_pid : 0;
-    close(fd);
-    return holder;
 }
 
 // The area's files (below it, the lock's name left out) with their sizes and times.
@@ -148,7 +136,7 @@ TEST_F(SaveAreaProcess, ALockFileTakenFromUnderTheRunningGameNeverLetsASecondCop
                 << second.err;
             EXPECT_EQ(Listing(area), before) << "the second copy wrote nothing";
             // The game looks at its lock once a second.
-            EXPECT_TRUE(WaitFor([&] { return LockHolder(lock) == game; }, 10)) << "the lock taken again";
+            EXPECT_TRUE(WaitFor([&] { return Tests_LockHolder(lock.string()) == game; }, 10)) << "the lock taken again";
         }
         kill(game, SIGTERM);
     });

@@ -5,6 +5,7 @@
 #include "runner/core/FailedAllocation.h"
 #include "runner/core/MemoryManager.h"
 #include "runner/core/ProcessState.h"
+#include "runner/core/SanitizerAllocator.h"
 #include "runner/graphics/bitmap/ImageDecode.h"
 #include "runner/shell/SystemSupport.h"
 #include "platform/skeleton/SkeletonJson.h"
@@ -98,22 +99,11 @@ TEST(SystemProcess, ProgramsNotWaitedForLeaveNoFinishedProcess)
 // No address space holds this much, so the allocation fails however the system commits memory.
 constexpr size_t kImpossibleSize = size_t(1) << 50;
 
-bool SanitizedAllocator()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-    return __has_feature(address_sanitizer);
-#else
-    return false;
-#endif
-}
-
 // An object allocation and a heap block of the memory manager that fail both end the process with the
 // message and code -1 (255), head-less without a box.
 TEST(SystemOutOfMemory, AFailedAllocationOfEitherKindEndsTheRunWithItsSize)
 {
-    if (SanitizedAllocator()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
+    if (kSanitizerAllocator) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string said = "Out of Memory allocating " + std::to_string(kImpossibleSize) + " bytes\n";
     EXPECT_EXIT(
@@ -158,7 +148,7 @@ struct NoAttachments : skel::AttachmentLoader {
 // from a decoder's, is never seen by the caller; the run ends as above with the size asked for.
 TEST(SystemOutOfMemory, AFailedPlainHeapAllocationEndsTheRunWithItsSize)
 {
-    if (SanitizedAllocator()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
+    if (kSanitizerAllocator) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const std::string impossible = "Out of Memory allocating " + std::to_string(kImpossibleSize) + " bytes\n";
     constexpr size_t kText = size_t(64) << 20;
@@ -350,7 +340,7 @@ void PngDecode()
 // records, runs.
 TEST(SystemOutOfMemory, AFailureInsideALibraryEndsTheRunAtOnceWhateverItHolds)
 {
-    if (SanitizedAllocator()) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
+    if (kSanitizerAllocator) GTEST_SKIP() << "the sanitizer's allocator reports a failed allocation itself";
     VirtualXServer server;
     const bool haveXvfb = Tests_MissingTool({"Xvfb"}).empty();
     if (!haveXvfb && Tests_UnderCi()) FAIL() << "Xvfb is missing: tools/install-deps.sh installs it";
