@@ -222,9 +222,11 @@ def start(folder, owner, swept=True):
     folder = os.path.abspath(folder)
     if swept:
         sweep(os.path.dirname(folder))
-    if alive(read_pid(folder)):
-        print(f"held_area: a watch already runs in {folder}", file=sys.stderr)
-        return 1
+    if alive(read_pid(folder)) and os.path.exists(os.path.join(folder, READY)):
+        # The folder is the run's own, so this is the same run starting it again: ctest's --repeat runs a
+        # fixture's setup before each repetition and its cleanup once, at the end.
+        print(f"held_area: the run's watch of {folder}/home goes on")
+        return 0
     if os.path.exists(folder) and not ours(folder) and os.listdir(folder):
         print(f"held_area: {folder} holds something else", file=sys.stderr)
         return 1
@@ -257,8 +259,10 @@ def start(folder, owner, swept=True):
     return 1
 
 
-def findings(folder, quiet=False):
-    """Ends the watch and says what it saw; 1 when it saw anything, or when there was no watch to end."""
+def findings(folder, quiet=False, kept=False):
+    """Ends the watch and says what it saw; 1 when it saw anything, or when there was no watch to end. With
+    `kept` the stand-in stays, its watch ended, until the next run's start sweeps it: a ctest run's cleanup
+    may be run again (--repeat runs it once a repetition), and says the same again."""
     folder = os.path.abspath(folder)
     pid = read_pid(folder)
     if not pid:
@@ -275,9 +279,11 @@ def findings(folder, quiet=False):
             seen = [line for line in kept.read().split("\n") if line]
     except OSError:
         print(f"held_area: the watch of {folder} left no findings", file=sys.stderr)
-        take_away(folder)
+        if not kept:
+            take_away(folder)
         return 1
-    take_away(folder)
+    if not kept:
+        take_away(folder)
     reached = [line for line in seen if not line.startswith("    by ")]
     if reached:
         done = "1 thing was" if len(reached) == 1 else f"{len(reached)} things were"
@@ -315,7 +321,7 @@ def main():
         if not folder:
             print("held_area: no folder given and no VEXA_HELD_HOME", file=sys.stderr)
             return 2
-        return start(folder, owner_of_run()) if arguments[0] == "start" else findings(folder)
+        return start(folder, owner_of_run()) if arguments[0] == "start" else findings(folder, kept=True)
     if not arguments:
         print(__doc__, file=sys.stderr)
         return 2
