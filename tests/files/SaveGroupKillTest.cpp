@@ -7,6 +7,9 @@
 #include "runner/files/saves/SaveRecovery.h"
 #include "runner/files/saves/SaveSteps.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace {
 
 // Ends the process as a kill would once the given number of disk steps is done, after a pause at the step
@@ -110,10 +113,21 @@ TEST_P(SaveKills, ARollBackKilledAtEveryStepIsFinishedByTheNextStart)
 // next, and a rename that gives the file the time of the rename): a slot is saved whole and read back, the
 // player is told once that the key cannot be kept private there, and a save killed part way leaves the old
 // slot or the new one at the next start, even where a file's rename came seconds after it was written.
+//
+// It runs in a process of its own, started afresh: after this program's other save tests in one process (as
+// the sanitizer run has them) the drive's FUSE driver answered a create in the slot's folder with ENOENT
+// partway through the kills (a fault of the driver, which the game reports as a failed save).
 TEST_F(FilesTest, ASaveOnAFatDriveIsWholeAndAKilledOneIsOldOrNew)
 {
+    if (std::string absent = FatDrive::FuseAbsent(); !absent.empty()) GTEST_SKIP() << absent;
+    if (!std::getenv("VEXA_TEST_APART")) {
+        const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string command = "VEXA_TEST_APART=1 '" + std::filesystem::read_symlink("/proc/self/exe").string() +
+                                    "' --gtest_filter=" + self->test_suite_name() + "." + self->name();
+        EXPECT_EQ(std::system(command.c_str()), 0) << "the test in its own process failed (its output is above)";
+        return;
+    }
     FatDrive drive(root_ + "/fat");
-    if (!drive.Absent().empty()) GTEST_SKIP() << drive.Absent();
     ASSERT_TRUE(drive.Mounted()) << drive.Failed();
     const std::string area = root_ + "/fat/RezuzadVexa";
     Files_Reset();

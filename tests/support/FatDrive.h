@@ -14,12 +14,8 @@ public:
     // Mounts a fresh image beside `folder` on `folder` (made first).
     explicit FatDrive(const std::filesystem::path& folder) : folder_(folder)
     {
-        int fuse = open("/dev/fuse", O_RDWR | O_CLOEXEC);
-        if (fuse < 0) {
-            absent_ = "no FUSE here (/dev/fuse cannot be opened)";
-            return;
-        }
-        close(fuse);
+        absent_ = FuseAbsent();
+        if (!absent_.empty()) return;
         std::filesystem::create_directories(folder);
         image_ = folder.string() + ".img";
         std::string mkfs = Tool("mkfs.vfat"), fusefat = Tool("fusefat");
@@ -50,6 +46,15 @@ public:
     }
     FatDrive(const FatDrive&) = delete;
     FatDrive& operator=(const FatDrive&) = delete;
+
+    // Why no drive can be mounted here (FUSE is absent), or the empty text.
+    static std::string FuseAbsent()
+    {
+        int fuse = open("/dev/fuse", O_RDWR | O_CLOEXEC);
+        if (fuse < 0) return "no FUSE here (/dev/fuse cannot be opened)";
+        close(fuse);
+        return "";
+    }
 
     bool Mounted() const { return mounted_; }
     // Why the drive is not there: FUSE is absent (skip), or the tools failed (a fault of the machine's set-up).
