@@ -32,6 +32,7 @@ constexpr double kLastPlaceNear = 100; // room pixels from a room's last place t
 constexpr int kResultLooks = 10;       // looks in a row that make a result screen sure
 constexpr int kUnplacedForNextRoom = 10; // looks in a row a done room's rock has not been seen
 constexpr int kMostOverLooks = 80;     // looks a hook may spend getting over its cell
+constexpr int kSettledLooks = 40;      // looks settled beside a pad, the landing not taken, before it tries again
 constexpr double kFilledSocketNear = 30; // room pixels from a filled vault's socket where its own cell shows
 constexpr int kUncarriedLooks = 100;   // looks in a row a carry sees no cell under the ship that mean it is lost
 constexpr int kUncarriedLooseLooks = 40; // the same for a loose cell's carry
@@ -680,7 +681,9 @@ void SightPilot::WorkLanding(PilotHands& hands, const WayStep& step)
     } else {
         flight_.Follow(hands, 0, 0, {0, 0, 0});
         hands.thrust = false;
-        if (off > 50) via_ = wayBack_.size() + step.via.size(), next(0);
+        // Knocked off, or settled off the pad where the landing is not taken (the hull come to rest on the
+        // rock beside it): up over it and down again.
+        if (off > 50 || (off > 30 && phaseLooks_ > kSettledLooks)) via_ = wayBack_.size() + step.via.size(), next(0);
     }
 }
 
