@@ -52,7 +52,21 @@ with tempfile.TemporaryDirectory() as scratch:
                    ".config/pulse: made" in read.stderr, said)
         else:
             expect(read.returncode == 0 and "done in the player's home" not in read.stderr, said)
-        expect(not os.path.exists(folder), f"{folder} is left after the findings: {said}")
+        # Read again (ctest's --repeat runs a run's cleanup once a repetition): the same word, the watch ended.
+        again, said = run([sys.executable, held, "findings", folder], f"the watch's findings again ({expected})")
+        expect(again.returncode == read.returncode, said)
+        # A repeated start of a run finds its own watch going on.
+        if expected == "kept":
+            repeat = os.path.join(scratch, "repeated")
+            run([sys.executable, held, "start", repeat], "a run's watch started")
+            started, said = run([sys.executable, held, "start", repeat], "the same run's watch started again")
+            expect(started.returncode == 0 and "goes on" in started.stdout, said)
+            run([sys.executable, held, "findings", repeat], "its findings")
+    started, said = run([sys.executable, held, "start", os.path.join(scratch, "after")], "the next run's start")
+    run([sys.executable, held, "findings", os.path.join(scratch, "after")], "its findings")
+    for expected in ("reached", "kept", "repeated"):
+        folder = os.path.join(scratch, "held-" + expected if expected != "repeated" else expected)
+        expect(not os.path.exists(folder), f"{folder} is left after the next run's start: {said}")
     read, said = run([sys.executable, held, "findings", os.path.join(scratch, "never")], "findings of no watch")
     expect(read.returncode != 0 and "no watch ran" in read.stderr, said)
     # A start takes away the stand-in a killed run left beside it, and nothing else that lies there.
