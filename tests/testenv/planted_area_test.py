@@ -19,8 +19,8 @@ held, launcher, runner, data = sys.argv[1:5]
 faults = []
 
 
-def run(command, what):
-    done = subprocess.run(command, capture_output=True, text=True, timeout=100)
+def run(command, what, environment=None):
+    done = subprocess.run(command, capture_output=True, text=True, timeout=100, env=environment)
     return done, f"{what}: exit {done.returncode}\n{done.stdout[-2000:]}{done.stderr[-2000:]}"
 
 
@@ -30,10 +30,14 @@ def expect(condition, why):
 
 
 game = [runner, "-headless", "-game", data]
-reached, said = run([sys.executable, held, *game], "the game on the inherited home")
-expect(reached.returncode != 0 and ".local/share/RezuzadVexa/.~area.lock: opened" in reached.stderr, said)
-own, said = run([sys.executable, held, launcher, *game], "the game through the launcher")
-expect(own.returncode == 0 and "done in the player's home" not in own.stderr, said)
+with tempfile.TemporaryDirectory() as scratch:
+    # The watch around a command makes its stand-in in the temporary folder and takes it away at the end.
+    around = dict(os.environ, TMPDIR=scratch)
+    reached, said = run([sys.executable, held, *game], "the game on the inherited home", around)
+    expect(reached.returncode != 0 and ".local/share/RezuzadVexa/.~area.lock: opened" in reached.stderr, said)
+    own, said = run([sys.executable, held, launcher, *game], "the game through the launcher", around)
+    expect(own.returncode == 0 and "done in the player's home" not in own.stderr, said)
+    expect(not os.listdir(scratch), f"the watch around a command left {os.listdir(scratch)}: {said}")
 
 # The watch in two steps, as a ctest run starts and reads it, the home named by the environment as the run's.
 with tempfile.TemporaryDirectory() as scratch:

@@ -275,8 +275,8 @@ def findings(folder, quiet=False, kept=False):
             break
         time.sleep(0.025)
     try:
-        with open(os.path.join(folder, SEEN)) as kept:
-            seen = [line for line in kept.read().split("\n") if line]
+        with open(os.path.join(folder, SEEN)) as written:
+            seen = [line for line in written.read().split("\n") if line]
     except OSError:
         print(f"held_area: the watch of {folder} left no findings", file=sys.stderr)
         if not kept:
