@@ -87,9 +87,7 @@ TEST_F(FilesTest, TwoGamesOnOneSaveAreaNeverMixTheirSaves)
 
     Files_SetFolders((save_ + "/").c_str(), (game_ + "/").c_str());
     SaveGroup_Recover(save_);
-    std::string marks;
-    EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-    EXPECT_EQ(marks, std::string(kSlotFiles, 'B'));
+    EXPECT_TRUE(SlotHolds(save_, 'B'));
     EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "B");
     EXPECT_EQ(Get(told), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_));
 
@@ -98,8 +96,7 @@ TEST_F(FilesTest, TwoGamesOnOneSaveAreaNeverMixTheirSaves)
         SaveGroup_EndStep();
     });
     waitpid(later, nullptr, 0);
-    EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-    EXPECT_EQ(marks, std::string(kSlotFiles, 'D'));
+    EXPECT_TRUE(SlotHolds(save_, 'D'));
 }
 
 // A second copy, on the first run ever (no save area yet), is asked at its start; played on, it tries the
@@ -137,9 +134,7 @@ TEST_F(FilesTest, ASecondCopyIsAskedAtItsStartAndSavesOnceTheFirstHasClosed)
     int status = 0;
     waitpid(second, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    std::string marks;
-    EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-    EXPECT_EQ(marks, std::string(kSlotFiles, 'C'));
+    EXPECT_TRUE(SlotHolds(save_, 'C'));
     EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "C");
     EXPECT_EQ(Get(told), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_) + ToldSavesAgain(save_));
 
@@ -223,9 +218,7 @@ TEST_F(FilesTest, ALockFileOfAnyFormIsMadeAPlainFileOfThePlayersAgain)
         waitpid(second, nullptr, 0);
         secondDone.Give();
         waitpid(first, nullptr, 0);
-        std::string marks;
-        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-        EXPECT_EQ(marks, std::string(kSlotFiles, 'B'));
+        EXPECT_TRUE(SlotHolds(save_, 'B'));
         EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "B");
         EXPECT_EQ(Get(told), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_));
         struct stat st;
@@ -270,9 +263,7 @@ TEST_F(FilesTest, AnotherUsersLockFileHeldByTheirGameIsLeftAlone)
     close(theirs);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(Get(told), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_));
-    std::string marks;
-    EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-    EXPECT_EQ(marks, std::string(kSlotFiles, 'A'));
+    EXPECT_TRUE(SlotHolds(save_, 'A'));
     ASSERT_EQ(lstat(lock.c_str(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_uid, 0u);
@@ -300,9 +291,7 @@ TEST_F(FilesTest, AnAreaWhoseLockCannotBeMadeAsksBeforeSaving)
         int status = 0;
         waitpid(game, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        std::string marks;
-        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-        EXPECT_EQ(marks, std::string(kSlotFiles, yes ? 'B' : 'A'));
+        EXPECT_TRUE(SlotHolds(save_, yes ? 'B' : 'A'));
         EXPECT_EQ(Get(told), "? The saves in " + save_ + " cannot be locked: " + save_ +
                                  "/.~area.lock is a folder with files in it. Another copy of the game could then "
                                  "write the same saves at the same time and mix them.\r\rSave anyway? Yes saves as "
@@ -387,9 +376,7 @@ TEST_F(FilesTest, ALockFileRemovedOrReplacedUnderItsHolderNeverLetsASecondCopyIn
         EXPECT_EQ(Tests_LockHolder(lock), first) << "the lock taken again by its holder";
         checked.Give();
         waitpid(first, nullptr, 0);
-        std::string marks;
-        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-        EXPECT_EQ(marks, std::string(kSlotFiles, 'B'));
+        EXPECT_TRUE(SlotHolds(save_, 'B'));
         EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "B");
         EXPECT_EQ(Get(heardSecond), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_));
         EXPECT_EQ(Get(heardFirst),
@@ -467,9 +454,7 @@ TEST_F(FilesTest, AnAreaMovedOrDeletedUnderItsGameIsLockedAgainBeforeItsNextSave
                 otherDone.Give();
                 waitpid(other, nullptr, 0);
             }
-            std::string marks;
-            EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-            EXPECT_EQ(marks, std::string(kSlotFiles, otherFirst ? 'O' : 'B'));
+            EXPECT_TRUE(SlotHolds(save_, otherFirst ? 'O' : 'B'));
             const std::string taken = "Another copy of the game has taken the saves in " + save_ +
                                       ": this copy's lock on them was removed. This copy saves nothing there while "
                                       "the other copy runs, and saves again once it is closed.\n";
@@ -520,9 +505,7 @@ TEST_F(FilesTest, AnAreaDeletedUnderTwoCopiesKeepsOneWriter)
     saveNow.Give();
     waitpid(first, nullptr, 0);
     waitpid(second, nullptr, 0);
-    std::string marks;
-    EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-    EXPECT_EQ(marks, std::string(kSlotFiles, 'C'));
+    EXPECT_TRUE(SlotHolds(save_, 'C'));
     EXPECT_EQ(Get(heardSecond), AskedToPlayWithoutSaving(save_) + ToldSavesAgain(save_));
     EXPECT_EQ(Get(heardFirst), "The saves' folder " + save_ + " has gone: the next save makes it again\n" + ToldNotSaved(save_));
 }
@@ -583,9 +566,7 @@ TEST_F(FilesTest, ASecondCopyNeverSavesOverWhatTheFirstSavedMeanwhileUnasked)
         int status = 0;
         waitpid(second, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-        std::string marks;
-        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-        EXPECT_EQ(marks, std::string(kSlotFiles, c.kept));
+        EXPECT_TRUE(SlotHolds(save_, c.kept));
         EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), std::string(1, c.kept));
         std::string asked;
         for (int i = 0; i < c.questions; ++i) asked += AskedToSaveOver(save_ + "/Campaign/0") + AskedToSaveOver(save_ + "/settings");
@@ -636,9 +617,7 @@ TEST_F(FilesTest, WhereRecordLocksAreRefusedAFileNamingItsHolderKeepsOneWriter)
         waitpid(second, nullptr, 0);
         secondDone.Give();
         waitpid(first, nullptr, 0);
-        std::string marks;
-        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-        EXPECT_EQ(marks, std::string(kSlotFiles, 'B'));
+        EXPECT_TRUE(SlotHolds(save_, 'B'));
         EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "B");
         EXPECT_EQ(Get(heardSecond), AskedToPlayWithoutSaving(save_) + ToldNotSaved(save_));
         EXPECT_EQ(Get(heardFirst), "");
@@ -666,9 +645,7 @@ TEST_F(FilesTest, WhereRecordLocksAreRefusedAFileNamingItsHolderKeepsOneWriter)
             GameEars::Keep(heard);
         });
         waitpid(next, nullptr, 0);
-        std::string marks;
-        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-        EXPECT_EQ(marks, std::string(kSlotFiles, 'D'));
+        EXPECT_TRUE(SlotHolds(save_, 'D'));
         EXPECT_EQ(Get(heard), "");
         EXPECT_EQ(holderOf(), long(next)) << "taken by the next start";
     }
@@ -689,9 +666,7 @@ TEST_F(FilesTest, WhereRecordLocksAreRefusedAFileNamingItsHolderKeepsOneWriter)
             GameEars::Keep(heard);
         });
         waitpid(game, nullptr, 0);
-        std::string marks;
-        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-        EXPECT_EQ(marks, std::string(kSlotFiles, 'D'));
+        EXPECT_TRUE(SlotHolds(save_, 'D'));
         EXPECT_EQ(Get(held), AreaHeld_Text(elsewhere)) << "left alone";
         EXPECT_EQ(Get(heard), "? The saves in " + save_ +
                                   " are used by a copy of the game on the computer another-computer. If the game no "
@@ -749,9 +724,7 @@ TEST_F(FilesTest, ASaveAreaThatCannotBeWrittenIsSaidOnce)
         }
         ASSERT_EQ(heard.Code(), 0);
         EXPECT_EQ(heard.console, "Could not save " + save_ + ": " + c.reason + ". The files saved there before are kept.\n");
-        std::string marks;
-        EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-        EXPECT_EQ(marks, std::string(kSlotFiles, 'A'));
+        EXPECT_TRUE(SlotHolds(save_, 'A'));
         EXPECT_EQ(Get(save_ + "/camp16.ini"), "A");
     }
 }

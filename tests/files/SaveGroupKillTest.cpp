@@ -135,9 +135,7 @@ TEST_F(FilesTest, ASaveOnAFatDriveIsWholeAndAKilledOneIsOldOrNew)
     WriteSlot('A');
     EXPECT_TRUE(LoadSave_WriteSaveFile("camp16.ini", "A", 1));
     SaveGroup_EndStep();
-    std::string marks;
-    EXPECT_TRUE(SlotWhole(area, &marks)) << marks;
-    EXPECT_EQ(marks, std::string(kSlotFiles, 'A'));
+    EXPECT_TRUE(SlotHolds(area, 'A'));
     EXPECT_EQ(Get(area + "/camp16.ini"), "A");
     EXPECT_EQ(console_, "The saves in " + area + " are on a file system that keeps no file permissions: the game's key " +
                             area + "/.~journal.key cannot be kept private there, and anyone who can read that drive can "
@@ -159,6 +157,7 @@ TEST_F(FilesTest, ASaveOnAFatDriveIsWholeAndAKilledOneIsOldOrNew)
         SaveGroup_Recover(area);
         std::string label = "killed after " + std::to_string(kill.steps) + " steps: ";
         std::string campaign = Get(area + "/camp16.ini");
+        std::string marks;
         if (!SlotWhole(area, &marks)) faults.push_back(label + "the slot is " + marks);
         else if (campaign[0] == next && marks[0] != next) faults.push_back(label + "camp16.ini is newer than the slot");
         if (marks[0] == next) before = next;
@@ -183,9 +182,7 @@ TEST_F(FilesTest, ASaveWithoutHardLinksIsWrittenWhole)
     EXPECT_TRUE(LoadSave_WriteSaveFile("settings/cv_settings.ini", "B", 1));
     SaveGroup_EndStep();
     SaveGroup_RefuseHardLinksTestSeam(false);
-    std::string marks;
-    EXPECT_TRUE(SlotWhole(save_, &marks)) << marks;
-    EXPECT_EQ(marks, std::string(kSlotFiles, 'B'));
+    EXPECT_TRUE(SlotHolds(save_, 'B'));
     EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "B");
     EXPECT_EQ(console_, "");
 }

@@ -80,9 +80,7 @@ TEST_F(FilesTest, AKilledSaveIsPutBackAfterTheMachineIdChangedOrTheFolderWasCopi
         SaveRecoveryReport report;
         EXPECT_EQ(SaveGroup_Recover(c.area, &report), 1);
         EXPECT_EQ(report.refused, std::vector<std::string>{});
-        std::string marks;
-        EXPECT_TRUE(SlotWhole(c.area, &marks)) << marks;
-        EXPECT_EQ(marks, std::string(kSlotFiles, 'A'));
+        EXPECT_TRUE(SlotHolds(c.area, 'A'));
     }
     MachineId_SetFileTestSeam(nullptr);
 }

@@ -64,6 +64,15 @@ inline bool SlotWhole(const std::string& save, std::string* marks)
     return strays.empty() && marks->find_first_not_of((*marks)[0]) == std::string::npos && (*marks)[0] != '?';
 }
 
+// Whether the slot is whole and of the one generation, its marks and strays said when it is not.
+inline ::testing::AssertionResult SlotHolds(const std::string& save, char generation)
+{
+    std::string marks;
+    if (SlotWhole(save, &marks) && marks == std::string(kSlotFiles, generation))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the slot holds " << marks << ", not " << generation << " whole";
+}
+
 // Runs `game` in a process of its own that starts as a new game on the same folders would (no save group,
 // the save area not yet taken); the process ends when `game` returns.
 inline pid_t StartGame(const std::string& save, const std::string& game, const std::function<void()>& code)
