@@ -52,9 +52,7 @@ void GiveAreaToPlayer(const std::string& root, const std::string& save)
 // first has ended, a new game saves as ever.
 TEST_F(FilesTest, TwoGamesOnOneSaveAreaNeverMixTheirSaves)
 {
-    WriteSlot('A');
-    LoadSave_WriteSaveFile("settings/cv_settings.ini", "A", 1);
-    SaveGroup_EndStep();
+    SaveSlotAndSettings('A');
     Files_Reset(); // this process is no game now
     Turn firstHalfDone, secondDone;
     const std::string told = root_ + "/second.txt";
@@ -118,15 +116,11 @@ TEST_F(FilesTest, ASecondCopyIsAskedAtItsStartAndSavesOnceTheFirstHasClosed)
         GameEars::Listen(false);
         if (!SaveArea_ClaimAtStart()) _exit(3);
         for (int save = 0; save < 2; ++save) {
-            WriteSlot('B');
-            LoadSave_WriteSaveFile("settings/cv_settings.ini", "B", 1);
-            SaveGroup_EndStep();
+            SaveSlotAndSettings('B');
         }
         secondTried.Give();
         firstClosed.Take();
-        WriteSlot('C');
-        LoadSave_WriteSaveFile("settings/cv_settings.ini", "C", 1);
-        SaveGroup_EndStep();
+        SaveSlotAndSettings('C');
         GameEars::Keep(told);
     });
     waitpid(first, nullptr, 0);
@@ -181,9 +175,7 @@ TEST_F(FilesTest, ALockFileOfAnyFormIsMadeAPlainFileOfThePlayersAgain)
         Files_Reset();
         std::filesystem::remove_all(save_);
         Files_SetFolders((save_ + "/").c_str(), (game_ + "/").c_str());
-        WriteSlot('A');
-        LoadSave_WriteSaveFile("settings/cv_settings.ini", "A", 1);
-        SaveGroup_EndStep();
+        SaveSlotAndSettings('A');
         Files_Reset();
         std::filesystem::remove(lock);
         Put(target, "target");
@@ -201,18 +193,14 @@ TEST_F(FilesTest, ALockFileOfAnyFormIsMadeAPlainFileOfThePlayersAgain)
             SaveArea_ClaimAtStart();
             firstStarted.Give();
             secondDone.Take();
-            WriteSlot('B');
-            LoadSave_WriteSaveFile("settings/cv_settings.ini", "B", 1);
-            SaveGroup_EndStep();
+            SaveSlotAndSettings('B');
         });
         firstStarted.Take();
         pid_t second = StartGame(save_, game_, [&] {
             AsPlayer();
             GameEars::Listen(false);
             SaveArea_ClaimAtStart();
-            WriteSlot('C');
-            LoadSave_WriteSaveFile("settings/cv_settings.ini", "C", 1);
-            SaveGroup_EndStep();
+            SaveSlotAndSettings('C');
             GameEars::Keep(told);
         });
         waitpid(second, nullptr, 0);
@@ -352,9 +340,7 @@ TEST_F(FilesTest, ALockFileRemovedOrReplacedUnderItsHolderNeverLetsASecondCopyIn
             SaveArea_Watch(); // the main loop's check, once a second
             watched.Give();
             checked.Take();
-            WriteSlot('B');
-            LoadSave_WriteSaveFile("settings/cv_settings.ini", "B", 1);
-            SaveGroup_EndStep();
+            SaveSlotAndSettings('B');
             GameEars::Keep(heardFirst);
         });
         started.Take();
@@ -363,9 +349,7 @@ TEST_F(FilesTest, ALockFileRemovedOrReplacedUnderItsHolderNeverLetsASecondCopyIn
         pid_t second = StartGame(save_, game_, [&] {
             GameEars::Listen(false);
             if (!SaveArea_ClaimAtStart()) _exit(3);
-            WriteSlot('C');
-            LoadSave_WriteSaveFile("settings/cv_settings.ini", "C", 1);
-            SaveGroup_EndStep();
+            SaveSlotAndSettings('C');
             GameEars::Keep(heardSecond);
         });
         int status = 0;
@@ -554,9 +538,7 @@ TEST_F(FilesTest, ASecondCopyNeverSavesOverWhatTheFirstSavedMeanwhileUnasked)
             firstClosed.Take();
             if (c.readAgain) ReadSlotAndSettings();
             for (int save = 0; save < 2; ++save) {
-                WriteSlot('C');
-                LoadSave_WriteSaveFile("settings/cv_settings.ini", "C", 1);
-                SaveGroup_EndStep();
+                SaveSlotAndSettings('C');
             }
             GameEars::Keep(told);
             GameEars::KeepBoxes(boxes);
@@ -597,9 +579,7 @@ TEST_F(FilesTest, WhereRecordLocksAreRefusedAFileNamingItsHolderKeepsOneWriter)
             SaveArea_ClaimAtStart();
             started.Give();
             secondDone.Take();
-            WriteSlot('B');
-            LoadSave_WriteSaveFile("settings/cv_settings.ini", "B", 1);
-            SaveGroup_EndStep();
+            SaveSlotAndSettings('B');
             GameEars::Keep(heardFirst);
             Files_Reset(); // the shut-down lets the area go
         });
@@ -609,9 +589,7 @@ TEST_F(FilesTest, WhereRecordLocksAreRefusedAFileNamingItsHolderKeepsOneWriter)
             FileLock_RefuseLocksTestSeam(true);
             GameEars::Listen(false);
             if (!SaveArea_ClaimAtStart()) _exit(3);
-            WriteSlot('C');
-            LoadSave_WriteSaveFile("settings/cv_settings.ini", "C", 1);
-            SaveGroup_EndStep();
+            SaveSlotAndSettings('C');
             GameEars::Keep(heardSecond);
         });
         waitpid(second, nullptr, 0);

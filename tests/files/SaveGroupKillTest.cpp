@@ -178,9 +178,7 @@ TEST_F(FilesTest, ASaveWithoutHardLinksIsWrittenWhole)
     SaveGroup_RefuseHardLinksTestSeam(true);
     WriteSlot('A');
     SaveGroup_EndStep();
-    WriteSlot('B');
-    EXPECT_TRUE(LoadSave_WriteSaveFile("settings/cv_settings.ini", "B", 1));
-    SaveGroup_EndStep();
+    EXPECT_TRUE(SaveSlotAndSettings('B'));
     SaveGroup_RefuseHardLinksTestSeam(false);
     EXPECT_TRUE(SlotHolds(save_, 'B'));
     EXPECT_EQ(Get(save_ + "/settings/cv_settings.ini"), "B");

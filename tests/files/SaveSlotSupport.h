@@ -36,6 +36,16 @@ inline void WriteSlotFiles(char generation, int first = 0, int last = kSlotFiles
 }
 inline void WriteSlot(char generation) { WriteSlotFiles(generation); }
 
+// One save step, as a game's: the slot and the settings file, each of the one generation; whether the settings
+// were written.
+inline bool SaveSlotAndSettings(char generation)
+{
+    WriteSlot(generation);
+    bool written = LoadSave_WriteSaveFile("settings/cv_settings.ini", &generation, 1);
+    SaveGroup_EndStep();
+    return written;
+}
+
 // The marks the slot's files hold ('?' for an empty, cut or missing file), and the folder's other names.
 inline std::string SlotMarks(const std::string& save, std::vector<std::string>* strays)
 {
