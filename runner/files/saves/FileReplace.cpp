@@ -12,6 +12,7 @@
 
 #include "runner/files/FileNames.h"
 #include "runner/files/FileSystem.h"
+#include "runner/files/saves/FileDigest.h"
 #include "runner/files/saves/SaveArea.h"
 #include "runner/files/saves/SaveAreaSeen.h"
 #include "runner/files/saves/SaveGroup.h"

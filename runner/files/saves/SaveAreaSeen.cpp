@@ -6,27 +6,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
 #include "runner/files/FileNames.h"
 #include "runner/files/FileSystem.h"
 #include "runner/files/FilesState.h"
+#include "runner/files/saves/FileDigest.h"
 #include "runner/files/saves/OwnNames.h"
 
 namespace {
 constexpr uint64_t kLargestDigested = 1u << 20; // a larger file is told by its identity alone
 constexpr int kDepth = 4;                       // as deep as a start's tidying looks
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-
-uint64_t Digest(const void* bytes, size_t size)
-{
-    uint64_t hash = 14695981039346656037ull; // FNV-1a
-    const unsigned char* at = static_cast<const unsigned char*>(bytes);
-    for (size_t i = 0; i < size; ++i) hash = (hash ^ at[i]) * 1099511628211ull;
-    return hash;
-}
 
 SeenFile IdentityOf(const struct stat& st)
 {
@@ -57,18 +49,8 @@ bool KeyOf(const std::string& path, std::string* key)
 SeenFile Look(int fd, const struct stat& st)
 {
     SeenFile file = IdentityOf(st);
-    if (file.size > kLargestDigested) return file;
-    std::vector<unsigned char> bytes(size_t(file.size) + 1);
-    size_t got = 0;
-    while (got < bytes.size()) {
-        ssize_t n = pread(fd, bytes.data() + got, bytes.size() - got, off_t(got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += size_t(n);
-    }
-    if (got != file.size) return file; // changed while read: told by its identity
-    file.digest = Digest(bytes.data(), got);
-    file.digested = true;
+    // A file too large, or changed while read, is told by its identity.
+    file.digested = SaveFile_DigestOpen(fd, file.size, kLargestDigested, &file.digest);
     return file;
 }
 
@@ -155,7 +137,7 @@ void SaveSeen_Read(const std::string& path, int fd, const void* bytes, size_t si
     if (!KeyOf(path, &key) || fstat(fd, &st) != 0) return;
     SeenFile file = IdentityOf(st);
     file.digested = size == file.size && size <= kLargestDigested;
-    if (file.digested) file.digest = Digest(bytes, size);
+    if (file.digested) file.digest = SaveFile_Digest(bytes, size);
     SaveAreaState& state = g_Files.area;
     if (state.peeking > 0) state.peeked = SeenRead{path, file};
     else state.seen[key] = file;
@@ -167,7 +149,7 @@ void SaveSeen_Wrote(const std::string& path, const struct stat& placed, const vo
     if (!KeyOf(path, &key)) return;
     SeenFile file = IdentityOf(placed);
     file.digested = size == file.size && size <= kLargestDigested;
-    if (file.digested) file.digest = Digest(bytes, size);
+    if (file.digested) file.digest = SaveFile_Digest(bytes, size);
     g_Files.area.seen[key] = file;
 }
 

@@ -12,10 +12,10 @@
 #include <sys/statfs.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <random>
 
 #include "runner/core/Hashing.h"
+#include "runner/files/saves/FileDigest.h"
 #include "runner/files/saves/OwnNames.h"
 
 namespace {
@@ -113,35 +113,18 @@ bool SaveFile_Same(const SaveFileIdentity& a, const SaveFileIdentity& b, bool in
     return a.size == b.size && a.modified == b.modified && (!inodesKept || a.inode == b.inode);
 }
 
-uint64_t SaveFile_Digest(const void* data, size_t size)
-{
-    std::string digest = Sha1(std::string(static_cast<const char*>(data), size));
-    uint64_t value = 0;
-    for (int i = 0; i < 8; ++i) value |= uint64_t(uint8_t(digest[size_t(i)])) << (8 * i);
-    return value != 0 ? value : 1;
-}
-
 namespace {
 constexpr size_t kDigestLimit = 1 << 24; // the files of one save are small; a larger one is judged by its times alone
 
 // The digest of the plain file under the leaf, read whole; 0 when it cannot be read.
 uint64_t DigestOf(int folder, const std::string& leaf, uint64_t size)
 {
-    if (size > kDigestLimit) return 0;
     int fd = openat(folder, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return 0;
-    std::string bytes(size_t(size), '\0');
-    size_t at = 0;
-    while (at < bytes.size()) {
-        ssize_t n = pread(fd, &bytes[at], bytes.size() - at, off_t(at));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        at += size_t(n);
-    }
-    char more;
-    bool whole = at == bytes.size() && pread(fd, &more, 1, off_t(at)) == 0;
+    uint64_t digest = 0;
+    if (!SaveFile_DigestOpen(fd, size, kDigestLimit, &digest)) digest = 0;
     close(fd);
-    return whole ? SaveFile_Digest(bytes.data(), bytes.size()) : 0;
+    return digest;
 }
 } // namespace
 

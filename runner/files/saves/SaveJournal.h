@@ -17,14 +17,12 @@ struct SaveFileIdentity {
     uint64_t inode = 0;
     uint64_t size = 0;
     uint64_t modified = 0; // nanoseconds since the epoch
-    uint64_t digest = 0;   // of the file's bytes (SaveFile_Digest); 0 when not known
+    uint64_t digest = 0;   // of the file's bytes (SaveFile_Digest, FileDigest.h); 0 when not known
 };
 SaveFileIdentity SaveFile_Identity(const struct stat& st);
 // The same file, as far as the folder's file system can tell: where inode numbers are not kept across
 // mounts (FAT, exFAT, user-space and network file systems) the size and the modification time alone.
 bool SaveFile_Same(const SaveFileIdentity& a, const SaveFileIdentity& b, bool inodesKept);
-// A digest of a file's bytes, never 0.
-uint64_t SaveFile_Digest(const void* data, size_t size);
 // True when the plain file under the leaf (`now` its status) is the one a group placed: the same file by
 // SaveFile_Same, or, where `bytesCount` (a file system that keeps no inode numbers, where a rename may set
 // a file's modification time), a file of the placed size whose bytes have the placed digest.
