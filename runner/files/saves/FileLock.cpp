@@ -11,7 +11,20 @@
 
 namespace {
 bool g_refuseLocks = false; // kept: a test seam (FileLock_RefuseLocksTestSeam)
+
+// A lock of the whole file, of the kind, through the fcntl command (a process's or an open description's).
+bool LockWhole(int fd, int kind, int command)
+{
+    if (g_refuseLocks) {
+        errno = ENOLCK;
+        return false;
+    }
+    struct flock whole = {};
+    whole.l_type = short(kind);
+    whole.l_whence = SEEK_SET;
+    return fcntl(fd, command, &whole) == 0;
 }
+} // namespace
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept
 {
@@ -34,29 +47,9 @@ int FileLock::Release()
     return fd;
 }
 
-bool FileLock_Take(int fd)
-{
-    if (g_refuseLocks) {
-        errno = ENOLCK;
-        return false;
-    }
-    struct flock whole = {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    return fcntl(fd, F_SETLK, &whole) == 0;
-}
+bool FileLock_Take(int fd) { return LockWhole(fd, F_WRLCK, F_SETLK); }
 
-bool FileLock_TakeShared(int fd)
-{
-    if (g_refuseLocks) {
-        errno = ENOLCK;
-        return false;
-    }
-    struct flock whole = {};
-    whole.l_type = F_RDLCK;
-    whole.l_whence = SEEK_SET;
-    return fcntl(fd, F_OFD_SETLK, &whole) == 0;
-}
+bool FileLock_TakeShared(int fd) { return LockWhole(fd, F_RDLCK, F_OFD_SETLK); }
 
 int FileLock_HeldByOther(int fd)
 {
