@@ -14,14 +14,15 @@
 #include <ctime>
 #include <utility>
 
+#include "runner/files/FileNames.h"
+#include "runner/files/saves/SameFile.h"
+
 const char kAreaHeldName[] = ".~area.held";
 
 namespace {
 constexpr size_t kLargestText = 4096;
 constexpr long kLargestPid = 0x400000;    // the kernel's own limit
 constexpr time_t kMakingSeconds = 10;     // a file that names nobody yet, younger than this, is being made
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 std::string FirstLineOf(const char* path)
 {
@@ -136,7 +137,7 @@ Found Judge(int folder, AreaHolder* holder)
     close(fd);
     if (!stale) return Found::Held;
     if (fstatat(folder, kAreaHeldName, &named, AT_SYMLINK_NOFOLLOW) != 0) return Found::Gone;
-    if (!SameFile(judged, named)) return Found::Again; // another start took it meanwhile: judged again
+    if (!SaveFile_OneFile(judged, named)) return Found::Again; // another start took it meanwhile: judged again
     int flags = S_ISDIR(judged.st_mode) ? AT_REMOVEDIR : 0;
     if (unlinkat(folder, kAreaHeldName, flags) == 0 || errno == ENOENT) return Found::Gone;
     return Found::Odd;
@@ -166,9 +167,7 @@ AreaHeldFile::~AreaHeldFile() { Let(); }
 void AreaHeldFile::Let()
 {
     if (fd_ < 0) return;
-    struct stat held, named;
-    if (owner_ == getpid() && fstat(fd_, &held) == 0 && lstat(path_.c_str(), &named) == 0 && SameFile(held, named))
-        unlink(path_.c_str());
+    if (owner_ == getpid() && SaveFile_StillNamed(fd_, path_)) unlink(path_.c_str());
     close(fd_);
     fd_ = -1;
 }
@@ -225,7 +224,7 @@ bool AreaHeld_Parse(const std::string& text, AreaHolder* holder)
 
 AreaHeldTake AreaHeld_Take(int folder, const std::string& area, AreaHeldFile* held, AreaHolder* holder)
 {
-    const std::string path = (area == "/" ? std::string() : area) + "/" + kAreaHeldName;
+    const std::string path = FileName_Join(area, kAreaHeldName);
     const std::string text = AreaHeld_Text(AreaHeld_ThisProcess());
     // A few rounds: each stale file removed frees the name, unless another start takes it first.
     for (int round = 0; round < 4; ++round) {
@@ -234,7 +233,7 @@ AreaHeldTake AreaHeld_Take(int folder, const std::string& area, AreaHeldFile* he
             struct stat made, named;
             bool ok = WriteAll(fd, text) && fstat(fd, &made) == 0;
             if (ok) fdatasync(fd); // a file system that cannot sync still keeps the name
-            if (ok && fstatat(folder, kAreaHeldName, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(made, named)) {
+            if (ok && fstatat(folder, kAreaHeldName, &named, AT_SYMLINK_NOFOLLOW) == 0 && SaveFile_OneFile(made, named)) {
                 *held = AreaHeldFile(fd, path);
                 return AreaHeldTake::Held;
             }
@@ -258,8 +257,5 @@ AreaHeldTake AreaHeld_Take(int folder, const std::string& area, AreaHeldFile* he
 
 bool AreaHeld_StillNamed(const std::string& area, const AreaHeldFile& held)
 {
-    struct stat opened, named;
-    std::string path = (area == "/" ? std::string() : area) + "/" + kAreaHeldName;
-    return held.Fd() >= 0 && fstat(held.Fd(), &opened) == 0 && opened.st_nlink > 0 && lstat(path.c_str(), &named) == 0 &&
-           SameFile(opened, named);
+    return SaveFile_StillNamed(held.Fd(), FileName_Join(area, kAreaHeldName));
 }

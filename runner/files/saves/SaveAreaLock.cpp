@@ -10,14 +10,15 @@
 #include <cerrno>
 #include <cstring>
 
+#include "runner/files/FileNames.h"
+#include "runner/files/saves/SameFile.h"
+
 const char kAreaLockName[] = ".~area.lock";
 
 bool AreaLock_IsLockName(const char* leaf) { return leaf && (strcmp(leaf, kAreaLockName) == 0 || strcmp(leaf, kAreaHeldName) == 0); }
 
 namespace {
 enum class Repair { Again, Unwritable, Odd, Held };
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // What stands at the name when it cannot be opened as a plain file for writing: a link (dangling or not),
 // a socket or an empty folder goes; a plain file the player may not write is made writable again when the
@@ -55,7 +56,8 @@ AreaLockTake AreaLock_Take(const std::string& area, AreaLockHeld* held, AreaHold
     // A mark this process keeps on this very folder stays its own while it takes the lock again; one on
     // another folder (the area moved away meanwhile) goes.
     struct stat mine, now;
-    bool marked = held->folder.Fd() >= 0 && fstat(held->folder.Fd(), &mine) == 0 && fstat(dir, &now) == 0 && SameFile(mine, now);
+    bool marked = held->folder.Fd() >= 0 && fstat(held->folder.Fd(), &mine) == 0 && fstat(dir, &now) == 0 &&
+                  SaveFile_OneFile(mine, now);
     if (!marked) held->folder = FileLock();
     // A live holder keeps its mark whatever became of its lock file: nothing at the name is repaired then.
     if (FileLock_HeldByOther(marked ? held->folder.Fd() : dir) == 1) {
@@ -113,7 +115,7 @@ AreaLockTake AreaLock_Take(const std::string& area, AreaLockHeld* held, AreaHold
             break;
         }
         // Another game may have replaced the name between the open and the lock: the lock is on the named file.
-        if (fstatat(dir, kAreaLockName, &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(opened, named)) continue;
+        if (fstatat(dir, kAreaLockName, &named, AT_SYMLINK_NOFOLLOW) != 0 || !SaveFile_OneFile(opened, named)) continue;
         held->file = std::move(lock);
         return AreaLockTake::Held;
     }
@@ -124,8 +126,5 @@ AreaLockTake AreaLock_Take(const std::string& area, AreaLockHeld* held, AreaHold
 bool AreaLock_StillNamed(const std::string& area, const AreaLockHeld& held)
 {
     if (held.held.Fd() >= 0) return AreaHeld_StillNamed(area, held.held);
-    struct stat opened, named;
-    std::string path = area == "/" ? std::string("/") + kAreaLockName : area + "/" + kAreaLockName;
-    return held.file.Fd() >= 0 && fstat(held.file.Fd(), &opened) == 0 && opened.st_nlink > 0 &&
-           lstat(path.c_str(), &named) == 0 && SameFile(opened, named);
+    return SaveFile_StillNamed(held.file.Fd(), FileName_Join(area, kAreaLockName));
 }

@@ -8,6 +8,7 @@
 #include "runner/files/saves/FileLock.h"
 #include "runner/files/saves/JournalKeyFile.h"
 #include "runner/files/saves/OwnNames.h"
+#include "runner/files/saves/SameFile.h"
 #include "runner/files/saves/SaveAreaLock.h"
 #include "runner/files/saves/SaveJournal.h"
 #include "runner/files/saves/SaveRollBack.h"
@@ -111,7 +112,7 @@ JournalFate RecoverJournal(int folder, const std::string& name, const std::strin
         if (OwnerRuns(name)) return JournalFate::Held;
     }
     bool same = held.st_nlink > 0 && fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-                named.st_ino == held.st_ino && named.st_dev == held.st_dev;
+                SaveFile_OneFile(named, held);
     if (!same) return JournalFate::Held; // finished by another start-up meanwhile
     std::vector<SaveJournalEntry> entries;
     SaveJournalPlace place;
