@@ -22,15 +22,14 @@
 namespace {
 void Say(const std::string& text) { Error_Say(text.c_str()); }
 
-std::string LockPath(const std::string& area) { return area + "/" + kAreaLockName; }
-
 bool OfAnotherHost(const AreaHolder& holder) { return !holder.host.empty() && holder.host != AreaHeld_ThisProcess().host; }
 
 // Where another host's game holds the area: who, and what the player can do once it runs there no more.
 std::string AnotherHost(const std::string& area, const AreaHolder& holder)
 {
     return "The saves in " + area + " are used by a copy of the game on the computer " + holder.host +
-           ". If the game no longer runs there, delete " + area + "/" + kAreaHeldName + " and start this copy again.";
+           ". If the game no longer runs there, delete " + FileName_Join(area, kAreaHeldName) +
+           " and start this copy again.";
 }
 
 // A second copy at its start: true to play on without saving (also where no box can be shown).
@@ -48,7 +47,7 @@ bool AskToPlayWithoutSaving(const std::string& area, const AreaHolder& holder)
 // A lock that cannot be made: true to save anyway.
 bool AskToSaveUnlocked(const std::string& area)
 {
-    std::string text = "The saves in " + area + " cannot be locked: " + LockPath(area) +
+    std::string text = "The saves in " + area + " cannot be locked: " + FileName_Join(area, kAreaLockName) +
                        " is a folder with files in it. Another copy of the game could then write the same saves "
                        "at the same time and mix them.\r\rSave anyway? Yes saves as ever (run one copy of the "
                        "game at a time); No plays without saving.";
